@@ -1,0 +1,61 @@
+#pragma once
+
+#include "data/ServerLink.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+// One series of the account's product line, as `sys_secondary` holds it.
+struct SeriesRow {
+    QString account;
+    QString mno;
+    QString sno;
+    QString sname;
+    // The series' special solvent (the ingredient of category "W"); blank code
+    // when the series has none.
+    QString code;
+    QString name;
+    double price = 0;
+    double wohvalue = 0;
+    // The series' curing agent.
+    QString hCode;
+    QString hName;
+    double hHdnco = 0;
+    double hPuhd = 0;
+    double ephd = 0;
+    double hdew = 0;
+    double er = 0;
+    double hdresc = 0;
+};
+
+// The session-wide values every screen reads and writes. One instance lives for
+// the whole run of the program; screens hold a reference to it.
+//
+// Values that do not exist before the login are optional: until the login
+// succeeds only `xconn` and `systemUser` exist.
+class Session {
+public:
+    // The connection `xconn`: its handle is `server.handle()` once a login was
+    // tried (positive on success, negative on failure).
+    ServerLink server;
+    std::optional<int> xconn;
+    std::optional<QString> systemUser;
+
+    std::optional<int> language;
+    std::optional<QString> mno;
+    std::optional<QString> sno;
+    std::optional<QString> mname;
+
+    // `temp_secondary`: the series of the account's line, loaded once by the
+    // main screen; `currentSeries` is its current row (-1 when it has none).
+    std::vector<SeriesRow> tempSecondary;
+    int currentSeries = -1;
+
+    bool loggedIn() const { return language.has_value(); }
+    // Language 1 selects the Simplified Chinese texts, any other value English.
+    bool chinese() const { return language.value_or(0) == 1; }
+    QString line() const { return mno.value_or(QString()); }
+    const SeriesRow *series() const;
+};

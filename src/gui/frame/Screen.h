@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QDialog>
+
+// Base of the program's screens and dialogs: modal, without a close box, and
+// deaf to Esc and to the window manager's close request, so a screen is left
+// only through its own buttons (which call `finish`).
+class Screen : public QDialog {
+    Q_OBJECT
+public:
+    enum class Placement { Maximised, Centred };
+    explicit Screen(QWidget *parent = nullptr, Placement placement = Placement::Maximised);
+
+    // Shows the screen modally and returns the code passed to `finish`.
+    int run();
+    // Closes the screen with a result code.
+    void finish(int code = QDialog::Accepted);
+
+public slots:
+    void reject() override;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    Placement placement_;
+};

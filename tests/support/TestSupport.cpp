@@ -1,0 +1,40 @@
+#include "TestSupport.h"
+
+#include "data/LocalDb.h"
+#include "data/LocalTables.h"
+
+#include <QDir>
+#include <QSqlQuery>
+#include <QtTest>
+
+namespace testsupport {
+
+QString standinSocket() {
+    const QString dir = qEnvironmentVariable("ADJUST_STANDIN");
+    if (dir.isEmpty())
+        return {};
+    return QDir(dir).filePath(QStringLiteral("sock"));
+}
+
+bool makeWorkstation(const QString &folder, const QString &line2Server) {
+    QDir().mkpath(folder);
+    LocalTables tables(folder);
+    if (!tables.createMissing())
+        return false;
+    LocalDb db(tables.filePath(QStringLiteral("ip")));
+    QSqlQuery q(db.database());
+    if (!q.exec(QStringLiteral("DELETE FROM ip")))
+        return false;
+    q.prepare(QStringLiteral("INSERT INTO ip (server, database, \"default\") VALUES (?, ?, 1)"));
+    q.addBindValue(QStringLiteral("  ") + standinSocket() + QStringLiteral("  "));
+    q.addBindValue(QStringLiteral(" adjust "));
+    if (!q.exec())
+        return false;
+    q.prepare(QStringLiteral("INSERT INTO ip (server, database, \"default\") VALUES (?, ?, 1)"));
+    q.addBindValue(line2Server.isEmpty() ? QDir(folder).filePath(QStringLiteral("no-server"))
+                                         : line2Server);
+    q.addBindValue(QStringLiteral("adjust"));
+    return q.exec();
+}
+
+} // namespace testsupport

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+class QTemporaryDir;
+
+// What the server tests need of the stand-in that the test fixture started.
+namespace testsupport {
+
+// Socket folder of the stand-in; fails the test when the fixture did not run.
+QString standinSocket();
+// A fresh workstation folder whose `ip` points Line1 at the stand-in and
+// Line2 at `line2Server` (a server that does not exist, unless given).
+bool makeWorkstation(const QString &folder, const QString &line2Server = QString());
+
+} // namespace testsupport

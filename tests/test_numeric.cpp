@@ -1,0 +1,131 @@
+#include "frame/Numeric.h"
+
+#include <QtTest>
+
+#include <cmath>
+#include <limits>
+
+class TestNumeric : public QObject {
+    Q_OBJECT
+private slots:
+    void rounding_data();
+    void rounding();
+    void comparisons();
+    void truncation_data();
+    void truncation();
+    void fixedWidth_data();
+    void fixedWidth();
+    void deletezero_data();
+    void deletezero();
+};
+
+void TestNumeric::rounding_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("product tie at 7") << 0.0005 * 1.0005 << 7 << 0.0005003;
+    QTest::newRow("tie at 4 below one") << 0.00145 << 4 << 0.0015;
+    QTest::newRow("tie at 4 above one") << 2.00005 << 4 << 2.0001;
+    QTest::newRow("negative tie away from zero") << -2.00005 << 4 << -2.0001;
+    QTest::newRow("binary 1.005 to 2") << 1.005 << 2 << 1.01;
+    QTest::newRow("tie to whole number") << 2.5 << 0 << 3.0;
+    QTest::newRow("negative tie to whole") << -2.5 << 0 << -3.0;
+    QTest::newRow("below tie") << 0.00144999 << 4 << 0.0014;
+    QTest::newRow("tiny rounds to zero") << 0.00004 << 4 << 0.0;
+    QTest::newRow("first digit past places") << 0.00006 << 4 << 0.0001;
+    QTest::newRow("carry through nines") << 9.99995 << 4 << 10.0;
+    QTest::newRow("large value unchanged") << 123456789.12345 << 4 << 123456789.1235;
+    QTest::newRow("sum of thirds") << (1.0 / 3 + 1.0 / 3 + 1.0 / 3) << 4 << 1.0;
+}
+
+void TestNumeric::rounding() {
+    QFETCH(double, value);
+    QFETCH(int, decimals);
+    QFETCH(double, expected);
+    QCOMPARE(num::round(value, decimals), expected);
+}
+
+void TestNumeric::comparisons() {
+    // A 4-decimal threshold holds on the decimal values, not the binary ones.
+    QVERIFY((4 - 3.996) / 4 > 0.001);
+    QVERIFY(num::lessEq((4 - 3.996) / 4, 0.001));
+    QVERIFY(num::equal(0.1 + 0.2, 0.3));
+    QVERIFY(!num::lessEq(0.00106, 0.001));
+    QCOMPARE(num::compare(1.00004, 1.0), 0);
+    QCOMPARE(num::compare(1.00005, 1.0), 1);
+    QCOMPARE(num::compare(-1.00005, -1.0), -1);
+    // Negative zero reads as zero everywhere.
+    QVERIFY(!std::signbit(num::round(-0.00001, 4)));
+}
+
+void TestNumeric::truncation_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<bool>("fits");
+    QTest::addColumn<qlonglong>("expected");
+    QTest::newRow("ratio exactly one in decimals") << (0.1 * 3) / 0.3 << true << 1LL;
+    QTest::newRow("just below one decimally") << 0.99999 << true << 0LL;
+    QTest::newRow("positive") << 4.75 << true << 4LL;
+    QTest::newRow("negative towards zero") << -4.75 << true << -4LL;
+    QTest::newRow("infinite") << std::numeric_limits<double>::infinity() << false << 0LL;
+    QTest::newRow("nan") << std::numeric_limits<double>::quiet_NaN() << false << 0LL;
+    QTest::newRow("too large") << 1e30 << false << 0LL;
+}
+
+void TestNumeric::truncation() {
+    QFETCH(double, value);
+    QFETCH(bool, fits);
+    QFETCH(qlonglong, expected);
+    const auto t = num::truncate(value);
+    QCOMPARE(t.has_value(), fits);
+    if (fits)
+        QCOMPARE(*t, expected);
+}
+
+void TestNumeric::fixedWidth_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("padded") << 12.5 << 10 << 4 << "   12.5000";
+    QTest::newRow("rounded half away") << 0.00145 << 8 << 4 << "  0.0015";
+    QTest::newRow("negative") << -3.25 << 8 << 2 << "   -3.25";
+    QTest::newRow("no minus on zero") << -0.00001 << 7 << 4 << " 0.0000";
+    QTest::newRow("overflow kept whole") << 1234567.891 << 8 << 2 << "1234567.89";
+    QTest::newRow("exactly the width") << 999999.9999 << 11 << 4 << "999999.9999";
+}
+
+void TestNumeric::fixedWidth() {
+    QFETCH(double, value);
+    QFETCH(int, width);
+    QFETCH(int, decimals);
+    QFETCH(QString, expected);
+    QCOMPARE(num::fixed(value, width, decimals), expected);
+}
+
+void TestNumeric::deletezero_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("12.5000") << 12.5 << "12.5";
+    QTest::newRow("100.0000") << 100.0 << "100";
+    QTest::newRow("10") << 10.0 << "10";
+    QTest::newRow("0") << 0.0 << "0";
+    QTest::newRow("0.5") << 0.5 << "0.5";
+    QTest::newRow("10.05") << 10.05 << "10.05";
+    QTest::newRow("1/3") << 1.0 / 3 << "0.3333";
+    QTest::newRow("2/3") << 2.0 / 3 << "0.6667";
+    QTest::newRow("12.34567") << 12.34567 << "12.3457";
+    QTest::newRow("0.00004") << 0.00004 << "0";
+    QTest::newRow("-12.5") << -12.5 << "-12.5";
+    QTest::newRow("-100") << -100.0 << "-100";
+    QTest::newRow("negative rounding to zero") << -0.00004 << "0";
+    QTest::newRow("wider than the field") << 1234567890.5 << "1234567890.5";
+}
+
+void TestNumeric::deletezero() {
+    QFETCH(double, value);
+    QFETCH(QString, expected);
+    QCOMPARE(num::deletezero(value), expected);
+}
+
+QTEST_APPLESS_MAIN(TestNumeric)
+#include "test_numeric.moc"
