@@ -1,6 +1,9 @@
 #pragma once
 
 #include "data/ServerLink.h"
+#include "formula/ReportRows.h"
+#include "formula/RunValues.h"
+#include "formula/WorkingFormula.h"
 
 #include <QString>
 
@@ -52,6 +55,14 @@ public:
     // main screen; `currentSeries` is its current row (-1 when it has none).
     std::vector<SeriesRow> tempSecondary;
     int currentSeries = -1;
+
+    // Working tables shared by every screen: the working formula `temp99` and
+    // the report rows `Print`.
+    std::vector<FormulaRow> temp99;
+    std::vector<PrintRow> print;
+    // Session-wide values of the adjustment run and the hand-over values.
+    RunValues run;
+    HandOver handOver;
 
     bool loggedIn() const { return language.has_value(); }
     // Language 1 selects the Simplified Chinese texts, any other value English.

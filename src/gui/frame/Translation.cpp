@@ -1,29 +1,39 @@
 #include "Translation.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLibraryInfo>
 #include <QTranslator>
+
+#include <memory>
+#include <vector>
 
 namespace translation {
 
 bool apply(bool chinese) {
-    static QTranslator own;
-    static QTranslator qt;
-    static bool installed = false;
-    if (installed) {
-        QCoreApplication::removeTranslator(&own);
-        QCoreApplication::removeTranslator(&qt);
-        installed = false;
-    }
+    // One file per feature of the program, plus Qt's own texts.
+    static std::vector<std::unique_ptr<QTranslator>> installed;
+    for (const auto &t : installed)
+        QCoreApplication::removeTranslator(t.get());
+    installed.clear();
     if (!chinese)
         return true;
-    const bool ok = own.load(QStringLiteral(":/adjust/i18n/adjust_zh_CN.qm"));
-    if (ok)
-        QCoreApplication::installTranslator(&own);
-    if (qt.load(QStringLiteral("qtbase_zh_CN"),
-                QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(&qt);
-    installed = true;
+    bool ok = false;
+    const QDir dir(QStringLiteral(":/adjust/i18n"));
+    for (const QString &file : dir.entryList({QStringLiteral("*_zh_CN.qm")}, QDir::Files)) {
+        auto t = std::make_unique<QTranslator>();
+        if (t->load(dir.filePath(file))) {
+            QCoreApplication::installTranslator(t.get());
+            installed.push_back(std::move(t));
+            ok = true;
+        }
+    }
+    auto qt = std::make_unique<QTranslator>();
+    if (qt->load(QStringLiteral("qtbase_zh_CN"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(qt.get());
+        installed.push_back(std::move(qt));
+    }
     return ok;
 }
 

@@ -1,0 +1,30 @@
+#include "WorkingFormula.h"
+
+namespace formula {
+
+namespace {
+QStringView withoutTrailingBlanks(const QString &s) {
+    qsizetype n = s.size();
+    while (n > 0 && s.at(n - 1) == QLatin1Char(' '))
+        --n;
+    return QStringView(s).left(n);
+}
+} // namespace
+
+bool sameKey(const QString &a, const QString &b) {
+    return withoutTrailingBlanks(a) == withoutTrailingBlanks(b);
+}
+
+int firstRowWithCode(const std::vector<FormulaRow> &rows, const QString &code) {
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (sameKey(rows[i].code, code))
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+QString pasteCategory(const QString &paintCategory) {
+    return QStringLiteral("PA") + paintCategory.left(2).leftJustified(2, QLatin1Char(' '));
+}
+
+} // namespace formula

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+// One ingredient of the working formula `temp99`: a resin, the series' special
+// solvent, a raw material or a paste, with its typed quantity and the
+// calculation's outputs.
+struct FormulaRow {
+    QString code;     // text of 16; the key linking the entry tables to temp99
+    QString name;     // text of 40
+    double data = 0;  // typed quantity
+    double ndata = 0; // quantity as the calculation used it
+    // Resin role (AR, BS, CT, KA, KB, KC), "W" for the special solvent, "PA" +
+    // the two-character paint category for a paste ("PAA ", "PAAP"), or the
+    // material category text (cut to 15 characters).
+    QString category;
+    double c = 0;
+    double alsp = 0;
+    double F = 0;
+    double ma = 0;
+    double re = 0;
+    double resc = 0;
+    double output = 0;  // adjusted quantity
+    double output2 = 0; // line 21: second adjusted quantity
+    double p2 = 0;      // line 21: mixing ratio of the row
+    QString rem;        // limit mark "*" or blank
+    double price = 0;   // per kilogram
+    double ohvalue = 0;
+    double eew = 0; // 0 means none
+    double csp = 0;
+    double sisp = 0;
+    double prsp = 0;
+    double masp = 0;
+    double fsp = 0;
+    double paResc = 0; // pa_resc
+    double hd = 0;
+    double pahd = 0;
+    double total = 0;
+    double tmpoutput = 0;
+};
+
+// A row of an entry table (`temp00`, `temp01`..`temp05`, `temp101`..`temp105`,
+// `temp88`): what one grid of the input screen shows.
+struct EntryRow {
+    QString code;
+    QString name;
+    double data = 0;
+};
+
+namespace formula {
+
+// Codes, names and series codes compare exactly except for trailing blanks.
+bool sameKey(const QString &a, const QString &b);
+
+// Categories compare as case-sensitive prefixes: "PAA " is not "PAAP".
+inline bool inCategory(const FormulaRow &row, const QString &prefix) {
+    return row.category.startsWith(prefix);
+}
+
+// The first row of `rows` with this code (the row that holds a typed
+// quantity), or -1. Every lookup by code goes through here.
+int firstRowWithCode(const std::vector<FormulaRow> &rows, const QString &code);
+
+// "PA" followed by the paint category code padded to two characters.
+QString pasteCategory(const QString &paintCategory);
+
+} // namespace formula
