@@ -4,6 +4,7 @@
 #include "data/LocalTables.h"
 
 #include <QDir>
+#include <QFile>
 #include <QSqlQuery>
 #include <QtTest>
 
@@ -34,7 +35,26 @@ bool makeWorkstation(const QString &folder, const QString &line2Server) {
     q.addBindValue(line2Server.isEmpty() ? QDir(folder).filePath(QStringLiteral("no-server"))
                                          : line2Server);
     q.addBindValue(QStringLiteral("adjust"));
-    return q.exec();
+    if (!q.exec())
+        return false;
+    return seedCategories(folder);
+}
+
+bool seedCategories(const QString &folder) {
+    LocalTables tables(folder);
+    for (const QString &table : {QStringLiteral("category"), QStringLiteral("category_solid")}) {
+        QFile seed(QStringLiteral(":/adjust/local/%1_seed.sql").arg(table));
+        if (!seed.open(QIODevice::ReadOnly))
+            return false;
+        LocalDb db(tables.filePath(table));
+        QSqlQuery q(db.database());
+        const QString script = QString::fromUtf8(seed.readAll());
+        for (const QString &statement : script.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            if (!statement.trimmed().isEmpty() && !q.exec(statement))
+                return false;
+        }
+    }
+    return true;
 }
 
 } // namespace testsupport

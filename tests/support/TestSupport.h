@@ -13,6 +13,10 @@ namespace testsupport {
 QString standinSocket();
 // A fresh workstation folder whose `ip` points Line1 at the stand-in and
 // Line2 at `line2Server` (a server that does not exist, unless given).
+// Also creates every other local table and fills the material categories.
 bool makeWorkstation(const QString &folder, const QString &line2Server = QString());
+// Fills `category` and `category_solid` of a workstation folder with the
+// demo categories.
+bool seedCategories(const QString &folder);
 
 } // namespace testsupport
