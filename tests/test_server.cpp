@@ -22,7 +22,9 @@ private slots:
     void failedStatementIsReported();
 
 private:
-    ServerChoice standin() const { return {testsupport::standinSocket(), QStringLiteral("adjust")}; }
+    ServerChoice standin() const {
+        return {testsupport::standinSocket(), QStringLiteral("adjust")};
+    }
 };
 
 void TestServer::initTestCase() {
@@ -33,17 +35,23 @@ void TestServer::connectionStringBracesReservedValues_data() {
     QTest::addColumn<QString>("uid");
     QTest::addColumn<QString>("pwd");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("plain") << "LINE04" << "pw04"
+    QTest::newRow("plain") << "LINE04"
+                           << "pw04"
                            << "Driver={SQL Server};Server=srv;Database=adjust;Uid=LINE04;Pwd=pw04;";
-    QTest::newRow("trimmed") << "  LINE04 " << " pw04  "
-                             << "Driver={SQL Server};Server=srv;Database=adjust;Uid=LINE04;Pwd=pw04;";
-    QTest::newRow("semicolon braced") << "A;Database=x" << "p"
+    QTest::newRow("trimmed")
+        << "  LINE04 "
+        << " pw04  "
+        << "Driver={SQL Server};Server=srv;Database=adjust;Uid=LINE04;Pwd=pw04;";
+    QTest::newRow("semicolon braced") << "A;Database=x"
+                                      << "p"
                                       << "Driver={SQL Server};Server=srv;Database=adjust;"
                                          "Uid={A;Database=x};Pwd=p;";
-    QTest::newRow("closing brace doubled") << "A" << "x};Uid=B"
+    QTest::newRow("closing brace doubled") << "A"
+                                           << "x};Uid=B"
                                            << "Driver={SQL Server};Server=srv;Database=adjust;"
                                               "Uid=A;Pwd={x}};Uid=B};";
-    QTest::newRow("opening brace braced") << "{A" << "p"
+    QTest::newRow("opening brace braced") << "{A"
+                                          << "p"
                                           << "Driver={SQL Server};Server=srv;Database=adjust;"
                                              "Uid={{A};Pwd=p;";
 }
@@ -52,8 +60,9 @@ void TestServer::connectionStringBracesReservedValues() {
     QFETCH(QString, uid);
     QFETCH(QString, pwd);
     QFETCH(QString, expected);
-    QCOMPARE(ServerLink::connectionString(QStringLiteral(" srv "), QStringLiteral("adjust "), uid, pwd),
-             expected);
+    QCOMPARE(
+        ServerLink::connectionString(QStringLiteral(" srv "), QStringLiteral("adjust "), uid, pwd),
+        expected);
 }
 
 void TestServer::loginFillsSession() {
@@ -80,12 +89,19 @@ void TestServer::loginFailures_data() {
     QTest::addColumn<QString>("account");
     QTest::addColumn<QString>("password");
     const QString sock = testsupport::standinSocket();
-    QTest::newRow("wrong password") << sock << "LINE04" << "wrong";
-    QTest::newRow("password not lower-cased") << sock << "LINE04" << "PW04";
-    QTest::newRow("account not upper-cased") << sock << "line04" << "pw04";
-    QTest::newRow("unknown account") << sock << "NOBODY" << "pw04";
-    QTest::newRow("unknown server") << "/nonexistent/socket" << "LINE04" << "pw04";
-    QTest::newRow("empty account") << sock << "" << "";
+    QTest::newRow("wrong password") << sock << "LINE04"
+                                    << "wrong";
+    QTest::newRow("password not lower-cased") << sock << "LINE04"
+                                              << "PW04";
+    QTest::newRow("account not upper-cased") << sock << "line04"
+                                             << "pw04";
+    QTest::newRow("unknown account") << sock << "NOBODY"
+                                     << "pw04";
+    QTest::newRow("unknown server") << "/nonexistent/socket"
+                                    << "LINE04"
+                                    << "pw04";
+    QTest::newRow("empty account") << sock << ""
+                                   << "";
 }
 
 void TestServer::loginFailures() {
@@ -106,12 +122,17 @@ void TestServer::reservedCharactersCannotAddAttributes_data() {
     QTest::addColumn<QString>("password");
     const QString sock = testsupport::standinSocket();
     // Each tries to smuggle the right account or password in through another value.
-    QTest::newRow("account adds password") << sock << "LINE04;PWD=pw04" << "x";
-    QTest::newRow("password adds account") << sock << "NOBODY" << "x;UID=LINE04;PWD=pw04";
-    QTest::newRow("closing brace in password") << sock << "LINE04" << "x};PWD=pw04";
-    QTest::newRow("braced account") << sock << "{LINE04}" << "pw04x";
+    QTest::newRow("account adds password") << sock << "LINE04;PWD=pw04"
+                                           << "x";
+    QTest::newRow("password adds account") << sock << "NOBODY"
+                                           << "x;UID=LINE04;PWD=pw04";
+    QTest::newRow("closing brace in password") << sock << "LINE04"
+                                               << "x};PWD=pw04";
+    QTest::newRow("braced account") << sock << "{LINE04}"
+                                    << "pw04x";
     QTest::newRow("server adds attributes")
-        << QStringLiteral("/nonexistent;Server=") + sock << "LINE04" << "pw04";
+        << QStringLiteral("/nonexistent;Server=") + sock << "LINE04"
+        << "pw04";
 }
 
 void TestServer::reservedCharactersCannotAddAttributes() {

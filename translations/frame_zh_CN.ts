@@ -1,4 +1,53 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
+<context>
+    <name>MainScreen</name>
+    <message>
+        <source>Quillore Software</source>
+        <translation>Quillore 涂料技术软件</translation>
+    </message>
+    <message>
+        <source>Materials management</source>
+        <translation>原料编辑</translation>
+    </message>
+    <message>
+        <source>Paint management</source>
+        <translation>成漆编辑</translation>
+    </message>
+    <message>
+        <source>Input Data</source>
+        <translation>配方输入</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>离开</translation>
+    </message>
+</context>
+<context>
+    <name>messages</name>
+    <message>
+        <source>Exit</source>
+        <translation>离开</translation>
+    </message>
+</context>
+<context>
+    <name>serverErrors</name>
+    <message>
+        <source>The connection to the database server was lost.</source>
+        <translation>与数据库服务器的连接已中断。</translation>
+    </message>
+    <message>
+        <source>Exit the program and log in again. Saved formulas are kept.</source>
+        <translation>请退出程序并重新登录。已存档的配方不会丢失。</translation>
+    </message>
+    <message>
+        <source>The database server could not carry out a request.</source>
+        <translation>数据库服务器无法执行请求。</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>注意</translation>
+    </message>
+</context>
 </TS>

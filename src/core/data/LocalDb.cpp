@@ -21,6 +21,10 @@ LocalDb::~LocalDb() {
     QSqlDatabase::removeDatabase(name_);
 }
 
-bool LocalDb::isOpen() const { return QSqlDatabase::database(name_, false).isOpen(); }
+bool LocalDb::isOpen() const {
+    return QSqlDatabase::database(name_, false).isOpen();
+}
 
-QSqlDatabase LocalDb::database() const { return QSqlDatabase::database(name_, false); }
+QSqlDatabase LocalDb::database() const {
+    return QSqlDatabase::database(name_, false);
+}

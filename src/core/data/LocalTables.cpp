@@ -13,7 +13,9 @@ QString LocalTables::filePath(const QString &table) const {
     return QDir(folder_).filePath(table + QStringLiteral(".db"));
 }
 
-bool LocalTables::exists(const QString &table) const { return QFile::exists(filePath(table)); }
+bool LocalTables::exists(const QString &table) const {
+    return QFile::exists(filePath(table));
+}
 
 std::optional<ServerChoice> LocalTables::serverChoice(int number) const {
     if (number < 1 || !exists(QStringLiteral("ip")))

@@ -30,7 +30,9 @@ QString driverMessage(const QSqlError &e) {
 
 ServerLink::ServerLink(QString connectionName) : name_(std::move(connectionName)) {}
 
-ServerLink::~ServerLink() { disconnectAll(); }
+ServerLink::~ServerLink() {
+    disconnectAll();
+}
 
 QString ServerLink::attributeValue(const QString &value) {
     const QString v = value.trimmed();

@@ -13,9 +13,10 @@ bool run(Session &session, const ServerChoice &choice, const QString &account,
     if (handle < 0)
         return false;
 
-    const auto who = server.select(QStringLiteral("SELECT %1 AS login_name").arg(server.loginNameFunction()));
-    session.systemUser = who ? who->text(0, QStringLiteral("login_name")).trimmed().toUpper()
-                             : QString();
+    const auto who =
+        server.select(QStringLiteral("SELECT %1 AS login_name").arg(server.loginNameFunction()));
+    session.systemUser =
+        who ? who->text(0, QStringLiteral("login_name")).trimmed().toUpper() : QString();
 
     const auto main = server.select(
         QStringLiteral("SELECT l, mno, mname FROM sys_main WHERE %1").arg(server.accountFilter()));

@@ -36,7 +36,9 @@ Digits digitsOf(double v) {
     return d;
 }
 
-double noNegativeZero(double v) { return v == 0.0 ? 0.0 : v; }
+double noNegativeZero(double v) {
+    return v == 0.0 ? 0.0 : v;
+}
 
 } // namespace
 
@@ -69,8 +71,8 @@ double round(double v, int decimals) {
         ++mantissa;
     if (mantissa == 0)
         return 0.0;
-    const std::string text = (d.negative ? "-" : "") + std::to_string(mantissa) + "e-" +
-                             std::to_string(decimals);
+    const std::string text =
+        (d.negative ? "-" : "") + std::to_string(mantissa) + "e-" + std::to_string(decimals);
     return std::strtod(text.c_str(), nullptr);
 }
 

@@ -17,13 +17,21 @@ double decimal(double v);
 
 // Rounds half away from zero to `decimals` places (0 to 15) on the decimal value.
 double round(double v, int decimals);
-inline double r4(double v) { return round(v, 4); }
-inline double r7(double v) { return round(v, 7); }
+inline double r4(double v) {
+    return round(v, 4);
+}
+inline double r7(double v) {
+    return round(v, 7);
+}
 
 // Three-way comparison of two values rounded to `decimals` places.
 int compare(double a, double b, int decimals = 4);
-inline bool lessEq(double a, double b, int decimals = 4) { return compare(a, b, decimals) <= 0; }
-inline bool equal(double a, double b, int decimals = 4) { return compare(a, b, decimals) == 0; }
+inline bool lessEq(double a, double b, int decimals = 4) {
+    return compare(a, b, decimals) <= 0;
+}
+inline bool equal(double a, double b, int decimals = 4) {
+    return compare(a, b, decimals) == 0;
+}
 
 // Whole-number part (towards zero) of the decimal value; nothing when the value
 // is not finite or does not fit a 64-bit integer.

@@ -8,9 +8,9 @@ bool load(Session &session) {
     session.tempSecondary.clear();
     session.currentSeries = -1;
     ServerLink &server = session.server;
-    const auto rs = server.select(
-        QStringLiteral("SELECT * FROM sys_secondary WHERE mno = ? AND %1").arg(server.accountFilter()),
-        {session.line()});
+    const auto rs = server.select(QStringLiteral("SELECT * FROM sys_secondary WHERE mno = ? AND %1")
+                                      .arg(server.accountFilter()),
+                                  {session.line()});
     if (!rs)
         return false;
     for (int i = 0; i < rs->size(); ++i) {

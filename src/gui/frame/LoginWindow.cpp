@@ -123,7 +123,9 @@ LoginWindow::LoginWindow(Session &session, LocalTables tables, QWidget *parent)
     uid_->setFocus();
 }
 
-int LoginWindow::serverChoice() const { return server_->checkedId(); }
+int LoginWindow::serverChoice() const {
+    return server_->checkedId();
+}
 
 void LoginWindow::login() {
     session_.server.disconnectAll();

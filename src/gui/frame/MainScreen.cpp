@@ -217,9 +217,13 @@ void MainScreen::selectTile(int tile) {
     paintTile(sw_, true);
 }
 
-int MainScreen::finish() const { return sm_->checkedId(); }
+int MainScreen::finish() const {
+    return sm_->checkedId();
+}
 
-void MainScreen::chooseSeries(int index) { session_.currentSeries = index; }
+void MainScreen::chooseSeries(int index) {
+    session_.currentSeries = index;
+}
 
 void MainScreen::run() {
     const QString target = dispatch::mainScreenTarget(sw_, session_.line());
@@ -235,7 +239,9 @@ void MainScreen::run() {
     focusGained();
 }
 
-void MainScreen::tick() { time_->setText(QTime::currentTime().toString(QStringLiteral("hh:mm:ss"))); }
+void MainScreen::tick() {
+    time_->setText(QTime::currentTime().toString(QStringLiteral("hh:mm:ss")));
+}
 
 void MainScreen::focusGained() {
     if (!timer_->isActive())
@@ -247,7 +253,9 @@ void MainScreen::focusGained() {
     week_->setText(QLocale::c().dayName(today.dayOfWeek(), QLocale::LongFormat));
 }
 
-void MainScreen::focusLost() { timer_->stop(); }
+void MainScreen::focusLost() {
+    timer_->stop();
+}
 
 void MainScreen::showEvent(QShowEvent *event) {
     QWidget::showEvent(event);

@@ -29,8 +29,8 @@ QWidget *defaultParent(QWidget *parent) {
 // false while it is open, then 1 (OK) or 0 (Cancel).
 class MessageDialog : public Screen {
 public:
-    MessageDialog(const QString &name, const QString &title, const QStringList &lines,
-                  bool wrap, QWidget *parent)
+    MessageDialog(const QString &name, const QString &title, const QStringList &lines, bool wrap,
+                  QWidget *parent)
         : Screen(defaultParent(parent), Placement::Centred) {
         setObjectName(name);
         setWindowTitle(title);
@@ -79,7 +79,9 @@ private:
 
 } // namespace
 
-void setHook(Hook h) { hook() = std::move(h); }
+void setHook(Hook h) {
+    hook() = std::move(h);
+}
 
 void oneLineExit(const QString &text, const QString &title, QWidget *parent) {
     MessageDialog d(QStringLiteral("messagebox_1line_exit"), title, {text}, false, parent);
@@ -94,8 +96,7 @@ void twoLineExit(const QString &line1, const QString &line2, const QString &titl
     d.ask();
 }
 
-int twoLineOk(const QString &line1, const QString &line2, const QString &title,
-              QWidget *parent) {
+int twoLineOk(const QString &line1, const QString &line2, const QString &title, QWidget *parent) {
     MessageDialog d(QStringLiteral("messagebox_2line_ok"), title, {line1, line2}, false, parent);
     d.addButton(QStringLiteral("CmdOk"), QStringLiteral("OK"), 1);
     d.addButton(QStringLiteral("CmdCancel"), QStringLiteral("Cancel"), 0);

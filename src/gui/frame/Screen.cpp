@@ -13,10 +13,14 @@ int Screen::run() {
     return exec();
 }
 
-void Screen::finish(int code) { done(code); }
+void Screen::finish(int code) {
+    done(code);
+}
 
 void Screen::reject() {
     // Esc and the close request do nothing: the screen's buttons close it.
 }
 
-void Screen::closeEvent(QCloseEvent *event) { event->ignore(); }
+void Screen::closeEvent(QCloseEvent *event) {
+    event->ignore();
+}

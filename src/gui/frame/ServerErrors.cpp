@@ -7,10 +7,6 @@
 
 namespace serverErrors {
 
-namespace {
-QString tr(const char *text) { return QCoreApplication::translate("serverErrors", text); }
-} // namespace
-
 void install(Session &session) {
     session.server.setErrorHandler([](const ServerError &error) {
         // A dialog takes the focus, which can start another statement; show one
@@ -23,12 +19,17 @@ void install(Session &session) {
         case ServerError::Kind::ConnectionLost:
         case ServerError::Kind::NotConnected:
             messages::twoLineExit(
-                tr("The connection to the database server was lost."),
-                tr("Exit the program and log in again. Saved formulas are kept."), tr("Note"));
+                QCoreApplication::translate("serverErrors",
+                                            "The connection to the database server was lost."),
+                QCoreApplication::translate(
+                    "serverErrors", "Exit the program and log in again. Saved formulas are kept."),
+                QCoreApplication::translate("serverErrors", "Note"));
             break;
         case ServerError::Kind::Statement:
-            messages::twoLineExit(tr("The database server could not carry out a request."),
-                                  error.detail.left(160), tr("Note"));
+            messages::twoLineExit(
+                QCoreApplication::translate("serverErrors",
+                                            "The database server could not carry out a request."),
+                error.detail.left(160), QCoreApplication::translate("serverErrors", "Note"));
             break;
         case ServerError::Kind::None:
             break;
