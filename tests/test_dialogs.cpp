@@ -1,0 +1,141 @@
+#include "frame/MessageDialogs.h"
+#include "frame/Translation.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+// The message dialogs: buttons, answers, languages, and that only the buttons
+// close them.
+class TestDialogs : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup();
+    void buttonsByLanguage_data();
+    void buttonsByLanguage();
+    void questionAnswers_data();
+    void questionAnswers();
+    void emptySecondLineKeepsSize();
+    void realDialogIgnoresEscape();
+
+private:
+    struct Seen {
+        QString name;
+        QString title;
+        QStringList lines;
+        QStringList buttons;
+        QSize size;
+    };
+    static Seen inspect(QDialog *d) {
+        Seen s;
+        s.name = d->objectName();
+        s.title = d->windowTitle();
+        for (int i = 1; i <= 2; ++i) {
+            if (auto *l = d->findChild<QLabel *>(QStringLiteral("Label%1").arg(i)))
+                s.lines << l->text();
+        }
+        for (auto *b : d->findChildren<QPushButton *>())
+            s.buttons << b->text();
+        s.size = d->sizeHint();
+        return s;
+    }
+};
+
+void TestDialogs::cleanup() {
+    messages::setHook({});
+    translation::apply(false);
+}
+
+void TestDialogs::buttonsByLanguage_data() {
+    QTest::addColumn<bool>("chinese");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("buttons");
+    QTest::newRow("one line, English") << false << 1 << "messagebox_1line_exit" << QStringList{"Exit"};
+    QTest::newRow("one line, Chinese") << true << 1 << "messagebox_1line_exit" << QStringList{"离开"};
+    QTest::newRow("two lines, English") << false << 2 << "messagebox_2line_exit" << QStringList{"Exit"};
+    QTest::newRow("two lines, Chinese") << true << 2 << "messagebox_2line_exit" << QStringList{"Exit"};
+    QTest::newRow("question, Chinese")
+        << true << 3 << "messagebox_2line_ok" << QStringList{"OK", "Cancel"};
+}
+
+void TestDialogs::buttonsByLanguage() {
+    QFETCH(bool, chinese);
+    QFETCH(int, kind);
+    QFETCH(QString, name);
+    QFETCH(QStringList, buttons);
+    QVERIFY(translation::apply(chinese));
+    Seen seen;
+    messages::setHook([&seen](QDialog *d) {
+        seen = inspect(d);
+        return 0;
+    });
+    if (kind == 1)
+        messages::oneLineExit(QStringLiteral("配方名称不能空白"), QStringLiteral("注意"));
+    else if (kind == 2)
+        messages::twoLineExit(QStringLiteral("Line one"), QStringLiteral("Line two"),
+                              QStringLiteral("Note"));
+    else
+        messages::twoLineOk(QStringLiteral("Delete?"), QString(), QStringLiteral("Note"));
+    QCOMPARE(seen.name, name);
+    QCOMPARE(seen.buttons, buttons);
+    // Texts and title come through unchanged.
+    QCOMPARE(seen.lines.first(),
+             kind == 1 ? QStringLiteral("配方名称不能空白")
+                       : (kind == 2 ? QStringLiteral("Line one") : QStringLiteral("Delete?")));
+    QCOMPARE(seen.title, kind == 1 ? QStringLiteral("注意") : QStringLiteral("Note"));
+}
+
+void TestDialogs::questionAnswers_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("answer");
+    QTest::newRow("OK") << "CmdOk" << 1;
+    QTest::newRow("Cancel") << "CmdCancel" << 0;
+}
+
+void TestDialogs::questionAnswers() {
+    QFETCH(QString, button);
+    QFETCH(int, answer);
+    QVariant whileOpen;
+    messages::setHook([&](QDialog *d) {
+        whileOpen = d->property("return");
+        d->findChild<QPushButton *>(button)->click();
+        return d->property("return").toInt();
+    });
+    QCOMPARE(messages::twoLineOk(QStringLiteral("Delete formula?"), QString(), QStringLiteral("Note")),
+             answer);
+    QCOMPARE(whileOpen, QVariant(false));
+}
+
+void TestDialogs::emptySecondLineKeepsSize() {
+    QList<Seen> seen;
+    messages::setHook([&seen](QDialog *d) {
+        seen << inspect(d);
+        return 0;
+    });
+    messages::twoLineExit(QStringLiteral("Value over the limit"), QStringLiteral("Limit: 12.5"),
+                          QStringLiteral("Note"));
+    messages::twoLineExit(QStringLiteral("Value over the limit"), QString(), QStringLiteral("Note"));
+    QCOMPARE(seen.size(), 2);
+    QCOMPARE(seen[1].lines.value(1), QString());
+    QCOMPARE(seen[1].size.height(), seen[0].size.height());
+}
+
+void TestDialogs::realDialogIgnoresEscape() {
+    // Without a hook the dialog runs modally: Esc leaves it open, its button
+    // closes it with the answer.
+    bool stillOpenAfterEscape = false;
+    QTimer::singleShot(50, [&] {
+        auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        QVERIFY(d);
+        QTest::keyClick(d, Qt::Key_Escape);
+        stillOpenAfterEscape = d->isVisible();
+        d->findChild<QPushButton *>(QStringLiteral("CmdOk"))->click();
+    });
+    QCOMPARE(messages::twoLineOk(QStringLiteral("Go on?"), QString(), QStringLiteral("Note")), 1);
+    QVERIFY(stillOpenAfterEscape);
+}
+
+QTEST_MAIN(TestDialogs)
+#include "test_dialogs.moc"
