@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 
 #include <QCloseEvent>
+#include <QScreen>
 
 MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("screen"));
@@ -13,6 +14,9 @@ void MainWindow::prepare() {
         old->deleteLater();
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowMinimizeButtonHint);
+    // Fill the screen also where no window manager maximises windows.
+    if (QScreen *s = screen())
+        setGeometry(s->availableGeometry());
     showMaximized();
     setUpdatesEnabled(true);
 }

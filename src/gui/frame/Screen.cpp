@@ -1,6 +1,7 @@
 #include "Screen.h"
 
 #include <QCloseEvent>
+#include <QScreen>
 
 Screen::Screen(QWidget *parent, Placement placement) : QDialog(parent), placement_(placement) {
     setModal(true);
@@ -8,8 +9,19 @@ Screen::Screen(QWidget *parent, Placement placement) : QDialog(parent), placemen
 }
 
 int Screen::run() {
-    if (placement_ == Placement::Maximised)
+    QScreen *s = parentWidget() ? parentWidget()->screen() : screen();
+    const QRect area = s ? s->availableGeometry() : QRect();
+    if (placement_ == Placement::Maximised) {
+        // Fill the screen also where no window manager maximises windows.
+        if (area.isValid())
+            setGeometry(area);
         setWindowState(windowState() | Qt::WindowMaximized);
+    } else if (!parentWidget() || !parentWidget()->isVisible()) {
+        // Centred on the desktop; over a visible parent Qt centres it there.
+        adjustSize();
+        if (area.isValid())
+            move(area.center() - rect().center());
+    }
     return exec();
 }
 

@@ -1,0 +1,90 @@
+#include "frame/Login.h"
+#include "frame/MainScreen.h"
+#include "frame/MessageDialogs.h"
+#include "frame/ScreenRegistry.h"
+#include "frame/SeriesTable.h"
+#include "frame/ServerErrors.h"
+#include "frame/Session.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// The server goes away while the main screen is open: the user gets a clear
+// message on the next action, and nothing crashes. Runs a stand-in of its
+// own, since it stops it.
+class TestLostConnection : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void lostConnectionIsReported();
+
+private:
+    bool standin(const QString &command) {
+        QProcess p;
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(QStringLiteral("bash"),
+                {qEnvironmentVariable("ADJUST_STANDIN_SCRIPT"), command, dir_});
+        const bool ok = p.waitForFinished(120000) && p.exitCode() == 0;
+        if (!ok)
+            qWarning("%s", p.readAll().constData());
+        return ok;
+    }
+    QString dir_;
+};
+
+void TestLostConnection::initTestCase() {
+    QVERIFY(!qEnvironmentVariable("ADJUST_STANDIN_SCRIPT").isEmpty());
+    dir_ = qEnvironmentVariable("ADJUST_STANDIN") + QStringLiteral("-lost");
+    QVERIFY(standin(QStringLiteral("start")));
+    // This test's own ODBC configuration names the same driver.
+    qputenv("ODBCSYSINI", (dir_ + QStringLiteral("/odbc")).toLocal8Bit());
+}
+
+void TestLostConnection::cleanupTestCase() { standin(QStringLiteral("stop")); }
+
+void TestLostConnection::lostConnectionIsReported() {
+    Session session;
+    serverErrors::install(session);
+    QStringList shown;
+    messages::setHook([&shown](QDialog *d) {
+        shown << d->objectName() + QLatin1Char('|') +
+                     d->findChild<QLabel *>(QStringLiteral("Label1"))->text();
+        return 0;
+    });
+    QVERIFY(login::run(session, {dir_ + QStringLiteral("/sock"), QStringLiteral("adjust")},
+                       QStringLiteral("LINE04"), QStringLiteral("pw04")));
+    ScreenRegistry screens;
+    MainScreen screen(session, screens);
+    screen.show();
+    QCOMPARE(session.tempSecondary.size(), size_t(3));
+    QVERIFY(shown.isEmpty());
+
+    QVERIFY(standin(QStringLiteral("stop")));
+
+    // The next statement finds the connection gone.
+    QVERIFY(!series::load(session));
+    QCOMPARE(session.server.lastError().kind, ServerError::Kind::ConnectionLost);
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.first(), QStringLiteral("messagebox_2line_exit|The connection to the database "
+                                           "server was lost."));
+    // Later statements fail at once with the same message, never with zeros
+    // read as data.
+    QVERIFY(!session.server.select(QStringLiteral("SELECT 1 AS one")).has_value());
+    QCOMPARE(shown.size(), 2);
+    QVERIFY(shown.last().endsWith(QStringLiteral("was lost.")));
+
+    // The screen is still there and usable: Exit still works.
+    bool exited = false;
+    connect(&screen, &MainScreen::exitRequested, this, [&exited] { exited = true; });
+    screen.findChild<QPushButton *>(QStringLiteral("CmdExit"))->click();
+    QVERIFY(exited);
+    messages::setHook({});
+}
+
+QTEST_MAIN(TestLostConnection)
+#include "test_lostconnection.moc"
