@@ -61,7 +61,7 @@ public:
         return dir.path();
     }
 
-    explicit OdbcConfig(bool driverRegistered) {
+    explicit OdbcConfig(bool driverRegistered, const QByteArray &setupLibrary = QByteArray()) {
         QDir(dir_.path()).mkpath(QStringLiteral("home"));
         qputenv("ODBCSYSINI", QFile::encodeName(systemFolder()));
         qunsetenv("ODBCINSTINI");
@@ -72,8 +72,11 @@ public:
         drivers.write("[PostgreSQL]\nDriver=psqlodbcw.so\n");
         if (driverRegistered)
             drivers.write("[SQL Server]\nDescription=FreeTDS\nDriver=libtdsodbc.so\n");
+        if (driverRegistered && !setupLibrary.isEmpty())
+            drivers.write("Setup=" + setupLibrary + "\n");
         QFile::remove(QDir(systemFolder()).filePath(QStringLiteral("odbc.ini")));
     }
+    QString folder() const { return dir_.path(); }
     QString home() const { return QDir(dir_.path()).filePath(QStringLiteral("home")); }
     QString userFile() const { return QDir(home()).filePath(QStringLiteral(".odbc.ini")); }
     void writeUserFile(const QByteArray &text) const {
@@ -114,6 +117,8 @@ private slots:
     void attributeList();
     void setUpAgainstUnixOdbc_data();
     void setUpAgainstUnixOdbc();
+    void driverSetupLibrary_data();
+    void driverSetupLibrary();
     void sequence_data();
     void sequence();
     void twinCaptions_data();
@@ -233,6 +238,41 @@ void TestOdbcSetup::setUpAgainstUnixOdbc() {
         QVERIFY(f.open(QIODevice::ReadOnly));
         QVERIFY(f.readAll().contains("[other]"));
     }
+}
+
+void TestOdbcSetup::driverSetupLibrary_data() {
+    QTest::addColumn<bool>("exists");
+    QTest::addColumn<QByteArray>("handedOn"); // requests the setup library received
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<int>("notices");
+    QTest::newRow("missing: added, not configured")
+        << false << QByteArray("1\n") << int(DataSourceSetup::Outcome::Added) << 1;
+    QTest::newRow("exists: configured")
+        << true << QByteArray("2\n") << int(DataSourceSetup::Outcome::Reconfigured) << 0;
+}
+
+// A driver that names a setup library gets the requests through the
+// installer's SQLConfigDataSource, but never "configure" for a data source
+// the user does not have.
+void TestOdbcSetup::driverSetupLibrary() {
+    QFETCH(bool, exists);
+    QFETCH(QByteArray, handedOn);
+    QFETCH(int, outcome);
+    QFETCH(int, notices);
+    OdbcConfig config(true, QByteArray(FAKE_DRIVER_SETUP));
+    if (exists)
+        config.writeUserFile("[adjust]\nDriver=SQL Server\nServer=old\n");
+    const QString log = QDir(config.folder()).filePath(QStringLiteral("setup.log"));
+    qputenv("FAKE_SETUP_LOG", QFile::encodeName(log));
+    OdbcInstaller installer;
+    RecordingNotices shown;
+    const int result = int(DataSourceSetup(installer, shown).run(QStringLiteral("h")));
+    qunsetenv("FAKE_SETUP_LOG");
+    QCOMPARE(result, outcome);
+    QCOMPARE(shown.calls.notices.size(), notices);
+    QFile f(log);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), handedOn);
 }
 
 void TestOdbcSetup::sequence_data() {

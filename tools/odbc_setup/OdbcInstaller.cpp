@@ -69,34 +69,32 @@ bool OdbcInstaller::userDataSourceExists(const QByteArray &name) {
 
 bool OdbcInstaller::configDataSource(Request request, const QByteArray &driver,
                                      const QByteArray &attributes) {
-    if (!driverRegistered(driver))
+    const auto list = entries(attributes);
+    QByteArray name;
+    for (const auto &[key, value] : list) {
+        if (key.compare("DSN", Qt::CaseInsensitive) == 0)
+            name = value;
+    }
+    if (!driverRegistered(driver) || name.isEmpty() || !SQLValidDSN(name.constData()))
+        return false;
+    // Configuring is for a data source the user already has, whatever a setup
+    // library would make of the request.
+    if (request == Configure && !userDataSourceExists(name))
         return false;
     if (driverHasSetup(driver)) {
         // The installer puts requests 1 and 2 on the current user's file itself.
         return SQLConfigDataSource(nullptr, static_cast<WORD>(request), driver.constData(),
                                    attributes.constData());
     }
-    return writeUserDataSource(request, driver, attributes);
+    return writeUserDataSource(request, name, driver, list);
 }
 
-bool OdbcInstaller::writeUserDataSource(Request request, const QByteArray &driver,
-                                        const QByteArray &attributes) {
-    QByteArray name;
-    const auto list = entries(attributes);
-    for (const auto &[key, value] : list) {
-        if (key.compare("DSN", Qt::CaseInsensitive) == 0)
-            name = value;
-    }
-    if (name.isEmpty() || !SQLValidDSN(name.constData()))
-        return false;
-
+bool OdbcInstaller::writeUserDataSource(Request request, const QByteArray &name,
+                                        const QByteArray &driver,
+                                        const QList<QPair<QByteArray, QByteArray>> &list) {
     UserMode mode;
-    if (request == Configure) {
-        if (!hasKeys(name.constData(), dataSourceFile))
-            return false;
-    } else if (!SQLWriteDSNToIni(name.constData(), driver.constData())) {
+    if (request == Add && !SQLWriteDSNToIni(name.constData(), driver.constData()))
         return false;
-    }
     for (const auto &[key, value] : list) {
         if (key.compare("DSN", Qt::CaseInsensitive) == 0)
             continue;

@@ -2,6 +2,9 @@
 
 #include "Installer.h"
 
+#include <QList>
+#include <QPair>
+
 // unixODBC's installer. Its `SQLConfigDataSource` hands every request to the
 // setup library that the driver's entry in odbcinst.ini names, and the drivers
 // packaged for this platform (FreeTDS, psqlODBC) come without one, so the call
@@ -20,6 +23,7 @@ public:
     static bool userDataSourceExists(const QByteArray &name);
 
 private:
-    static bool writeUserDataSource(Request request, const QByteArray &driver,
-                                    const QByteArray &attributes);
+    static bool writeUserDataSource(Request request, const QByteArray &name,
+                                    const QByteArray &driver,
+                                    const QList<QPair<QByteArray, QByteArray>> &entries);
 };
