@@ -35,7 +35,9 @@ FormulaRow material(const QString &code, const QString &category, double data, d
 
 const QString blanks10 = QString(10, QLatin1Char(' '));
 
-bool isSolid(const QString &program) { return program.endsWith(QLatin1String("_s")); }
+bool isSolid(const QString &program) {
+    return program.endsWith(QLatin1String("_s"));
+}
 
 // Main, second and third resin role of a program's finish.
 QString role(const QString &program, int n) {
@@ -53,7 +55,9 @@ QStringList required(const QString &program) {
 }
 
 // Every coefficient the program reads, at 0.
-Coefficients zeros(const QString &program) { return Coefficients::zeros(required(program)); }
+Coefficients zeros(const QString &program) {
+    return Coefficients::zeros(required(program));
+}
 
 // The coefficient of a limit family ("ma", "f", "al", "pr", "alpr") in one role:
 // 'a' the weight of the additive sum, 'y' the weight of y (and of the BC bucket).
@@ -61,7 +65,8 @@ QString limitCoefficient(const QString &program, const QString &family, char rol
     const bool line05 = program.startsWith(QLatin1String("c05"));
     QString prefix;
     if (isSolid(program)) {
-        prefix = family == QLatin1String("ma") ? (line05 ? "sbma" : "sma") : (line05 ? "sbf" : "sf");
+        prefix =
+            family == QLatin1String("ma") ? (line05 ? "sbma" : "sma") : (line05 ? "sbf" : "sf");
     } else {
         static const QHash<QString, QString> families = {
             {"al", "s"}, {"pr", "p"}, {"alpr", "m"}, {"ma", "ma"}, {"f", "f"}};
@@ -277,11 +282,14 @@ void TestCalc::pasteBuckets_data() {
     // Weights: BC 1 (shared with y), A 2, AP 3, E 4, B/C 5; bucket sum 1 x (0.5 + X4 0.5).
     const QList<QPair<QString, QList<double>>> programs = {
         // BC, A, AP, E, B, C, other
-        {"c04_s", {1, 2, 3, 4, 5, 0, 0}}, {"c09_s", {1, 2, 3, 4, 5, 0, 0}},
-        {"c06_s", {1, 2, 3, 4, 0, 5, 0}}, {"c04_m", {1, 2, 3, 4, 5, 0, 0}},
+        {"c04_s", {1, 2, 3, 4, 5, 0, 0}},
+        {"c09_s", {1, 2, 3, 4, 5, 0, 0}},
+        {"c06_s", {1, 2, 3, 4, 0, 5, 0}},
+        {"c04_m", {1, 2, 3, 4, 5, 0, 0}},
         {"c10_m", {1, 2, 3, 4, 0, 5, 0}},
         // Line 05: four buckets, no X4 added (bucket sum 0.5).
-        {"c05_s", {0.5, 1, 1.5, 2, 0, 0, 0}}, {"c05_m", {0.5, 1, 1.5, 2, 0, 0, 0}}};
+        {"c05_s", {0.5, 1, 1.5, 2, 0, 0, 0}},
+        {"c05_m", {0.5, 1, 1.5, 2, 0, 0, 0}}};
     const QStringList categories = {"PABC", "PAA ", "PAAP", "PAE ", "PAB ", "PAC ", "PAX "};
     for (const auto &[program, limits] : programs) {
         for (int i = 0; i < categories.size(); ++i)
@@ -418,9 +426,12 @@ void TestCalc::line05() {
     QFETCH(QString, program);
     QFETCH(double, solventOutput);
     QFETCH(double, limit);
-    std::vector<FormulaRow> rows = {row("R1", role(program, 0), 50), row("R2", role(program, 1), 10),
-                                    row("W1", "W", 5), material("M1", "MATTING AGENT", 3, 0.2),
-                                    material("P1", "PIGMENT", 20, 0.1, 0.2), row("A1", "PAA ", 2)};
+    std::vector<FormulaRow> rows = {row("R1", role(program, 0), 50),
+                                    row("R2", role(program, 1), 10),
+                                    row("W1", "W", 5),
+                                    material("M1", "MATTING AGENT", 3, 0.2),
+                                    material("P1", "PIGMENT", 20, 0.1, 0.2),
+                                    row("A1", "PAA ", 2)};
     rows[3].ma = 1;
     rows[5].paResc = 0.5;
     rows[5].masp = 0.1;
@@ -429,7 +440,8 @@ void TestCalc::line05() {
     Coefficients k = zeros(program);
     k.set(solid ? "bn1" : "kbn1", 3);
     k.set(solid ? "ba" : "kba", 0.9);
-    const double maWeights[] = {8, 0.5, 0.2, 0.4, 0.4, 0.3}, fWeights[] = {3, 0.4, 0.2, 0.3, 0.3, 0.2};
+    const double maWeights[] = {8, 0.5, 0.2, 0.4, 0.4, 0.3},
+                 fWeights[] = {3, 0.4, 0.2, 0.3, 0.3, 0.2};
     for (int n = 1; n <= 6; ++n) {
         k.set(ma + QString::number(n), maWeights[n - 1]);
         k.set(f + QString::number(n), fWeights[n - 1]);
@@ -467,12 +479,12 @@ void TestCalc::line21SpecialSolventCases_data() {
     QTest::addColumn<double>("puhdin");
     QTest::addColumn<double>("w2");
     // car = 50 + 10 x (0 - 0.5) - 0.5 nw (cases 1, 2) or + 0.5 wpa (case 3).
-    QTest::newRow("case 1: nw >= 0") << 1.0 << 3.0 << 0.0 << 30.0 << 0.0 << 0.0 << 30.0 << 30.0
-                                     << 70.0 << 3.0 << 12.5;
-    QTest::newRow("case 2: nw < 0, nw + wpa >= 0") << 0.5 << 0.2 << 10.0 << -4.0 << 10.0 << 0.0
-                                                   << 47.0 << 6.0 << 73.0 << 4.0 << 6.0;
-    QTest::newRow("case 3: nw + wpa < 0") << 0.5 << 0.2 << 2.0 << -4.0 << 2.0 << 3.0 << 46.0
-                                          << 0.0 << 61.0 << 4.0 << 0.0;
+    QTest::newRow("case 1: nw >= 0")
+        << 1.0 << 3.0 << 0.0 << 30.0 << 0.0 << 0.0 << 30.0 << 30.0 << 70.0 << 3.0 << 12.5;
+    QTest::newRow("case 2: nw < 0, nw + wpa >= 0")
+        << 0.5 << 0.2 << 10.0 << -4.0 << 10.0 << 0.0 << 47.0 << 6.0 << 73.0 << 4.0 << 6.0;
+    QTest::newRow("case 3: nw + wpa < 0")
+        << 0.5 << 0.2 << 2.0 << -4.0 << 2.0 << 3.0 << 46.0 << 0.0 << 61.0 << 4.0 << 0.0;
 }
 
 void TestCalc::line21SpecialSolventCases() {
@@ -533,7 +545,7 @@ void TestCalc::line21MixingRatio_data() {
     QTest::addColumn<double>("puhdin");
     QTest::newRow("30 in 100: 4 - 1") << 4.0 << 100.0 << 30.0 << 3.0;
     QTest::newRow("exactly one curing-agent amount") << 4.0 << 100.0 << 25.0 << 3.0;
-    QTest::newRow("ratio 1 in decimals, not in binary") << 3.0 << 0.9 << 0.3 << 2.0;
+    QTest::newRow("ratio 1 in decimals, 0.999... in binary") << 3.0 << 0.033 << 0.011 << 2.0;
     QTest::newRow("below one amount") << 4.0 << 100.0 << 10.0 << 4.0;
     QTest::newRow("negative, smaller than one amount") << 4.0 << 100.0 << -10.0 << 4.0;
     QTest::newRow("puhd 0") << 0.0 << 100.0 << 30.0 << 0.0;
@@ -645,12 +657,14 @@ void TestCalc::serverLinesReadC2_data() {
         << "c02_s" << 7.0 << star << QList<double>{1, 2, 0.5, 0, 0, 0, 0, 9, 10}
         << QList<double>{1, 2, 0, 0, 0, 0, 7, 8, 9} << blanks10 << "*";
     QTest::newRow("c02_m") << "c02_m" << 7.0 << star << QList<double>{0, 0, 0.5, 0, 0, 5, 0, 9, 10}
-                           << QList<double>{1, 2, 0, 0, 5, 0, 7, 8, 9} << "KA two" << "*";
-    QTest::newRow("c03_s deficit") << "c03_s" << -7.0 << star
-                                   << QList<double>{1, 2, 3, 0, 0, 0, 0, 0, 10}
-                                   << QList<double>{1, 2, 3, 0, 0, 0, -7, 8, 9} << blanks10 << "*";
+                           << QList<double>{1, 2, 0, 0, 5, 0, 7, 8, 9} << "KA two"
+                           << "*";
+    QTest::newRow("c03_s deficit")
+        << "c03_s" << -7.0 << star << QList<double>{1, 2, 3, 0, 0, 0, 0, 0, 10}
+        << QList<double>{1, 2, 3, 0, 0, 0, -7, 8, 9} << blanks10 << "*";
     QTest::newRow("c03_m") << "c03_m" << 7.0 << null << QList<double>{0, 0, 0.5, 0, 0, 5, 6, 7, 10}
-                           << QList<double>{1, 2, 0, 0, 5, 6, 7, 8, 9} << "KA two" << " ";
+                           << QList<double>{1, 2, 0, 0, 5, 6, 7, 8, 9} << "KA two"
+                           << " ";
 }
 
 void TestCalc::serverLinesReadC2() {
@@ -662,8 +676,8 @@ void TestCalc::serverLinesReadC2() {
     QFETCH(QString, rname);
     QFETCH(QString, mark);
     ResultSet c2;
-    c2.columns = QStringList{"account", "mno", "sno", "sm", "NAR", "nbs", "nct", "nka",
-                             "nkb",     "nkc", "nw",  "sr", "r",   "rem"};
+    c2.columns = QStringList{"account", "mno", "sno", "sm", "NAR", "nbs", "nct",
+                             "nka",     "nkb", "nkc", "nw", "sr",  "r",   "rem"};
     // nka is NULL: 0; every value the program does not take stays 0.
     c2.rows.push_back(
         {"LINE01", "01", "01A1", 1, 1.0, 2.0, 3.0, QVariant(), 5.0, 6.0, nw, 8.0, 9.0, rem});
@@ -673,11 +687,10 @@ void TestCalc::serverLinesReadC2() {
     QCOMPARE(got, results);
     QCOMPARE(server.mark, mark);
 
-    std::vector<FormulaRow> rows = {row("A", "AR", 0),       row("B", "BS", 0),
-                                    row("C", "CT", 0.5),     row("K", "KA", 0),
-                                    row("K2", "KA", 0),      row("L", "KB", 0),
-                                    row("M", "KC", 0),       row("W", "W", 4),
-                                    material("P", "PIGMENT", 10)};
+    std::vector<FormulaRow> rows = {
+        row("A", "AR", 0), row("B", "BS", 0),  row("C", "CT", 0.5),
+        row("K", "KA", 0), row("K2", "KA", 0), row("L", "KB", 0),
+        row("M", "KC", 0), row("W", "W", 4),   material("P", "PIGMENT", 10)};
     rows[4].name = "KA two";
     rows[7].output = 9; // left from an earlier run
     RunValues v = freshRun();
@@ -731,10 +744,12 @@ void TestCalc::customBatchThatCannotBeScaled_data() {
     QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("fixture");
     QTest::addColumn<QList<double>>("outputs");
-    QTest::newRow("line 05 Solid, only the special solvent")
-        << "c05_s" << "solvent" << QList<double>{0, 0, 0};
-    QTest::newRow("line 04 Solid, negative sum") << "c04_s" << "negative" << QList<double>{0, -10, 3};
-    QTest::newRow("line 21, nothing adjusted") << "c21_s" << "solvent" << QList<double>{0, 0, 0};
+    QTest::newRow("line 05 Solid, only the special solvent") << "c05_s"
+                                                             << "solvent" << QList<double>{0, 0, 0};
+    QTest::newRow("line 04 Solid, negative sum") << "c04_s"
+                                                 << "negative" << QList<double>{0, -10, 3};
+    QTest::newRow("line 21, nothing adjusted") << "c21_s"
+                                               << "solvent" << QList<double>{0, 0, 0};
 }
 
 void TestCalc::customBatchThatCannotBeScaled() {
@@ -786,16 +801,24 @@ void TestCalc::roundingTies() {
 void TestCalc::mainResinName_data() {
     QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("rname");
-    QTest::newRow("c04_s typed") << "c04_s" << "First";
-    QTest::newRow("c10_s typed") << "c10_s" << "First";
-    QTest::newRow("c04_m every row") << "c04_m" << "Second";
-    QTest::newRow("c09_m every row") << "c09_m" << "Second";
+    QTest::newRow("c04_s typed") << "c04_s"
+                                 << "First";
+    QTest::newRow("c10_s typed") << "c10_s"
+                                 << "First";
+    QTest::newRow("c04_m every row") << "c04_m"
+                                     << "Second";
+    QTest::newRow("c09_m every row") << "c09_m"
+                                     << "Second";
     QTest::newRow("c06_m none") << "c06_m" << blanks10;
-    QTest::newRow("c07_m typed") << "c07_m" << "First";
+    QTest::newRow("c07_m typed") << "c07_m"
+                                 << "First";
     QTest::newRow("c10_m none") << "c10_m" << blanks10;
-    QTest::newRow("c05_s typed") << "c05_s" << "First";
-    QTest::newRow("c05_m typed") << "c05_m" << "First";
-    QTest::newRow("c21_s whatever the quantity") << "c21_s" << "Second";
+    QTest::newRow("c05_s typed") << "c05_s"
+                                 << "First";
+    QTest::newRow("c05_m typed") << "c05_m"
+                                 << "First";
+    QTest::newRow("c21_s whatever the quantity") << "c21_s"
+                                                 << "Second";
     QTest::newRow("c21_m none") << "c21_m" << blanks10;
 }
 

@@ -15,10 +15,11 @@ using R = FormulaResults;
 
 const std::vector<LimitFamily> solidLimits = {{Additive::Matting, QStringLiteral("sma")},
                                               {Additive::Filler, QStringLiteral("sf")}};
-const std::vector<LimitFamily> metallicLimits = {
-    {Additive::Aluminium, QStringLiteral("s")},   {Additive::Pearl, QStringLiteral("p")},
-    {Additive::AluminiumPearl, QStringLiteral("m")}, {Additive::Matting, QStringLiteral("ma")},
-    {Additive::Filler, QStringLiteral("f")}};
+const std::vector<LimitFamily> metallicLimits = {{Additive::Aluminium, QStringLiteral("s")},
+                                                 {Additive::Pearl, QStringLiteral("p")},
+                                                 {Additive::AluminiumPearl, QStringLiteral("m")},
+                                                 {Additive::Matting, QStringLiteral("ma")},
+                                                 {Additive::Filler, QStringLiteral("f")}};
 
 FamilyMember solid(const char *program, const char *procedure, Model model) {
     return {QString::fromLatin1(program),
@@ -93,11 +94,14 @@ int bucketOf(Model model, const QString &category) {
         if (category.startsWith(common[i]))
             return i;
     }
-    const QString fifth = model == Model::Standard ? QStringLiteral("PAB ") : QStringLiteral("PAC ");
+    const QString fifth =
+        model == Model::Standard ? QStringLiteral("PAB ") : QStringLiteral("PAC ");
     return category.startsWith(fifth) ? 4 : -1;
 }
 
-QString col(const QString &prefix, int n) { return prefix + QString::number(n); }
+QString col(const QString &prefix, int n) {
+    return prefix + QString::number(n);
+}
 
 struct Sums {
     double ar = 0, bs = 0, ct = 0, w = 0;
@@ -124,8 +128,12 @@ double additiveSum(Additive a, const Sums &s) {
     return 0;
 }
 
-bool withoutAluminium(const Sums &s) { return s.al == 0 && s.paSisp == 0; }
-bool withoutPearl(const Sums &s) { return s.pr == 0 && s.paPrsp == 0; }
+bool withoutAluminium(const Sums &s) {
+    return s.al == 0 && s.paSisp == 0;
+}
+bool withoutPearl(const Sums &s) {
+    return s.pr == 0 && s.paPrsp == 0;
+}
 
 // A limit candidate of an aluminium or pearl family counts only when the
 // formula holds that pigment.
@@ -298,12 +306,11 @@ ProgramOutcome adjustFamily(const FamilyMember &m, std::vector<FormulaRow> &rows
                         X(6) * b[0] - X(10) * b[1] - X(11) * b[2] - X(12) * b[3];
         } else if (m.model == Model::Standard) {
             candidate = X(5) * sum - X(6) * s.y - X(7) * s.z * k[m.n1] - X(8) * (s.p + nw) -
-                        X(14) * deficit * k[m.d1] - X(15) * deficit - X(6) * b[0] -
-                        X(10) * b[1] - X(11) * b[2] - X(12) * b[3] - X(13) * b[4];
+                        X(14) * deficit * k[m.d1] - X(15) * deficit - X(6) * b[0] - X(10) * b[1] -
+                        X(11) * b[2] - X(12) * b[3] - X(13) * b[4];
         } else {
-            candidate = X(5) * sum - X(6) * s.y - X(7) * second - X(8) * (s.p + nw) -
-                        X(9) * third - X(6) * b[0] - X(10) * b[1] - X(11) * b[2] -
-                        X(12) * b[3] - X(13) * b[4];
+            candidate = X(5) * sum - X(6) * s.y - X(7) * second - X(8) * (s.p + nw) - X(9) * third -
+                        X(6) * b[0] - X(10) * b[1] - X(11) * b[2] - X(12) * b[3] - X(13) * b[4];
         }
         candidate = candidateCounts(family.additive, s) ? num::r4(candidate) : 0.0;
         limit = j == 0 ? candidate : std::max(limit, candidate);

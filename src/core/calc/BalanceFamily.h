@@ -24,9 +24,9 @@ enum class Additive { Aluminium, Pearl, AluminiumPearl, Matting, Filler };
 
 // Which main-resin row names `rname`.
 enum class NameRule {
-    None,        // rname stays as the run set it
-    TypedMain,   // the last main-resin row with a quantity, during the scan
-    EveryMain,   // the last main-resin row, whatever its quantity
+    None,      // rname stays as the run set it
+    TypedMain, // the last main-resin row with a quantity, during the scan
+    EveryMain, // the last main-resin row, whatever its quantity
 };
 
 struct LimitFamily {

@@ -33,10 +33,13 @@ Coefficients Coefficients::zeros(const QStringList &names) {
 }
 
 void Coefficients::set(const QString &name, double value) {
-    values_.insert(name.toLower(), std::isfinite(value) ? std::optional<double>(value) : std::nullopt);
+    values_.insert(name.toLower(),
+                   std::isfinite(value) ? std::optional<double>(value) : std::nullopt);
 }
 
-void Coefficients::setNull(const QString &name) { values_.insert(name.toLower(), std::nullopt); }
+void Coefficients::setNull(const QString &name) {
+    values_.insert(name.toLower(), std::nullopt);
+}
 
 bool Coefficients::has(const QString &name) const {
     const auto it = values_.constFind(name.toLower());

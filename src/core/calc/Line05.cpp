@@ -29,17 +29,17 @@ struct Finish {
 };
 
 const Finish &finish(int sm) {
-    static const Finish solid = {solidProcedure,
-                                 QStringLiteral("AR"),
-                                 QStringLiteral("BS"),
-                                 QStringLiteral("bn1"),
-                                 QStringLiteral("ba"),
-                                 {{Additive::Matting, QStringLiteral("sbma")},
-                                  {Additive::Filler, QStringLiteral("sbf")}},
-                                 &FormulaResults::nar,
-                                 &FormulaResults::nbs,
-                                 &FormulaResults::sr,
-                                 false};
+    static const Finish solid = {
+        solidProcedure,
+        QStringLiteral("AR"),
+        QStringLiteral("BS"),
+        QStringLiteral("bn1"),
+        QStringLiteral("ba"),
+        {{Additive::Matting, QStringLiteral("sbma")}, {Additive::Filler, QStringLiteral("sbf")}},
+        &FormulaResults::nar,
+        &FormulaResults::nbs,
+        &FormulaResults::sr,
+        false};
     static const Finish metallic = {metallicProcedure,
                                     QStringLiteral("KA"),
                                     QStringLiteral("KB"),
@@ -82,7 +82,9 @@ int bucketOf(const QString &category) {
     return -1;
 }
 
-QString col(const QString &prefix, int n) { return prefix + QString::number(n); }
+QString col(const QString &prefix, int n) {
+    return prefix + QString::number(n);
+}
 
 } // namespace
 

@@ -33,27 +33,27 @@ struct Finish {
 };
 
 const Finish &finish(int sm) {
-    static const Finish solid = {solidProcedure,
-                                 QStringLiteral("AR"),
-                                 QStringLiteral("BS"),
-                                 QStringLiteral("w1"),
-                                 QStringLiteral("n1"),
-                                 QStringLiteral("d1"),
-                                 QStringLiteral("a12"),
-                                 QStringLiteral("a32"),
-                                 QStringLiteral("a42"),
-                                 QStringLiteral("a52"),
-                                 QStringLiteral("a62"),
-                                 QStringLiteral("a7"),
-                                 {{Additive::Matting, QStringLiteral("sma")},
-                                  {Additive::Filler, QStringLiteral("sf")}},
-                                 &FormulaResults::nar,
-                                 &FormulaResults::nbs,
-                                 &FormulaResults::sr,
-                                 &RunValues::artotal,
-                                 &RunValues::bstotal,
-                                 &RunValues::bshd,
-                                 true};
+    static const Finish solid = {
+        solidProcedure,
+        QStringLiteral("AR"),
+        QStringLiteral("BS"),
+        QStringLiteral("w1"),
+        QStringLiteral("n1"),
+        QStringLiteral("d1"),
+        QStringLiteral("a12"),
+        QStringLiteral("a32"),
+        QStringLiteral("a42"),
+        QStringLiteral("a52"),
+        QStringLiteral("a62"),
+        QStringLiteral("a7"),
+        {{Additive::Matting, QStringLiteral("sma")}, {Additive::Filler, QStringLiteral("sf")}},
+        &FormulaResults::nar,
+        &FormulaResults::nbs,
+        &FormulaResults::sr,
+        &RunValues::artotal,
+        &RunValues::bstotal,
+        &RunValues::bshd,
+        true};
     static const Finish metallic = {metallicProcedure,
                                     QStringLiteral("KA"),
                                     QStringLiteral("KB"),
@@ -109,7 +109,9 @@ int bucketOf(const QString &category) {
     return -1;
 }
 
-QString col(const QString &prefix, int n) { return prefix + QString::number(n); }
+QString col(const QString &prefix, int n) {
+    return prefix + QString::number(n);
+}
 
 // A value that did not come out as a usable number counts as 0: a division by
 // zero, or a value so large that adding 100 does not change it.
@@ -227,15 +229,14 @@ ProgramOutcome adjust(int sm, std::vector<FormulaRow> &rows, const Coefficients 
     const double nw2 = num::r7(nw + wpa);
     const int solventCase = nw >= 0 ? 1 : (nw2 >= 0 ? 2 : 3);
     const double deficit = solventCase == 3 ? std::fabs(nw2) : 0.0;
-    const double nb = solventCase == 3 ? num::r4(z * k[fin.n1] + deficit * k[fin.d1])
-                                       : num::r4(z * k[fin.n1]);
+    const double nb =
+        solventCase == 3 ? num::r4(z * k[fin.n1] + deficit * k[fin.d1]) : num::r4(z * k[fin.n1]);
 
     // 7: balancing main resin; the paste resin term counts only when positive.
     const double solventTerm = solventCase == 3 ? k[fin.a32] * wpa : -k[fin.a32] * nw;
-    const double balancing =
-        num::r4(main * k[fin.a52] + second * k[fin.a62] + w * k[fin.a42] +
-                p * (k[fin.a42] - k[fin.a32]) - nb * k[fin.a12] + solventTerm +
-                std::max(pasteResin, 0.0));
+    const double balancing = num::r4(main * k[fin.a52] + second * k[fin.a62] + w * k[fin.a42] +
+                                     p * (k[fin.a42] - k[fin.a32]) - nb * k[fin.a12] + solventTerm +
+                                     std::max(pasteResin, 0.0));
 
     // 8: the limit.
     const bool aluminium = al != 0 || paSisp != 0;
@@ -277,8 +278,7 @@ ProgramOutcome adjust(int sm, std::vector<FormulaRow> &rows, const Coefficients 
 
     // 9-12: main resin, expressed as second resin and special solvent; the mark.
     const MainResin chosen = chooseMainResin(balancing, limit);
-    const double asSecond =
-        mainTotal != 0 ? num::r7(chosen.amount * secondTotal / mainTotal) : 0.0;
+    const double asSecond = mainTotal != 0 ? num::r7(chosen.amount * secondTotal / mainTotal) : 0.0;
     const double asSolvent =
         (mainTotal != 0 && secondHd != 0)
             ? num::r7(chosen.amount * secondTotal * ((puhd - secondHd) / secondHd) / mainTotal)

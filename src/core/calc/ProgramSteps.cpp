@@ -18,7 +18,9 @@ double typedTotal(const std::vector<FormulaRow> &rows) {
     return total;
 }
 
-void addProduct(double &sum, double product) { sum = num::r7(sum + num::r7(product)); }
+void addProduct(double &sum, double product) {
+    sum = num::r7(sum + num::r7(product));
+}
 
 MainResin chooseMainResin(double balancing, double limit) {
     MainResin m;
@@ -82,8 +84,7 @@ QString noCoefficients(const QString &procedure, const QString &sno) {
         .arg(procedure, sno);
 }
 
-QString absentCoefficients(const QString &procedure, const QString &sno,
-                           const QStringList &names) {
+QString absentCoefficients(const QString &procedure, const QString &sno, const QStringList &names) {
     return QCoreApplication::translate("calc", "The coefficients of series %1 from %2 lack a value "
                                                "for %3: the formula was not adjusted.")
         .arg(sno, procedure, names.join(QStringLiteral(", ")));
@@ -106,8 +107,9 @@ QString notANumber() {
 }
 
 QString notScaled(double sum) {
-    return QCoreApplication::translate("calc", "The adjusted formula adds up to %1, so it cannot be "
-                                               "scaled to the batch size: it is shown unscaled.")
+    return QCoreApplication::translate("calc",
+                                       "The adjusted formula adds up to %1, so it cannot be "
+                                       "scaled to the batch size: it is shown unscaled.")
         .arg(num::deletezero(sum));
 }
 

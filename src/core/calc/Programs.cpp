@@ -27,7 +27,9 @@ ProgramOutcome fetchCoefficients(Session &session, const QString &procedure, con
     return {};
 }
 
-QString seriesCode(const Session &session) { return session.sno.value_or(QString()); }
+QString seriesCode(const Session &session) {
+    return session.sno.value_or(QString());
+}
 
 Program familyProgram(const FamilyMember &member) {
     return [&member](Session &session, const BatchOptions &batch) -> ProgramOutcome {

@@ -34,18 +34,42 @@ const std::vector<CopyProgram> &copyPrograms() {
         ct{QStringLiteral("CT"), &R::nct}, ka{QStringLiteral("KA"), &R::nka},
         kb{QStringLiteral("KB"), &R::nkb}, kc{QStringLiteral("KC"), &R::nkc};
     static const std::vector<CopyProgram> programs = {
-        {QStringLiteral("c01_s"), QStringLiteral("c01s"), {ar, bs}, Solvent::PositiveBalance,
-         false, {&R::nar, &R::nbs, &R::nkb, &R::nw, &R::sr, &R::r}},
-        {QStringLiteral("c01_m"), QStringLiteral("c01m"), {ka, kb}, Solvent::PositiveBalance,
-         false, {&R::nar, &R::nbs, &R::nka, &R::nkb, &R::nw, &R::sr, &R::r}},
-        {QStringLiteral("c02_s"), QStringLiteral("c02s"), {ar, bs}, Solvent::NotWritten, false,
-         {&R::nar, &R::nbs, &R::nw, &R::sr, &R::r}},
-        {QStringLiteral("c02_m"), QStringLiteral("c02m"), {ka, kb}, Solvent::NotWritten, true,
+        {QStringLiteral("c01_s"),
+         QStringLiteral("c01s"),
+         {ar, bs},
+         Solvent::PositiveBalance,
+         false,
+         {&R::nar, &R::nbs, &R::nkb, &R::nw, &R::sr, &R::r}},
+        {QStringLiteral("c01_m"),
+         QStringLiteral("c01m"),
+         {ka, kb},
+         Solvent::PositiveBalance,
+         false,
          {&R::nar, &R::nbs, &R::nka, &R::nkb, &R::nw, &R::sr, &R::r}},
-        {QStringLiteral("c03_s"), QStringLiteral("c03s"), {ar, bs, ct}, Solvent::PositiveBalance,
-         false, {&R::nar, &R::nbs, &R::nct, &R::nw, &R::sr, &R::r}},
-        {QStringLiteral("c03_m"), QStringLiteral("c03m"), {ka, kb, kc}, Solvent::PositiveBalance,
-         true, {&R::nar, &R::nbs, &R::nka, &R::nkb, &R::nkc, &R::nw, &R::sr, &R::r}},
+        {QStringLiteral("c02_s"),
+         QStringLiteral("c02s"),
+         {ar, bs},
+         Solvent::NotWritten,
+         false,
+         {&R::nar, &R::nbs, &R::nw, &R::sr, &R::r}},
+        {QStringLiteral("c02_m"),
+         QStringLiteral("c02m"),
+         {ka, kb},
+         Solvent::NotWritten,
+         true,
+         {&R::nar, &R::nbs, &R::nka, &R::nkb, &R::nw, &R::sr, &R::r}},
+        {QStringLiteral("c03_s"),
+         QStringLiteral("c03s"),
+         {ar, bs, ct},
+         Solvent::PositiveBalance,
+         false,
+         {&R::nar, &R::nbs, &R::nct, &R::nw, &R::sr, &R::r}},
+        {QStringLiteral("c03_m"),
+         QStringLiteral("c03m"),
+         {ka, kb, kc},
+         Solvent::PositiveBalance,
+         true,
+         {&R::nar, &R::nbs, &R::nka, &R::nkb, &R::nkc, &R::nw, &R::sr, &R::r}},
     };
     return programs;
 }
@@ -73,8 +97,7 @@ QString columnOf(double FormulaResults::*member) {
 }
 
 bool isLine(const QString &mno) {
-    return mno == QLatin1String("01") || mno == QLatin1String("02") ||
-           mno == QLatin1String("03");
+    return mno == QLatin1String("01") || mno == QLatin1String("02") || mno == QLatin1String("03");
 }
 
 } // namespace
