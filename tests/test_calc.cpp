@@ -122,6 +122,8 @@ private slots:
     void line05();
     void line21SpecialSolventCases_data();
     void line21SpecialSolventCases();
+    void line21Pastes_data();
+    void line21Pastes();
     void line21MixingRatio_data();
     void line21MixingRatio();
     void line21CustomBatch();
@@ -535,6 +537,66 @@ void TestCalc::line21SpecialSolventCases() {
         QCOMPARE(r.p2, puhdin);
         QCOMPARE(r.rem, QStringLiteral(" "));
     }
+}
+
+// A paste with its own ratio: extra special solvent, the paste resin term and
+// its bucket by the whole paint code; a paste without one only adds its
+// matting and filler values.
+void TestCalc::line21Pastes_data() {
+    QTest::addColumn<QString>("category");
+    QTest::addColumn<double>("pahd");
+    QTest::addColumn<double>("a7");
+    QTest::addColumn<double>("wpa");
+    QTest::addColumn<double>("limit");
+    QTest::addColumn<double>("mainAmt");
+    QTest::addColumn<QString>("mark");
+    // Paste 2 with masp 1 (matting sum 2); bucket sum 2 x (0.5 + 1 / 2) = 2
+    // weighted BC 1, A 2, AP 3, E 4, B 5 (negative weights: the limit rises).
+    // Paste resin term 2 x (1 - a7 / 2): 1 with a7 1, below every limit.
+    QTest::newRow("BC") << "PABC" << 2.0 << 1.0 << 2.0 << 4.0 << 4.0 << "*";
+    QTest::newRow("A") << "PAA " << 2.0 << 1.0 << 2.0 << 6.0 << 6.0 << "*";
+    QTest::newRow("AP") << "PAAP" << 2.0 << 1.0 << 2.0 << 8.0 << 8.0 << "*";
+    QTest::newRow("E") << "PAE " << 2.0 << 1.0 << 2.0 << 10.0 << 10.0 << "*";
+    QTest::newRow("B") << "PAB " << 2.0 << 1.0 << 2.0 << 12.0 << 12.0 << "*";
+    QTest::newRow("C joins no bucket") << "PAC " << 2.0 << 1.0 << 2.0 << 2.0 << 2.0 << "*";
+    QTest::newRow("paste resin term above the limit")
+        << "PAC " << 2.0 << -9.0 << 2.0 << 2.0 << 11.0 << " ";
+    QTest::newRow("BC without own ratio") << "PABC" << 0.0 << -9.0 << 0.0 << 2.0 << 2.0 << "*";
+}
+
+void TestCalc::line21Pastes() {
+    QFETCH(QString, category);
+    QFETCH(double, pahd);
+    QFETCH(double, a7);
+    QFETCH(double, wpa);
+    QFETCH(double, limit);
+    QFETCH(double, mainAmt);
+    QFETCH(QString, mark);
+    std::vector<FormulaRow> rows = {row("R1", "ar", 0), row("R2", "bs", 0), row("P1", category, 2)};
+    rows[0].total = 100;
+    rows[1].total = 100;
+    rows[1].hd = 4;
+    rows[2].pahd = pahd;
+    rows[2].paResc = 0.5;
+    rows[2].masp = 1;
+    Coefficients k = zeros("c21_s");
+    k.set("a42", 1);
+    k.set("a7", a7);
+    k.set("sma5", 1);
+    k.set("sma6", -1);
+    k.set("sma10", -2);
+    k.set("sma11", -3);
+    k.set("sma12", -4);
+    k.set("sma13", -5);
+    RunValues v = freshRun();
+    QVERIFY(run("c21_s", rows, k, v, {}, {4, 1}).ok);
+    QCOMPARE(v.wpa, wpa);
+    QCOMPARE(v.results.sr, limit);
+    QCOMPARE(v.results.nar, mainAmt);
+    QCOMPARE(rows[0].rem, mark);
+    // The main resin comes back one to one as second resin (lower-case roles count).
+    QCOMPARE(rows[1].output, mainAmt);
+    QCOMPARE(rows[1].output2, mainAmt);
 }
 
 // puhd 4: the curing agent for a formula of 100 is 25.
