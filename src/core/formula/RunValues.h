@@ -34,7 +34,12 @@ struct RunValues {
     // Line 21.
     double puhd = 0;   // paint : curing-agent ratio
     double puhdin = 0; // whole-number mixing ratio
-    double wpa = 0;
+    double wpa = 0;    // extra special solvent called for by the pastes' own ratios
+    // Line 21's resin values: total value of the main resin row, first adjusted
+    // amount of the second resin (own amount plus the main resin's share) and
+    // HD value of the second resin row; Solid (ar/bs) and Metallic (ka/kb).
+    double artotal = 0, bstotal = 0, bshd = 0;
+    double katotal = 0, kbtotal = 0, kbhd = 0;
     // Concentration report titles.
     QString st1, st2, st3, st4;
 };

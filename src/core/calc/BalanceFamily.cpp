@@ -1,0 +1,370 @@
+#include "BalanceFamily.h"
+
+#include "ProgramSteps.h"
+#include "frame/Numeric.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace calc {
+
+namespace {
+
+using R = FormulaResults;
+
+const std::vector<LimitFamily> solidLimits = {{Additive::Matting, QStringLiteral("sma")},
+                                              {Additive::Filler, QStringLiteral("sf")}};
+const std::vector<LimitFamily> metallicLimits = {{Additive::Aluminium, QStringLiteral("s")},
+                                                 {Additive::Pearl, QStringLiteral("p")},
+                                                 {Additive::AluminiumPearl, QStringLiteral("m")},
+                                                 {Additive::Matting, QStringLiteral("ma")},
+                                                 {Additive::Filler, QStringLiteral("f")}};
+
+FamilyMember solid(const char *program, const char *procedure, Model model) {
+    return {QString::fromLatin1(program),
+            QString::fromLatin1(procedure),
+            model,
+            QStringLiteral("AR"),
+            QStringLiteral("BS"),
+            QStringLiteral("CT"),
+            &R::nar,
+            &R::nbs,
+            &R::nct,
+            &R::sr,
+            QStringLiteral("w1"),
+            QStringLiteral("n1"),
+            QStringLiteral("d1"),
+            QStringLiteral("cd1"),
+            QStringLiteral("a12"),
+            QStringLiteral("a32"),
+            QStringLiteral("a42"),
+            solidLimits,
+            NameRule::TypedMain,
+            false};
+}
+
+FamilyMember metallic(const char *program, const char *procedure, Model model, NameRule names,
+                      bool ownFillerLimit = false) {
+    return {QString::fromLatin1(program),
+            QString::fromLatin1(procedure),
+            model,
+            QStringLiteral("KA"),
+            QStringLiteral("KB"),
+            QStringLiteral("KC"),
+            &R::nka,
+            &R::nkb,
+            &R::nkc,
+            &R::r,
+            QStringLiteral("kw1"),
+            QStringLiteral("kn1"),
+            QStringLiteral("kd1"),
+            QStringLiteral("kcd1"),
+            QStringLiteral("k12"),
+            QStringLiteral("k32"),
+            QStringLiteral("k42"),
+            metallicLimits,
+            names,
+            ownFillerLimit};
+}
+
+enum class Kind { Main, Second, Third, Solvent, Paste, Raw };
+
+Kind kindOf(const FamilyMember &m, const QString &category) {
+    if (category.startsWith(m.mainRole))
+        return Kind::Main;
+    if (category.startsWith(m.secondRole))
+        return Kind::Second;
+    if (m.model == Model::ThirdResin && category.startsWith(m.thirdRole))
+        return Kind::Third;
+    if (category.startsWith(QLatin1Char('W')))
+        return Kind::Solvent;
+    if (category.startsWith(QLatin1String("PA")))
+        return Kind::Paste;
+    return Kind::Raw;
+}
+
+// Paste buckets BC, A, AP, E and the model's fifth (B or C); -1 for none. The
+// one-letter codes carry their blank, so "PAAP" is not the A bucket.
+constexpr int bucketCount = 5;
+int bucketOf(Model model, const QString &category) {
+    static const std::array<QString, 4> common = {QStringLiteral("PABC"), QStringLiteral("PAA "),
+                                                  QStringLiteral("PAAP"), QStringLiteral("PAE ")};
+    for (int i = 0; i < 4; ++i) {
+        if (category.startsWith(common[i]))
+            return i;
+    }
+    const QString fifth =
+        model == Model::Standard ? QStringLiteral("PAB ") : QStringLiteral("PAC ");
+    return category.startsWith(fifth) ? 4 : -1;
+}
+
+QString col(const QString &prefix, int n) {
+    return prefix + QString::number(n);
+}
+
+struct Sums {
+    double ar = 0, bs = 0, ct = 0, w = 0;
+    double z = 0, y = 0, p = 0;
+    double al = 0, pr = 0, ma = 0, f = 0;
+    double paSisp = 0, paPrsp = 0, masp = 0, fsp = 0;
+    // bucket[j][b]: limit family j, paste bucket b.
+    std::vector<std::array<double, bucketCount>> bucket;
+};
+
+double additiveSum(Additive a, const Sums &s) {
+    switch (a) {
+    case Additive::Aluminium:
+        return s.al + s.paSisp;
+    case Additive::Pearl:
+        return s.pr + s.paPrsp;
+    case Additive::AluminiumPearl:
+        return s.al + s.pr + s.paSisp + s.paPrsp;
+    case Additive::Matting:
+        return s.ma + s.masp;
+    case Additive::Filler:
+        return s.f + s.fsp;
+    }
+    return 0;
+}
+
+bool withoutAluminium(const Sums &s) {
+    return s.al == 0 && s.paSisp == 0;
+}
+bool withoutPearl(const Sums &s) {
+    return s.pr == 0 && s.paPrsp == 0;
+}
+
+// A limit candidate of an aluminium or pearl family counts only when the
+// formula holds that pigment.
+bool candidateCounts(Additive a, const Sums &s) {
+    switch (a) {
+    case Additive::Aluminium:
+        return !withoutAluminium(s);
+    case Additive::Pearl:
+        return !withoutPearl(s);
+    case Additive::AluminiumPearl:
+        return !withoutAluminium(s) && !withoutPearl(s);
+    case Additive::Matting:
+    case Additive::Filler:
+        return true;
+    }
+    return true;
+}
+
+bool usesOwnFillerLimit(const FamilyMember &m, const LimitFamily &family) {
+    return m.ownFillerLimit && family.additive == Additive::Filler;
+}
+
+} // namespace
+
+const std::vector<FamilyMember> &familyMembers() {
+    static const std::vector<FamilyMember> members = {
+        solid("c04_s", "c04S", Model::Standard),
+        solid("c06_s", "c06s", Model::ThirdResin),
+        solid("c07_s", "c07s", Model::ThirdResin),
+        solid("c08_s", "c08s", Model::Standard),
+        solid("c09_s", "c09s", Model::Standard),
+        solid("c10_s", "c10s", Model::ThirdResin),
+        metallic("c04_m", "c04M", Model::Standard, NameRule::EveryMain),
+        metallic("c06_m", "c06M", Model::ThirdResin, NameRule::None),
+        metallic("c07_m", "c07M", Model::ThirdResin, NameRule::TypedMain),
+        metallic("c08_m", "c08M", Model::Standard, NameRule::EveryMain),
+        metallic("c09_m", "c09M", Model::Standard, NameRule::EveryMain, true),
+        metallic("c10_m", "c10M", Model::ThirdResin, NameRule::None),
+    };
+    return members;
+}
+
+const FamilyMember *familyMember(const QString &program) {
+    for (const FamilyMember &m : familyMembers()) {
+        if (m.program == program)
+            return &m;
+    }
+    return nullptr;
+}
+
+QStringList requiredColumns(const FamilyMember &m) {
+    QStringList names = {m.w1, m.n1, m.a12, m.a32};
+    if (m.model == Model::Standard)
+        names << m.d1;
+    else
+        names << m.cd1 << m.a42;
+    for (const LimitFamily &family : m.limits) {
+        QList<int> numbers;
+        if (usesOwnFillerLimit(m, family))
+            numbers = {4, 5, 6, 7, 8, 10, 11, 12};
+        else if (m.model == Model::Standard)
+            numbers = {4, 5, 6, 7, 8, 10, 11, 12, 13, 14, 15};
+        else
+            numbers = {4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
+        for (int n : numbers)
+            names << col(family.prefix, n);
+    }
+    return names;
+}
+
+ProgramOutcome adjustFamily(const FamilyMember &m, std::vector<FormulaRow> &rows,
+                            const Coefficients &k, const BatchOptions &batch, RunValues &run,
+                            const QString &sno) {
+    // 1-2: the results start at 0; the coefficients must all be there.
+    run.results = {};
+    const ProgramOutcome check = checkCoefficients(k, requiredColumns(m), m.procedure, sno);
+    if (!check.ok)
+        return check;
+
+    // 3: nothing positive typed, nothing to adjust.
+    double total = typedTotal(rows);
+    if (total == 0) {
+        run.total = 0;
+        return {};
+    }
+
+    std::vector<FormulaRow> out = rows;
+    QString rname = run.rname;
+    for (FormulaRow &row : out)
+        row.ndata = num::r4(row.data);
+
+    // 5: the scan of the rows with a quantity.
+    const int families = static_cast<int>(m.limits.size());
+    Sums s;
+    s.bucket.assign(families, {});
+    for (const FormulaRow &row : out) {
+        if (row.ndata == 0)
+            continue;
+        const double q = row.ndata;
+        switch (kindOf(m, row.category)) {
+        case Kind::Main:
+            s.ar = q;
+            if (m.names == NameRule::TypedMain)
+                rname = row.name;
+            break;
+        case Kind::Second:
+            s.bs = q;
+            break;
+        case Kind::Third:
+            s.ct = q;
+            break;
+        case Kind::Solvent:
+            s.w = q;
+            break;
+        case Kind::Paste: {
+            addProduct(s.fsp, q * row.fsp);
+            addProduct(s.masp, q * row.masp);
+            addProduct(s.paSisp, q * row.sisp);
+            addProduct(s.paPrsp, q * row.prsp);
+            const int b = bucketOf(m.model, row.category);
+            if (b >= 0) {
+                for (int j = 0; j < families; ++j)
+                    addProduct(s.bucket[j][b], q * (row.paResc + k[col(m.limits[j].prefix, 4)]));
+            }
+            break;
+        }
+        case Kind::Raw:
+            if (row.category.startsWith(QLatin1String("MATTING AGENT")))
+                addProduct(s.ma, q * row.ma);
+            if (row.category.startsWith(QLatin1String("FILLER")))
+                addProduct(s.f, q * row.F);
+            if (row.category.startsWith(QLatin1String("ALUMINUM PASTE")))
+                addProduct(s.al, q * row.alsp);
+            if (row.category.startsWith(QLatin1String("PEARL")))
+                addProduct(s.pr, q * row.prsp);
+            addProduct(s.z, q * row.re);
+            addProduct(s.y, q * row.resc);
+            addProduct(s.p, q);
+            break;
+        }
+    }
+
+    // 6-8: special solvent, second (and third) resin, balancing main resin.
+    const double nw = num::r4(s.z * k[m.w1] - (s.p - s.z));
+    const double deficit = nw < 0 ? -nw : 0;
+    const double positiveNw = std::max(nw, 0.0);
+    double second = 0;
+    double third = 0;
+    double balancing = 0;
+    if (m.model == Model::Standard) {
+        second = nw >= 0 ? num::r4(s.z * k[m.n1]) : num::r4(s.z * k[m.n1] + deficit * k[m.d1]);
+        balancing = num::r4(s.ar + (s.bs - second) * k[m.a12] + (s.w - positiveNw) * k[m.a32]);
+    } else {
+        second = num::r4(s.z * k[m.n1]);
+        third = nw >= 0 ? 0 : num::r4(std::fabs(nw) * k[m.cd1]);
+        balancing = num::r4(s.ar + (s.bs - second) * k[m.a12] + (s.ct - third) * k[m.a42] +
+                            (s.w - positiveNw) * k[m.a32]);
+    }
+
+    // 9-11: a limit candidate per additive family; the limit is the largest.
+    double limit = 0;
+    for (int j = 0; j < families; ++j) {
+        const LimitFamily &family = m.limits[j];
+        const auto X = [&](int n) { return k[col(family.prefix, n)]; };
+        const auto &b = s.bucket[j];
+        const double sum = additiveSum(family.additive, s);
+        double candidate = 0;
+        if (usesOwnFillerLimit(m, family)) {
+            candidate = X(5) * sum - X(6) * s.y - X(7) * second - X(8) * (s.p + positiveNw) -
+                        X(6) * b[0] - X(10) * b[1] - X(11) * b[2] - X(12) * b[3];
+        } else if (m.model == Model::Standard) {
+            candidate = X(5) * sum - X(6) * s.y - X(7) * s.z * k[m.n1] - X(8) * (s.p + nw) -
+                        X(14) * deficit * k[m.d1] - X(15) * deficit - X(6) * b[0] - X(10) * b[1] -
+                        X(11) * b[2] - X(12) * b[3] - X(13) * b[4];
+        } else {
+            candidate = X(5) * sum - X(6) * s.y - X(7) * second - X(8) * (s.p + nw) - X(9) * third -
+                        X(6) * b[0] - X(10) * b[1] - X(11) * b[2] - X(12) * b[3] - X(13) * b[4];
+        }
+        candidate = candidateCounts(family.additive, s) ? num::r4(candidate) : 0.0;
+        limit = j == 0 ? candidate : std::max(limit, candidate);
+    }
+
+    // 12-13: the main resin and the mark.
+    const MainResin main = chooseMainResin(balancing, limit);
+
+    // 14-15: every row's adjusted quantity and the mark.
+    for (FormulaRow &row : out) {
+        switch (kindOf(m, row.category)) {
+        case Kind::Main:
+            row.output = main.amount;
+            if (m.names == NameRule::EveryMain)
+                rname = row.name;
+            break;
+        case Kind::Second:
+            row.output = second;
+            break;
+        case Kind::Third:
+            row.output = third;
+            break;
+        case Kind::Solvent:
+            row.output = positiveNw;
+            break;
+        case Kind::Paste:
+        case Kind::Raw:
+            row.output = row.ndata;
+            break;
+        }
+        row.rem = main.mark();
+    }
+
+    // 16: a Custom batch.
+    QString message;
+    if (batch.autoOption != 1)
+        message = scaleToBatch(out, &FormulaRow::output, batch.unitvalue, total);
+
+    FormulaResults results;
+    results.*m.mainResult = main.amount;
+    results.*m.secondResult = second;
+    results.*m.thirdResult = third;
+    results.nw = nw;
+    results.*m.limitResult = limit;
+    if (!k.failedLookups().isEmpty())
+        return {false, text::absentCoefficients(m.procedure, sno, k.failedLookups())};
+    if (!allFinite(out, results))
+        return {false, text::notANumber()};
+
+    rows = std::move(out);
+    run.results = results;
+    run.total = total;
+    run.rname = rname;
+    return {true, message};
+}
+
+} // namespace calc

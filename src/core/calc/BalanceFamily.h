@@ -1,0 +1,71 @@
+#pragma once
+
+#include "Coefficients.h"
+#include "Program.h"
+#include "formula/RunValues.h"
+#include "formula/WorkingFormula.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+// The Solid and Metallic programs of lines 04, 06, 07, 08, 09 and 10. They
+// share one sequence of steps; a member differs from another only by the
+// entries of its row in the member table.
+namespace calc {
+
+// The standard model balances a special-solvent deficit with the second resin,
+// the third-resin model with the third resin.
+enum class Model { Standard, ThirdResin };
+
+// The additive whose concentration limits the main resin.
+enum class Additive { Aluminium, Pearl, AluminiumPearl, Matting, Filler };
+
+// Which main-resin row names `rname`.
+enum class NameRule {
+    None,      // rname stays as the run set it
+    TypedMain, // the last main-resin row with a quantity, during the scan
+    EveryMain, // the last main-resin row, whatever its quantity
+};
+
+struct LimitFamily {
+    Additive additive;
+    QString prefix; // coefficient prefix X of X4 ... X15
+};
+
+struct FamilyMember {
+    QString program;   // "c04_s"
+    QString procedure; // as called
+    Model model;
+    // Role prefixes of the main, second and third resin rows.
+    QString mainRole, secondRole, thirdRole;
+    // Result fields of the main, second and third resin and of the limit.
+    double FormulaResults::*mainResult;
+    double FormulaResults::*secondResult;
+    double FormulaResults::*thirdResult;
+    double FormulaResults::*limitResult;
+    // Names of the scalar coefficients.
+    QString w1, n1, d1, cd1, a12, a32, a42;
+    std::vector<LimitFamily> limits;
+    NameRule names;
+    // Line 09 Metallic has a filler limit of its own.
+    bool ownFillerLimit = false;
+};
+
+// Every member, Solid first, by line.
+const std::vector<FamilyMember> &familyMembers();
+// The member of a program name ("c04_s"), or nullptr.
+const FamilyMember *familyMember(const QString &program);
+
+// The coefficient columns that enter the member's formulas.
+QStringList requiredColumns(const FamilyMember &member);
+
+// One run of the member on the working formula, given its coefficient row.
+// Writes `ndata`, `output` and `rem` of the rows and the results, `total` and
+// `rname` of `run`; on a failure changes nothing but the nine results (0).
+ProgramOutcome adjustFamily(const FamilyMember &member, std::vector<FormulaRow> &rows,
+                            const Coefficients &k, const BatchOptions &batch, RunValues &run,
+                            const QString &sno = QString());
+
+} // namespace calc

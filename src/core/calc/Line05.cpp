@@ -1,0 +1,245 @@
+#include "Line05.h"
+
+#include "ProgramSteps.h"
+#include "frame/Numeric.h"
+
+#include <algorithm>
+#include <array>
+
+namespace calc::line05 {
+
+namespace {
+
+enum class Additive { Aluminium, Pearl, AluminiumPearl, Matting, Filler };
+
+struct Limit {
+    Additive additive;
+    QString prefix; // X of X1 ... X6
+};
+
+struct Finish {
+    QString procedure;
+    QString mainRole, secondRole;
+    QString n1, a; // second-resin factor, weight of the second-resin difference
+    std::vector<Limit> limits;
+    double FormulaResults::*mainResult;
+    double FormulaResults::*secondResult;
+    double FormulaResults::*limitResult;
+    bool solventOutput; // Metallic carries the typed special solvent over
+};
+
+const Finish &finish(int sm) {
+    static const Finish solid = {
+        solidProcedure,
+        QStringLiteral("AR"),
+        QStringLiteral("BS"),
+        QStringLiteral("bn1"),
+        QStringLiteral("ba"),
+        {{Additive::Matting, QStringLiteral("sbma")}, {Additive::Filler, QStringLiteral("sbf")}},
+        &FormulaResults::nar,
+        &FormulaResults::nbs,
+        &FormulaResults::sr,
+        false};
+    static const Finish metallic = {metallicProcedure,
+                                    QStringLiteral("KA"),
+                                    QStringLiteral("KB"),
+                                    QStringLiteral("kbn1"),
+                                    QStringLiteral("kba"),
+                                    {{Additive::Aluminium, QStringLiteral("bs")},
+                                     {Additive::Pearl, QStringLiteral("bp")},
+                                     {Additive::AluminiumPearl, QStringLiteral("bm")},
+                                     {Additive::Matting, QStringLiteral("bma")},
+                                     {Additive::Filler, QStringLiteral("bf")}},
+                                    &FormulaResults::nka,
+                                    &FormulaResults::nkb,
+                                    &FormulaResults::r,
+                                    true};
+    return sm == 1 ? solid : metallic;
+}
+
+enum class Kind { Main, Second, Solvent, Paste, Raw };
+
+Kind kindOf(const Finish &f, const QString &category) {
+    if (category.startsWith(f.mainRole))
+        return Kind::Main;
+    if (category.startsWith(f.secondRole))
+        return Kind::Second;
+    if (category.startsWith(QLatin1Char('W')))
+        return Kind::Solvent;
+    if (category.startsWith(QLatin1String("PA")))
+        return Kind::Paste;
+    return Kind::Raw;
+}
+
+// Buckets BC, A, AP and E; the one-letter codes carry their blank.
+int bucketOf(const QString &category) {
+    static const std::array<QString, 4> tests = {QStringLiteral("PABC"), QStringLiteral("PAA "),
+                                                 QStringLiteral("PAAP"), QStringLiteral("PAE ")};
+    for (int i = 0; i < 4; ++i) {
+        if (category.startsWith(tests[i]))
+            return i;
+    }
+    return -1;
+}
+
+QString col(const QString &prefix, int n) {
+    return prefix + QString::number(n);
+}
+
+} // namespace
+
+QStringList requiredColumns(int sm) {
+    const Finish &f = finish(sm);
+    QStringList names = {f.n1, f.a};
+    for (const Limit &limit : f.limits) {
+        for (int n = 1; n <= 6; ++n)
+            names << col(limit.prefix, n);
+    }
+    return names;
+}
+
+ProgramOutcome adjust(int sm, std::vector<FormulaRow> &rows, const Coefficients &k,
+                      const BatchOptions &batch, RunValues &run, const QString &sno) {
+    const Finish &fin = finish(sm);
+    run.results = {};
+    const ProgramOutcome check = checkCoefficients(k, requiredColumns(sm), fin.procedure, sno);
+    if (!check.ok)
+        return check;
+
+    double total = typedTotal(rows);
+    if (total == 0) {
+        run.total = 0;
+        return {};
+    }
+
+    std::vector<FormulaRow> out = rows;
+    QString rname = run.rname;
+    for (FormulaRow &row : out)
+        row.ndata = num::r4(row.data);
+
+    double main = 0, second = 0;
+    double z = 0, y = 0, ma = 0, f = 0, al = 0, pr = 0;
+    double pamasp = 0, pafsp = 0, paSisp = 0, paPrsp = 0;
+    std::array<double, 4> bucket = {0, 0, 0, 0};
+    for (const FormulaRow &row : out) {
+        if (row.ndata == 0)
+            continue;
+        const double q = row.ndata;
+        switch (kindOf(fin, row.category)) {
+        case Kind::Main:
+            main = q;
+            rname = row.name;
+            break;
+        case Kind::Second:
+            second = q;
+            break;
+        case Kind::Solvent:
+            // No special-solvent balance on this line.
+            break;
+        case Kind::Paste: {
+            addProduct(pamasp, q * row.masp);
+            addProduct(pafsp, q * row.fsp);
+            addProduct(paSisp, q * row.sisp);
+            addProduct(paPrsp, q * row.prsp);
+            const int b = bucketOf(row.category);
+            if (b >= 0)
+                addProduct(bucket[b], q * row.paResc);
+            break;
+        }
+        case Kind::Raw:
+            if (row.category.startsWith(QLatin1String("MATTING AGENT")))
+                addProduct(ma, q * row.ma);
+            if (row.category.startsWith(QLatin1String("FILLER")))
+                addProduct(f, q * row.F);
+            if (row.category.startsWith(QLatin1String("ALUMINUM PASTE")))
+                addProduct(al, q * row.alsp);
+            if (row.category.startsWith(QLatin1String("PEARL")))
+                addProduct(pr, q * row.prsp);
+            addProduct(z, q * row.re);
+            addProduct(y, q * row.resc);
+            break;
+        }
+    }
+
+    const double nb = num::r4(z * k[fin.n1]);
+    const double balancing = num::r4(main + (second - nb) * k[fin.a]);
+
+    const bool aluminium = al != 0 || paSisp != 0;
+    const bool pearl = pr != 0 || paPrsp != 0;
+    double limit = 0;
+    for (size_t j = 0; j < fin.limits.size(); ++j) {
+        const Limit &l = fin.limits[j];
+        const auto X = [&](int n) { return k[col(l.prefix, n)]; };
+        double sum = 0;
+        bool counts = true;
+        switch (l.additive) {
+        case Additive::Aluminium:
+            sum = al + paSisp;
+            counts = aluminium;
+            break;
+        case Additive::Pearl:
+            sum = pr + paPrsp;
+            counts = pearl;
+            break;
+        case Additive::AluminiumPearl:
+            sum = al + pr + paSisp + paPrsp;
+            counts = aluminium && pearl;
+            break;
+        case Additive::Matting:
+            sum = ma + pamasp;
+            break;
+        case Additive::Filler:
+            sum = f + pafsp;
+            break;
+        }
+        const double candidate =
+            counts ? num::r4(X(1) * sum - X(2) * y - X(3) * nb - X(2) * bucket[0] -
+                             X(4) * bucket[1] - X(5) * bucket[2] - X(6) * bucket[3])
+                   : 0.0;
+        limit = j == 0 ? candidate : std::max(limit, candidate);
+    }
+
+    const MainResin chosen = chooseMainResin(balancing, limit);
+
+    for (FormulaRow &row : out) {
+        switch (kindOf(fin, row.category)) {
+        case Kind::Main:
+            row.output = chosen.amount;
+            break;
+        case Kind::Second:
+            row.output = nb;
+            break;
+        case Kind::Solvent:
+            // Solid leaves the special solvent out of the adjusted formula.
+            if (fin.solventOutput)
+                row.output = row.ndata;
+            break;
+        case Kind::Paste:
+        case Kind::Raw:
+            row.output = row.ndata;
+            break;
+        }
+        row.rem = chosen.mark();
+    }
+
+    QString message;
+    if (batch.autoOption != 1)
+        message = scaleToBatch(out, &FormulaRow::output, batch.unitvalue, total);
+
+    FormulaResults results;
+    results.*fin.mainResult = chosen.amount;
+    results.*fin.secondResult = nb;
+    results.*fin.limitResult = limit;
+    if (!k.failedLookups().isEmpty())
+        return {false, text::absentCoefficients(fin.procedure, sno, k.failedLookups())};
+    if (!allFinite(out, results))
+        return {false, text::notANumber()};
+
+    rows = std::move(out);
+    run.results = results;
+    run.total = total;
+    run.rname = rname;
+    return {true, message};
+}
+
+} // namespace calc::line05

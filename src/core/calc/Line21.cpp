@@ -1,0 +1,354 @@
+#include "Line21.h"
+
+#include "ProgramSteps.h"
+#include "frame/Numeric.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace calc::line21 {
+
+namespace {
+
+enum class Additive { Aluminium, Pearl, AluminiumPearl, Matting, Filler };
+
+struct Limit {
+    Additive additive;
+    QString prefix; // X of X5 ... X15
+};
+
+struct Finish {
+    QString procedure;
+    QString mainRole, secondRole;
+    QString w1, n1, d1, a12, a32, a42, a52, a62, a7;
+    std::vector<Limit> limits;
+    double FormulaResults::*mainResult;
+    double FormulaResults::*secondResult;
+    double FormulaResults::*limitResult;
+    double RunValues::*mainTotal;
+    double RunValues::*secondTotal;
+    double RunValues::*secondHd;
+    bool setsName;
+};
+
+const Finish &finish(int sm) {
+    static const Finish solid = {
+        solidProcedure,
+        QStringLiteral("AR"),
+        QStringLiteral("BS"),
+        QStringLiteral("w1"),
+        QStringLiteral("n1"),
+        QStringLiteral("d1"),
+        QStringLiteral("a12"),
+        QStringLiteral("a32"),
+        QStringLiteral("a42"),
+        QStringLiteral("a52"),
+        QStringLiteral("a62"),
+        QStringLiteral("a7"),
+        {{Additive::Matting, QStringLiteral("sma")}, {Additive::Filler, QStringLiteral("sf")}},
+        &FormulaResults::nar,
+        &FormulaResults::nbs,
+        &FormulaResults::sr,
+        &RunValues::artotal,
+        &RunValues::bstotal,
+        &RunValues::bshd,
+        true};
+    static const Finish metallic = {metallicProcedure,
+                                    QStringLiteral("KA"),
+                                    QStringLiteral("KB"),
+                                    QStringLiteral("kw1"),
+                                    QStringLiteral("kn1"),
+                                    QStringLiteral("kd1"),
+                                    QStringLiteral("k12"),
+                                    QStringLiteral("k32"),
+                                    QStringLiteral("k42"),
+                                    QStringLiteral("k52"),
+                                    QStringLiteral("k62"),
+                                    QStringLiteral("k7"),
+                                    {{Additive::Aluminium, QStringLiteral("s")},
+                                     {Additive::Pearl, QStringLiteral("p")},
+                                     {Additive::AluminiumPearl, QStringLiteral("m")},
+                                     {Additive::Matting, QStringLiteral("ma")},
+                                     {Additive::Filler, QStringLiteral("f")}},
+                                    &FormulaResults::nka,
+                                    &FormulaResults::nkb,
+                                    &FormulaResults::r,
+                                    &RunValues::katotal,
+                                    &RunValues::kbtotal,
+                                    &RunValues::kbhd,
+                                    false};
+    return sm == 1 ? solid : metallic;
+}
+
+enum class Kind { Main, Second, Solvent, Paste, Raw };
+
+// The resin roles of this line are recognised in any letter case.
+Kind kindOf(const Finish &f, const QString &category) {
+    if (category.startsWith(f.mainRole, Qt::CaseInsensitive))
+        return Kind::Main;
+    if (category.startsWith(f.secondRole, Qt::CaseInsensitive))
+        return Kind::Second;
+    if (category.startsWith(QLatin1Char('W')))
+        return Kind::Solvent;
+    if (category.startsWith(QLatin1String("PA")))
+        return Kind::Paste;
+    return Kind::Raw;
+}
+
+// Buckets by the whole paint code, so that A and AP, B and BC are told apart.
+int bucketOf(const QString &category) {
+    const QString code = QStringView(category).mid(2).trimmed().toString();
+    static const std::array<QString, 5> codes = {QStringLiteral("BC"), QStringLiteral("A"),
+                                                 QStringLiteral("AP"), QStringLiteral("E"),
+                                                 QStringLiteral("B")};
+    for (int i = 0; i < 5; ++i) {
+        if (code == codes[i])
+            return i;
+    }
+    return -1;
+}
+
+QString col(const QString &prefix, int n) {
+    return prefix + QString::number(n);
+}
+
+// A value that did not come out as a usable number counts as 0: a division by
+// zero, or a value so large that adding 100 does not change it.
+double usable(double v) {
+    if (!std::isfinite(v) || v + 100 == v)
+        return 0;
+    return v;
+}
+
+} // namespace
+
+QStringList requiredColumns(int sm) {
+    const Finish &f = finish(sm);
+    QStringList names = {f.w1, f.n1, f.d1, f.a12, f.a32, f.a42, f.a52, f.a62, f.a7};
+    for (const Limit &l : f.limits) {
+        for (int n : {5, 6, 7, 8, 10, 11, 12, 13, 14, 15})
+            names << col(l.prefix, n);
+    }
+    return names;
+}
+
+double mixingRatio(double puhd, double total, double wtotal) {
+    const auto whole = num::truncate(wtotal / (total / puhd));
+    if (!whole)
+        return 0;
+    return usable(puhd - static_cast<double>(*whole));
+}
+
+ProgramOutcome adjust(int sm, std::vector<FormulaRow> &rows, const Coefficients &k,
+                      const BatchOptions &batch, const SeriesValues &series, RunValues &run,
+                      const QString &sno) {
+    const Finish &fin = finish(sm);
+    run.results = {};
+    const ProgramOutcome check = checkCoefficients(k, requiredColumns(sm), fin.procedure, sno);
+    if (!check.ok)
+        return check;
+
+    // 1-3: the series values, the typed total; nothing positive typed ends the run.
+    const double puhd = series.puhd;
+    const double hdresc = series.hdresc;
+    run.puhd = puhd;
+    double total = typedTotal(rows);
+    for (FormulaRow &row : rows)
+        row.ndata = num::r4(row.data);
+    run.wpa = 0;
+    run.*fin.mainTotal = 0;
+    run.*fin.secondTotal = 0;
+    run.*fin.secondHd = 0;
+    if (total == 0) {
+        run.total = 0;
+        return {};
+    }
+
+    std::vector<FormulaRow> out = rows;
+    QString rname = run.rname;
+
+    // 4: first pass, over every row.
+    double main = 0, second = 0, w = 0;
+    double mainTotal = 0, secondTotal = 0, secondHd = 0;
+    double z = 0, y = 0, p = 0, ma = 0, f = 0, al = 0, pr = 0;
+    double masp = 0, fsp = 0, paSisp = 0, paPrsp = 0;
+    double pasteResin = 0; // pa_a42_pahd / pa_k42_pahd
+    double wpa = 0;
+    std::array<double, 5> bucket = {0, 0, 0, 0, 0};
+    for (const FormulaRow &row : out) {
+        const double q = row.ndata;
+        switch (kindOf(fin, row.category)) {
+        case Kind::Main:
+            main = q;
+            mainTotal = row.total;
+            if (fin.setsName)
+                rname = row.name;
+            break;
+        case Kind::Second:
+            second = q;
+            secondHd = row.hd;
+            secondTotal = row.total;
+            break;
+        case Kind::Solvent:
+            w = q;
+            break;
+        case Kind::Paste:
+            addProduct(fsp, q * row.fsp);
+            addProduct(masp, q * row.masp);
+            addProduct(paSisp, q * row.sisp);
+            addProduct(paPrsp, q * row.prsp);
+            if (row.pahd != 0) {
+                addProduct(pasteResin, q * (k[fin.a42] - k[fin.a7] / row.pahd));
+                addProduct(wpa, ((puhd - row.pahd) / row.pahd) * q);
+                const int b = bucketOf(row.category);
+                if (b >= 0)
+                    addProduct(bucket[b], q * (row.paResc + hdresc / row.pahd));
+            }
+            break;
+        case Kind::Raw:
+            if (row.category.startsWith(QLatin1String("MATTING AGENT")))
+                addProduct(ma, q * row.ma);
+            if (row.category.startsWith(QLatin1String("FILLER")))
+                addProduct(f, q * row.F);
+            if (row.category.startsWith(QLatin1String("ALUMINUM PASTE")))
+                addProduct(al, q * row.alsp);
+            if (row.category.startsWith(QLatin1String("PEARL")))
+                addProduct(pr, q * row.prsp);
+            addProduct(z, q * row.re);
+            addProduct(y, q * row.resc);
+            addProduct(p, q);
+            break;
+        }
+    }
+    // Solid has no aluminium or pearl limit: those sums enter no formula there.
+
+    // 5-6: special solvent in three cases, second resin.
+    const double nw = num::r4(z * k[fin.w1] - (p - z));
+    wpa = num::r7(wpa);
+    const double nw2 = num::r7(nw + wpa);
+    const int solventCase = nw >= 0 ? 1 : (nw2 >= 0 ? 2 : 3);
+    const double deficit = solventCase == 3 ? std::fabs(nw2) : 0.0;
+    const double nb =
+        solventCase == 3 ? num::r4(z * k[fin.n1] + deficit * k[fin.d1]) : num::r4(z * k[fin.n1]);
+
+    // 7: balancing main resin; the paste resin term counts only when positive.
+    const double solventTerm = solventCase == 3 ? k[fin.a32] * wpa : -k[fin.a32] * nw;
+    const double balancing = num::r4(main * k[fin.a52] + second * k[fin.a62] + w * k[fin.a42] +
+                                     p * (k[fin.a42] - k[fin.a32]) - nb * k[fin.a12] + solventTerm +
+                                     std::max(pasteResin, 0.0));
+
+    // 8: the limit.
+    const bool aluminium = al != 0 || paSisp != 0;
+    const bool pearl = pr != 0 || paPrsp != 0;
+    double limit = 0;
+    for (size_t j = 0; j < fin.limits.size(); ++j) {
+        const Limit &l = fin.limits[j];
+        const auto X = [&](int n) { return k[col(l.prefix, n)]; };
+        double sum = 0;
+        bool counts = true;
+        switch (l.additive) {
+        case Additive::Aluminium:
+            sum = al + paSisp;
+            counts = aluminium;
+            break;
+        case Additive::Pearl:
+            sum = pr + paPrsp;
+            counts = pearl;
+            break;
+        case Additive::AluminiumPearl:
+            sum = al + pr + paSisp + paPrsp;
+            counts = aluminium && pearl;
+            break;
+        case Additive::Matting:
+            sum = ma + masp;
+            break;
+        case Additive::Filler:
+            sum = f + fsp;
+            break;
+        }
+        const double candidate =
+            counts ? num::r4(X(5) * sum - X(6) * y - X(7) * z * k[fin.n1] - X(8) * (p + nw) -
+                             X(14) * deficit * k[fin.d1] - X(15) * deficit - X(6) * bucket[0] -
+                             X(10) * bucket[1] - X(11) * bucket[2] - X(12) * bucket[3] -
+                             X(13) * bucket[4])
+                   : 0.0;
+        limit = j == 0 ? candidate : std::max(limit, candidate);
+    }
+
+    // 9-12: main resin, expressed as second resin and special solvent; the mark.
+    const MainResin chosen = chooseMainResin(balancing, limit);
+    const double asSecond = mainTotal != 0 ? num::r7(chosen.amount * secondTotal / mainTotal) : 0.0;
+    const double asSolvent =
+        (mainTotal != 0 && secondHd != 0)
+            ? num::r7(chosen.amount * secondTotal * ((puhd - secondHd) / secondHd) / mainTotal)
+            : 0.0;
+    secondTotal = num::r7(nb + asSecond);
+    double wtotal = asSolvent;
+    if (solventCase == 1)
+        wtotal = nw + wpa + asSolvent;
+    else if (solventCase == 2)
+        wtotal = nw2 + asSolvent;
+    wtotal = num::r7(wtotal);
+
+    // 13-14: first adjusted amounts; the main resin rows are left alone.
+    double outputTotal = 0;
+    for (FormulaRow &row : out) {
+        switch (kindOf(fin, row.category)) {
+        case Kind::Main:
+            break;
+        case Kind::Second:
+            row.output = num::r4(secondTotal);
+            break;
+        case Kind::Solvent:
+            row.output = num::r4(wtotal);
+            break;
+        case Kind::Paste:
+        case Kind::Raw:
+            row.output = num::r4(row.ndata);
+            break;
+        }
+        row.rem = chosen.mark();
+        outputTotal = num::r4(outputTotal + row.output);
+    }
+    total = outputTotal;
+
+    // 15-17: the whole-number mixing ratio and the special solvent that gives it.
+    const double puhdin = mixingRatio(puhd, total, wtotal);
+    double w2 = usable(num::r7(puhdin * (total / puhd) - (total - wtotal)));
+    if (w2 < 0)
+        w2 = 0;
+    for (FormulaRow &row : out) {
+        row.output2 =
+            kindOf(fin, row.category) == Kind::Solvent ? num::r4(w2) : num::r4(row.output);
+        row.p2 = num::r4(puhdin);
+    }
+
+    // 18: a Custom batch scales the second adjusted amounts.
+    QString message;
+    if (batch.autoOption != 1)
+        message = scaleToBatch(out, &FormulaRow::output2, batch.unitvalue, total);
+
+    FormulaResults results;
+    results.*fin.mainResult = chosen.amount;
+    results.*fin.secondResult = nb;
+    results.*fin.limitResult = limit;
+    results.nw = nw;
+    if (!k.failedLookups().isEmpty())
+        return {false, text::absentCoefficients(fin.procedure, sno, k.failedLookups())};
+    if (!allFinite(out, results) || !std::isfinite(wpa) || !std::isfinite(secondTotal))
+        return {false, text::notANumber()};
+
+    rows = std::move(out);
+    run.results = results;
+    run.total = total;
+    run.puhdin = puhdin;
+    run.wpa = wpa;
+    run.*fin.mainTotal = mainTotal;
+    run.*fin.secondTotal = secondTotal;
+    run.*fin.secondHd = secondHd;
+    run.rname = rname;
+    return {true, message};
+}
+
+} // namespace calc::line21

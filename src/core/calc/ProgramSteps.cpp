@@ -1,0 +1,128 @@
+#include "ProgramSteps.h"
+
+#include "Coefficients.h"
+#include "frame/Numeric.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
+
+namespace calc {
+
+double typedTotal(const std::vector<FormulaRow> &rows) {
+    double total = 0;
+    for (const FormulaRow &row : rows) {
+        if (row.data > 0)
+            total = num::r4(total + num::r4(row.data));
+    }
+    return total;
+}
+
+void addProduct(double &sum, double product) {
+    sum = num::r7(sum + num::r7(product));
+}
+
+MainResin chooseMainResin(double balancing, double limit) {
+    MainResin m;
+    if (balancing >= 0 && balancing >= limit)
+        m.amount = balancing;
+    else if (balancing >= 0)
+        m.amount = limit;
+    else if (limit > 0)
+        m.amount = limit;
+    else
+        m.amount = 0;
+    m.raised = (m.amount == 0 && balancing != 0) || (m.amount == limit && m.amount != balancing);
+    return m;
+}
+
+QString scaleToBatch(std::vector<FormulaRow> &rows, double FormulaRow::*column, double unitvalue,
+                     double &total) {
+    double sum = 0;
+    for (const FormulaRow &row : rows)
+        sum = num::r4(sum + row.*column);
+    if (sum <= 0) {
+        total = 0;
+        return text::notScaled(sum);
+    }
+    total = sum;
+    for (FormulaRow &row : rows)
+        row.*column = num::r4(unitvalue * (row.*column) / total);
+    return QString();
+}
+
+bool allFinite(const std::vector<FormulaRow> &rows, const FormulaResults &results) {
+    for (const FormulaRow &row : rows) {
+        if (!std::isfinite(row.ndata) || !std::isfinite(row.output) ||
+            !std::isfinite(row.output2) || !std::isfinite(row.p2))
+            return false;
+    }
+    for (double v : {results.nar, results.nbs, results.nct, results.nka, results.nkb, results.nkc,
+                     results.nw, results.sr, results.r}) {
+        if (!std::isfinite(v))
+            return false;
+    }
+    return true;
+}
+
+namespace text {
+
+QString noSeries() {
+    return QCoreApplication::translate("calc",
+                                       "No series is chosen: the formula was not adjusted.");
+}
+
+QString callFailed(const QString &procedure) {
+    return QCoreApplication::translate(
+               "calc", "The server procedure %1 failed: the formula was not adjusted.")
+        .arg(procedure);
+}
+
+QString noCoefficients(const QString &procedure, const QString &sno) {
+    return QCoreApplication::translate("calc", "The server procedure %1 returned no coefficients "
+                                               "for series %2: the formula was not adjusted.")
+        .arg(procedure, sno);
+}
+
+QString absentCoefficients(const QString &procedure, const QString &sno, const QStringList &names) {
+    return QCoreApplication::translate("calc", "The coefficients of series %1 from %2 lack a value "
+                                               "for %3: the formula was not adjusted.")
+        .arg(sno, procedure, names.join(QStringLiteral(", ")));
+}
+
+QString noServerResult(const QString &mno, const QString &sno) {
+    return QCoreApplication::translate("calc", "The server left no result for line %1, series "
+                                               "%2: the formula was not adjusted.")
+        .arg(mno, sno);
+}
+
+QString readFailed() {
+    return QCoreApplication::translate(
+        "calc", "The server's result could not be read: the formula was not adjusted.");
+}
+
+QString notANumber() {
+    return QCoreApplication::translate(
+        "calc", "The calculation gave a value that is not a number: the formula was not adjusted.");
+}
+
+QString notScaled(double sum) {
+    return QCoreApplication::translate("calc",
+                                       "The adjusted formula adds up to %1, so it cannot be "
+                                       "scaled to the batch size: it is shown unscaled.")
+        .arg(num::deletezero(sum));
+}
+
+} // namespace text
+
+ProgramOutcome checkCoefficients(const Coefficients &k, const QStringList &required,
+                                 const QString &procedure, const QString &sno) {
+    if (k.isEmpty())
+        return {false, text::noCoefficients(procedure, sno)};
+    const QStringList missing = k.absent(required);
+    if (!missing.isEmpty())
+        return {false, text::absentCoefficients(procedure, sno, missing)};
+    return {};
+}
+
+} // namespace calc

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "Program.h"
+#include "formula/RunValues.h"
+#include "formula/WorkingFormula.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+class Coefficients;
+
+// Steps that every calculation program shares: the typed total, the sums of
+// rounded products, the choice of the main resin, the Custom batch scaling and
+// the texts of the programs' outcomes.
+namespace calc {
+
+// The formula's mark: "*" when the main resin was raised, a blank otherwise.
+inline const QString markRaised = QStringLiteral("*");
+inline const QString markNone = QStringLiteral(" ");
+
+// Sum of the positive typed quantities, as the decimal value.
+double typedTotal(const std::vector<FormulaRow> &rows);
+
+// Adds a per-row product, rounded to 7 decimals, to a sum. The sum of values
+// with 7 decimals has 7 decimals itself, so it is kept at its decimal value.
+void addProduct(double &sum, double product);
+
+// The main-resin amount: the largest of the balancing amount, the limit and 0
+// (the balancing amount when it equals the limit); marked when it differs
+// from the balancing amount. All three are 4-decimal values.
+struct MainResin {
+    double amount = 0;
+    bool raised = false;
+    QString mark() const { return raised ? markRaised : markNone; }
+};
+MainResin chooseMainResin(double balancing, double limit);
+
+// Custom batch: sets `total` to the sum of `column` over every row and scales
+// each row's value to `unitvalue` over that sum, rounded to 4 decimals. A sum
+// that is 0 or negative cannot be scaled: the values stay unscaled, `total`
+// becomes 0 (no batch reference, so nothing is scaled after the run either)
+// and the returned text says why. Empty text when the batch was scaled.
+QString scaleToBatch(std::vector<FormulaRow> &rows, double FormulaRow::*column, double unitvalue,
+                     double &total);
+
+// Whether every output column and result is a finite number.
+bool allFinite(const std::vector<FormulaRow> &rows, const FormulaResults &results);
+
+// Texts of the outcomes, in the user's language.
+namespace text {
+QString noSeries();
+QString callFailed(const QString &procedure);
+QString noCoefficients(const QString &procedure, const QString &sno);
+QString absentCoefficients(const QString &procedure, const QString &sno, const QStringList &names);
+QString noServerResult(const QString &mno, const QString &sno);
+QString readFailed();
+QString notANumber();
+QString notScaled(double sum);
+} // namespace text
+
+// Outcome of a coefficient row that lacks a column the program reads, or ok.
+ProgramOutcome checkCoefficients(const Coefficients &k, const QStringList &required,
+                                 const QString &procedure, const QString &sno);
+
+} // namespace calc
