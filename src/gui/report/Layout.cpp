@@ -41,6 +41,7 @@ Band bandFrom(const QJsonObject &o) {
         field.bold = f.value("bold").toBool();
         field.align = f.value("align").toString();
         field.when = f.value("when").toString();
+        field.after = f.value("after").toBool();
         band.fields.push_back(field);
     }
     return band;
@@ -63,6 +64,8 @@ QJsonObject bandTo(const Band &band) {
             fo.insert("align", f.align);
         if (!f.when.isEmpty())
             fo.insert("when", f.when);
+        if (f.after)
+            fo.insert("after", true);
         fields.append(fo);
     }
     o.insert("fields", fields);

@@ -24,6 +24,7 @@ struct Field {
     bool bold = false;
     QString align;   // "left", "right", "center"
     QString when;    // shown only when this name holds a non-empty, non-zero value
+    bool after = false; // `y` counts from the bottom of the band's previous text
 };
 
 struct Band {

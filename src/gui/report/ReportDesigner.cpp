@@ -99,7 +99,7 @@ bool ReportDesigner::refresh() {
     data.values = report::sessionValues(session_);
     document_ = report::render(*layout, data);
     report::preparePrinter(document_, printer_);
-    status_->setText(tr("%n page(s)", nullptr, static_cast<int>(document_.pages.size())));
+    status_->setText(tr("Pages: %1").arg(document_.pages.size()));
     preview_->updatePreview();
     return true;
 }

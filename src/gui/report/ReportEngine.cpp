@@ -174,6 +174,7 @@ private:
     std::vector<TextItem> measureBand(const Band &band, const Context &c, double &height) {
         std::vector<TextItem> items;
         height = band.height;
+        double previousBottom = 0;
         for (const Field &f : band.fields) {
             if (!f.when.isEmpty() && !holdsSomething(lookup(f.when, c.row, data_.values)))
                 continue;
@@ -190,8 +191,10 @@ private:
             int lineCount = 0;
             item.text = wrap(text, item.size, item.bold, w, lineCount);
             const double h = lineCount * lineHeight(item.size, item.bold);
-            item.rect = QRectF(left_ + f.x, f.y, w, h);
-            height = std::max(height, f.y + h);
+            const double top = f.after ? previousBottom + f.y : f.y;
+            item.rect = QRectF(left_ + f.x, top, w, h);
+            previousBottom = top + h;
+            height = std::max(height, top + h);
             if (!item.text.isEmpty())
                 items.push_back(item);
         }
