@@ -200,7 +200,7 @@ void TestReport::pageBreaks() {
         QCOMPARE(lines.last(), QString("Page %1 of %2").arg(i + 1).arg(pages));
         for (const auto &t : doc.pages[size_t(i)].texts) {
             QVERIFY(t.rect.bottom() <= doc.pageSize.height() - 12 + 0.01);
-            if (t.text.startsWith('R'))
+            if (QRegularExpression("^R\\d+$").match(t.text).hasMatch())
                 ++details;
         }
         // A group header never stands last before the page footer.
