@@ -29,7 +29,9 @@ equivalent::CuringAgent agent(double hdnco, double puhd, double ephd, double hde
 }
 
 // The EP rows of the worked example: A with an EEW, B without.
-std::vector<FormulaRow> epRows() { return {row("A", 75, 0, 200), row("B", 25, 0, 0)}; }
+std::vector<FormulaRow> epRows() {
+    return {row("A", 75, 0, 200), row("B", 25, 0, 0)};
+}
 
 } // namespace
 
@@ -81,8 +83,8 @@ void TestEquivalent::puCheck() {
 }
 
 void TestEquivalent::puWithoutOhValues() {
-    const auto r = equivalent::check("01", {row("P", 60, 0, 0), row("Q", 40, 0, 0)},
-                                     agent(12.5, 3, 0, 0, 0));
+    const auto r =
+        equivalent::check("01", {row("P", 60, 0, 0), row("Q", 40, 0, 0)}, agent(12.5, 3, 0, 0, 0));
     QCOMPARE(r.ffvalue1, QStringLiteral("(4200/56100)*[]"));
     QCOMPARE(r.hh, 0.0);
     QCOMPARE(r.ffvalue3, QStringLiteral("X = 0.0000"));
@@ -122,7 +124,8 @@ void TestEquivalent::epCheck() {
     QVERIFY(r.chk && *r.chk > 0);
 
     // Names are printed trimmed.
-    const auto trimmed = equivalent::check("08", {row("  A  ", 75, 0, 200)}, agent(0, 0, 4, 100, 1));
+    const auto trimmed =
+        equivalent::check("08", {row("  A  ", 75, 0, 200)}, agent(0, 0, 4, 100, 1));
     QVERIFY(trimmed.ffvalue1.startsWith("The Curing agent dosage of A" + cr));
 }
 
@@ -147,23 +150,23 @@ void TestEquivalent::integerRatio_data() {
     QTest::addColumn<QString>("ffvalue3");
     const QString p = QStringLiteral("EP paint:EP Curing agent=");
     // x = 3.996 against 4: the deviation is exactly 0.001.
-    QTest::newRow("06 deviation exactly 0.001") << "06" << Rows{row("A", 100, 0, 399.6)} << 4.0
-                                                << p + "100:25.025=4:1";
-    QTest::newRow("06 deviation 0.00125") << "06" << Rows{row("A", 100, 0, 399.5)} << 4.0
-                                          << p + "100:25.0313=3.995:1";
+    QTest::newRow("06 deviation exactly 0.001")
+        << "06" << Rows{row("A", 100, 0, 399.6)} << 4.0 << p + "100:25.025=4:1";
+    QTest::newRow("06 deviation 0.00125")
+        << "06" << Rows{row("A", 100, 0, 399.5)} << 4.0 << p + "100:25.0313=3.995:1";
     // x = 4.004 against 4: as close above the series' ratio as 3.996 below.
-    QTest::newRow("06 above by 0.001") << "06" << Rows{row("A", 100, 0, 400.4)} << 4.0
-                                       << p + "100:24.975=4:1";
+    QTest::newRow("06 above by 0.001")
+        << "06" << Rows{row("A", 100, 0, 400.4)} << 4.0 << p + "100:24.975=4:1";
     // x = 2.6667 against 2.5 is 6.7 % off: the ratio is printed as computed.
     QTest::newRow("06 far above") << "06" << epRows() << 2.5 << p + "100:37.5=2.6667:1";
     QTest::newRow("10 far above") << "10" << epRows() << 2.5 << p + "100:37.5=2.6667:1";
     // x = 3.96 against 4: exactly line 03's threshold 0.01.
-    QTest::newRow("03 deviation exactly 0.01") << "03" << Rows{row("A", 99, 0, 396)} << 4.0
-                                               << p + "99:25=4:1";
-    QTest::newRow("03 deviation 0.0124") << "03" << Rows{row("A", 99, 0, 395)} << 4.0
-                                         << p + "99:25.06=3.9505:1";
-    QTest::newRow("09 deviation 0.01 is too far") << "09" << Rows{row("A", 99, 0, 396)} << 4.0
-                                                  << p + "99:25=3.96:1";
+    QTest::newRow("03 deviation exactly 0.01")
+        << "03" << Rows{row("A", 99, 0, 396)} << 4.0 << p + "99:25=4:1";
+    QTest::newRow("03 deviation 0.0124")
+        << "03" << Rows{row("A", 99, 0, 395)} << 4.0 << p + "99:25.06=3.9505:1";
+    QTest::newRow("09 deviation 0.01 is too far")
+        << "09" << Rows{row("A", 99, 0, 396)} << 4.0 << p + "99:25=3.96:1";
 }
 
 void TestEquivalent::integerRatio() {

@@ -44,8 +44,10 @@ PrintRow printRow(const QString &title, int n, const QString &code, const QStrin
 // An adjusted formula as the adjustment run leaves it: the typed formula in
 // group 1, the adjusted one in group 3.
 void fillSession(Session &s, bool chinese) {
-    const QString inputted = chinese ? QString::fromUtf8("请核对您所输入的配方") : "Inputted formula";
-    const QString adjusted = chinese ? QString::fromUtf8("请调配系统修正后配方") : "Adjusted formula";
+    const QString inputted =
+        chinese ? QString::fromUtf8("请核对您所输入的配方") : "Inputted formula";
+    const QString adjusted =
+        chinese ? QString::fromUtf8("请调配系统修正后配方") : "Adjusted formula";
     s.language = chinese ? 1 : 0;
     s.mno = "04";
     s.sno = "S1";
@@ -67,11 +69,11 @@ void fillSession(Session &s, bool chinese) {
     s.run.www = "kg";
     s.run.total = 12.5;
     s.print = {printRow(inputted, 1, "A-001", "Acrylic resin", 10, 2.5),
-               printRow(inputted, 1, "TW-07", chinese ? QString::fromUtf8("钛白粉") : "Titanium white",
-                        2.5, 4),
+               printRow(inputted, 1, "TW-07",
+                        chinese ? QString::fromUtf8("钛白粉") : "Titanium white", 2.5, 4),
                printRow(adjusted, 3, "A-001", "Acrylic resin", 12.3456, 2.5),
-               printRow(adjusted, 3, "TW-07", chinese ? QString::fromUtf8("钛白粉") : "Titanium white",
-                        2.5, 4)};
+               printRow(adjusted, 3, "TW-07",
+                        chinese ? QString::fromUtf8("钛白粉") : "Titanium white", 2.5, 4)};
     FormulaRow a;
     a.code = "A-001";
     a.name = "Acrylic resin";
@@ -165,9 +167,21 @@ void TestReport::bands() {
     // Values are looked up without regard to case, texts trimmed, a CR breaks
     // the line, a group header takes its group's first row, sums run over the
     // group in group bands and over all rows in the report footer.
-    const QStringList expected{"Report of Paint", "Code", "First\nsecond line", "A", "1.5000", "*",
-                               "B", "2.0000", "Sum 3.5000", "Third", "C", "4.0000", "Sum 4.0000",
-                               "All 7.5 .", "Page 1 of 1"};
+    const QStringList expected{"Report of Paint",
+                               "Code",
+                               "First\nsecond line",
+                               "A",
+                               "1.5000",
+                               "*",
+                               "B",
+                               "2.0000",
+                               "Sum 3.5000",
+                               "Third",
+                               "C",
+                               "4.0000",
+                               "Sum 4.0000",
+                               "All 7.5 .",
+                               "Page 1 of 1"};
     QCOMPARE(lines, expected);
     // The two-line title is twice as high as a one-line one.
     const auto &texts = doc.pages[0].texts;
@@ -204,7 +218,8 @@ void TestReport::pageBreaks() {
                 ++details;
         }
         // A group header never stands last before the page footer.
-        QVERIFY(lines.size() < 2 || (lines[lines.size() - 2] != "One" && lines[lines.size() - 2] != "Three"));
+        QVERIFY(lines.size() < 2 ||
+                (lines[lines.size() - 2] != "One" && lines[lines.size() - 2] != "Three"));
     }
     QCOMPARE(details, 120);
 }
@@ -227,8 +242,8 @@ void TestReport::badLayouts() {
 
 void TestReport::programLayouts_data() {
     QTest::addColumn<QString>("name");
-    for (const char *base : {"report", "chk01", "chk03", "chk04", "chk06", "chk07", "chk08", "chk09",
-                             "chk10"}) {
+    for (const char *base :
+         {"report", "chk01", "chk03", "chk04", "chk06", "chk07", "chk08", "chk09", "chk10"}) {
         for (const char *language : {"_ch", "_en"}) {
             const QString name = QString(base) + language;
             QTest::newRow(qPrintable(name)) << name;
@@ -249,8 +264,8 @@ void TestReport::programLayouts() {
 void TestReport::formulaPdf_data() {
     QTest::addColumn<bool>("chinese");
     QTest::addColumn<QStringList>("expected");
-    const QStringList common{"A-001", "TW-07", "10.0000", "12.3456", "2.5000", "30.8640", "Grey topcoat",
-                             "12.5000 kg", "Series one"};
+    const QStringList common{"A-001",   "TW-07",        "10.0000",    "12.3456",   "2.5000",
+                             "30.8640", "Grey topcoat", "12.5000 kg", "Series one"};
     QTest::newRow("English") << false
                              << (common + QStringList{"Inputted formula", "Adjusted formula",
                                                       "Titanium white", "Total", "40.8640"});
@@ -296,9 +311,9 @@ void TestReport::checkPdf() {
     QTemporaryDir dir;
     QVERIFY(report::writePdf(doc, dir.filePath("chk.pdf")));
     const QString text = pdfText(dir.filePath("chk.pdf"));
-    for (const char *e : {"The Curing agent dosage of Acrylic resin", "=100x1x(60/200)=30",
-                          "=100x1x(40/INF)=0", "=30+0", "EP paint:EP Curing agent=100:30=3.3333:1",
-                          "INF", "H-100", "100.0000"})
+    for (const char *e :
+         {"The Curing agent dosage of Acrylic resin", "=100x1x(60/200)=30", "=100x1x(40/INF)=0",
+          "=30+0", "EP paint:EP Curing agent=100:30=3.3333:1", "INF", "H-100", "100.0000"})
         QVERIFY2(text.contains(e), qPrintable(QString(e) + " missing in:\n" + text));
     QVERIFY(!text.contains("Not used"));
 }
@@ -378,8 +393,9 @@ void TestReport::reportPress_data() {
         << "08" << 2 << true << "chk08_ch"
         << QStringList{QString::fromUtf8("Acrylic resin 的硬化剂使用量"),
                        QString::fromUtf8("EP 色漆:EP 硬化剂=100:30=3.3333:1")};
-    QTest::newRow("EP line 03") << "03" << 2 << false << "chk03_en"
-                                << QStringList{"The Curing agent dosage of Acrylic resin=100x1x(60/200)=30"};
+    QTest::newRow("EP line 03")
+        << "03" << 2 << false << "chk03_en"
+        << QStringList{"The Curing agent dosage of Acrylic resin=100x1x(60/200)=30"};
     QTest::newRow("no check on line 02") << "02" << 2 << false << "" << QStringList{};
 }
 

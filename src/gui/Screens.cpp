@@ -16,9 +16,10 @@ void registerScreens(ScreenRegistry &screens, Session &session) {
         return QVariant();
     });
     // The report designer, on a new layout; the main screen waits for it.
-    screens.add(QStringLiteral("report_designer"), [&session](QWidget *parent, const QVariantList &) {
-        ReportDesigner designer(session, parent);
-        designer.run();
-        return QVariant();
-    });
+    screens.add(QStringLiteral("report_designer"),
+                [&session](QWidget *parent, const QVariantList &) {
+                    ReportDesigner designer(session, parent);
+                    designer.run();
+                    return QVariant();
+                });
 }

@@ -13,9 +13,13 @@ namespace {
 const QChar cr(13);
 
 // Amounts, contents and ratios are 4-decimal values: zero is zero at 4 places.
-bool isZero(double v) { return num::round(v, 4) == 0.0; }
+bool isZero(double v) {
+    return num::round(v, 4) == 0.0;
+}
 
-QString four(double v) { return num::fixed(v, 14, 4).trimmed(); }
+QString four(double v) {
+    return num::fixed(v, 14, 4).trimmed();
+}
 
 double sumOfOutput(const std::vector<FormulaRow> &rows) {
     double total = 0;
@@ -24,7 +28,10 @@ double sumOfOutput(const std::vector<FormulaRow> &rows) {
     return num::r4(total);
 }
 
-QString emptyFormula() { return QCoreApplication::translate("EquivalentCheck", "Not computable: the adjusted formula is empty (total 0)"); }
+QString emptyFormula() {
+    return QCoreApplication::translate("EquivalentCheck",
+                                       "Not computable: the adjusted formula is empty (total 0)");
+}
 
 // The whole-number form of the ratio is printed only when the computed ratio
 // is close to the series' ratio, on either side.
@@ -37,7 +44,10 @@ void epRatio(Result &r, const CuringAgent &agent, const QString &prefix, double 
     const QString amounts = prefix + num::deletezero(r.total) + ":" + num::deletezero(r.hh);
     if (isZero(r.total) || isZero(r.hh)) {
         const QString why =
-            isZero(r.total) ? emptyFormula() : QCoreApplication::translate("EquivalentCheck", "Not computable: the curing agent dosage is 0");
+            isZero(r.total)
+                ? emptyFormula()
+                : QCoreApplication::translate("EquivalentCheck",
+                                              "Not computable: the curing agent dosage is 0");
         r.ffvalue3 = amounts + cr + why;
         r.chkText = why;
         return;
@@ -45,7 +55,9 @@ void epRatio(Result &r, const CuringAgent &agent, const QString &prefix, double 
     r.x = num::r4(r.total / r.hh);
     if (isZero(agent.ephd)) {
         r.ffvalue3 = amounts + "=" + num::deletezero(r.x) + ":1";
-        r.chkText = QCoreApplication::translate("EquivalentCheck", "Not computable: the EP paint : curing agent ratio of the series is 0");
+        r.chkText = QCoreApplication::translate(
+            "EquivalentCheck",
+            "Not computable: the EP paint : curing agent ratio of the series is 0");
         return;
     }
     r.chk = (agent.ephd - r.x) / agent.ephd;
@@ -93,9 +105,13 @@ Result pu(const std::vector<FormulaRow> &rows, const CuringAgent &agent, bool ro
     r.ffvalue1 = "(4200/56100)*[" + withoutLast(terms) + "]";
     r.ffvalue2 = "=" + four(agent.hdnco) + " x X";
     if (isZero(agent.hdnco)) {
-        r.ffvalue3 = QCoreApplication::translate("EquivalentCheck", "X = ? (Not computable: the NCO content of the curing agent is 0)");
-        r.chkText = isZero(r.total) ? emptyFormula()
-                                    : QCoreApplication::translate("EquivalentCheck", "Not computable: the NCO content of the curing agent is 0");
+        r.ffvalue3 = QCoreApplication::translate(
+            "EquivalentCheck", "X = ? (Not computable: the NCO content of the curing agent is 0)");
+        r.chkText = isZero(r.total)
+                        ? emptyFormula()
+                        : QCoreApplication::translate(
+                              "EquivalentCheck",
+                              "Not computable: the NCO content of the curing agent is 0");
         return r;
     }
     r.x = num::r4(r.hh / agent.hdnco);
@@ -105,7 +121,9 @@ Result pu(const std::vector<FormulaRow> &rows, const CuringAgent &agent, bool ro
     else if (isZero(r.x))
         r.chkText = QCoreApplication::translate("EquivalentCheck", "Not computable: X is 0");
     else if (isZero(agent.puhd))
-        r.chkText = QCoreApplication::translate("EquivalentCheck", "Not computable: the PU paint : curing agent ratio of the series is 0");
+        r.chkText = QCoreApplication::translate(
+            "EquivalentCheck",
+            "Not computable: the PU paint : curing agent ratio of the series is 0");
     else {
         r.chk = std::abs((agent.puhd - 1 / r.x) / agent.puhd);
         r.chkText = four(*r.chk);
@@ -124,9 +142,11 @@ Result ep(const std::vector<FormulaRow> &rows, const CuringAgent &agent) {
         if (row.output == 0)
             continue;
         const QString name = row.name.trimmed();
-        const QString head = QCoreApplication::translate("EquivalentCheck", "The Curing agent dosage of %1").arg(name) + cr + "=" +
-                             num::deletezero(agent.hdew) + "x" + num::deletezero(agent.er) + "x(" +
-                             num::deletezero(row.output) + "/";
+        const QString head =
+            QCoreApplication::translate("EquivalentCheck", "The Curing agent dosage of %1")
+                .arg(name) +
+            cr + "=" + num::deletezero(agent.hdew) + "x" + num::deletezero(agent.er) + "x(" +
+            num::deletezero(row.output) + "/";
         if (row.eew == 0) {
             texts += head + "INF)=0" + cr;
             sums += "0+";
@@ -140,7 +160,8 @@ Result ep(const std::vector<FormulaRow> &rows, const CuringAgent &agent) {
     r.hh = num::r4(hh);
     r.ffvalue1 = withoutLast(texts);
     r.ffvalue2 = "=" + withoutLast(sums) + cr + "=" + num::deletezero(r.hh);
-    epRatio(r, agent, QCoreApplication::translate("EquivalentCheck", "EP paint:EP Curing agent="), 0.001);
+    epRatio(r, agent, QCoreApplication::translate("EquivalentCheck", "EP paint:EP Curing agent="),
+            0.001);
     return r;
 }
 

@@ -56,7 +56,9 @@ ReportScreen::ReportScreen(Session &session, const QString &mno, int batch, cons
     layout->addLayout(buttons);
 }
 
-int ReportScreen::choice() const { return choice_->checkedId(); }
+int ReportScreen::choice() const {
+    return choice_->checkedId();
+}
 
 equivalent::CuringAgent ReportScreen::curingAgent(const Session &session) {
     equivalent::CuringAgent agent;

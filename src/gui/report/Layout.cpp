@@ -52,7 +52,8 @@ QJsonObject bandTo(const Band &band) {
     if (band.height > 0)
         o.insert("height", band.height);
     if (band.ruleAbove || band.ruleBelow)
-        o.insert("rule", band.ruleAbove && band.ruleBelow ? "both" : (band.ruleAbove ? "above" : "below"));
+        o.insert("rule",
+                 band.ruleAbove && band.ruleBelow ? "both" : (band.ruleAbove ? "above" : "below"));
     QJsonArray fields;
     for (const Field &f : band.fields) {
         QJsonObject fo{{"x", f.x}, {"y", f.y}, {"w", f.w}, {"text", f.text}};
@@ -72,7 +73,9 @@ QJsonObject bandTo(const Band &band) {
     return o;
 }
 
-QJsonArray pair(double a, double b) { return QJsonArray{a, b}; }
+QJsonArray pair(double a, double b) {
+    return QJsonArray{a, b};
+}
 
 } // namespace
 
@@ -81,9 +84,10 @@ std::optional<Layout> Layout::fromJson(const QByteArray &json, QString *error) {
     const QJsonDocument doc = QJsonDocument::fromJson(json, &parse);
     if (parse.error != QJsonParseError::NoError || !doc.isObject()) {
         if (error)
-            *error = parse.error != QJsonParseError::NoError
-                         ? QStringLiteral("%1 at offset %2").arg(parse.errorString()).arg(parse.offset)
-                         : QStringLiteral("a layout is a JSON object");
+            *error =
+                parse.error != QJsonParseError::NoError
+                    ? QStringLiteral("%1 at offset %2").arg(parse.errorString()).arg(parse.offset)
+                    : QStringLiteral("a layout is a JSON object");
         return std::nullopt;
     }
     const QJsonObject o = doc.object();
@@ -96,7 +100,8 @@ std::optional<Layout> Layout::fromJson(const QByteArray &json, QString *error) {
     layout.landscape = page.value("landscape").toBool();
     const QJsonArray m = page.value("margins").toArray();
     if (m.size() == 4)
-        layout.margins = QMarginsF(m[0].toDouble(), m[1].toDouble(), m[2].toDouble(), m[3].toDouble());
+        layout.margins =
+            QMarginsF(m[0].toDouble(), m[1].toDouble(), m[2].toDouble(), m[3].toDouble());
     const QJsonObject font = o.value("font").toObject();
     if (!font.value("family").toString().isEmpty())
         layout.fontFamily = font.value("family").toString();
@@ -128,9 +133,9 @@ std::optional<Layout> Layout::load(const QString &name, QString *error) {
 QByteArray Layout::toJson() const {
     QJsonObject o;
     o.insert("name", name);
-    QJsonObject page{{"size", pair(pageSize.width(), pageSize.height())},
-                     {"margins", QJsonArray{margins.left(), margins.top(), margins.right(),
-                                            margins.bottom()}}};
+    QJsonObject page{
+        {"size", pair(pageSize.width(), pageSize.height())},
+        {"margins", QJsonArray{margins.left(), margins.top(), margins.right(), margins.bottom()}}};
     if (landscape)
         page.insert("landscape", true);
     o.insert("page", page);

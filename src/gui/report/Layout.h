@@ -22,8 +22,8 @@ struct Field {
     QString text;
     double size = 0; // points; 0 takes the layout's size
     bool bold = false;
-    QString align;   // "left", "right", "center"
-    QString when;    // shown only when this name holds a non-empty, non-zero value
+    QString align;      // "left", "right", "center"
+    QString when;       // shown only when this name holds a non-empty, non-zero value
     bool after = false; // `y` counts from the bottom of the band's previous text
 };
 

@@ -14,7 +14,7 @@ namespace report {
 // tests.
 struct TextItem {
     QRectF rect;
-    QString text; // line breaks as '\n'
+    QString text;    // line breaks as '\n'
     double size = 9; // points
     bool bold = false;
     Qt::Alignment align = Qt::AlignLeft;
@@ -34,9 +34,9 @@ struct Page {
 };
 
 struct Document {
-    QString name;     // layout name
+    QString name; // layout name
     QString fontFamily;
-    QSizeF pageSize;  // mm
+    QSizeF pageSize; // mm
     bool landscape = false;
     std::vector<Page> pages;
 

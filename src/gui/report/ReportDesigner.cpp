@@ -105,8 +105,8 @@ bool ReportDesigner::refresh() {
 }
 
 void ReportDesigner::openFile() {
-    const QString path = QFileDialog::getOpenFileName(this, tr("Open layout"), QString(),
-                                                      tr("Layouts (*.json)"));
+    const QString path =
+        QFileDialog::getOpenFileName(this, tr("Open layout"), QString(), tr("Layouts (*.json)"));
     if (path.isEmpty())
         return;
     QFile file(path);
@@ -119,8 +119,8 @@ void ReportDesigner::openFile() {
 }
 
 void ReportDesigner::saveFile() {
-    const QString path = QFileDialog::getSaveFileName(this, tr("Save layout"), QString(),
-                                                      tr("Layouts (*.json)"));
+    const QString path =
+        QFileDialog::getSaveFileName(this, tr("Save layout"), QString(), tr("Layouts (*.json)"));
     if (path.isEmpty())
         return;
     QFile file(path);

@@ -134,7 +134,8 @@ public:
                 c.page = i + 1;
                 double h = 0;
                 auto items = measureBand(layout_.pageFooter, c, h);
-                append(page, items, layout_.pageFooter, paper_.height() - layout_.margins.bottom() - h, h);
+                append(page, items, layout_.pageFooter,
+                       paper_.height() - layout_.margins.bottom() - h, h);
             }
             for (TextItem &t : page.texts)
                 t.text.replace(pagesMark, QString::number(pages));
@@ -181,8 +182,8 @@ private:
             QString text = f.text;
             text.replace(QStringLiteral("{page}"), QString::number(c.page));
             text.replace(QStringLiteral("{pages}"), pagesMark);
-            text = lineBreaks(expand(text, c.row, data_.values,
-                                     c.scope ? *c.scope : QList<QVariantMap>()));
+            text = lineBreaks(
+                expand(text, c.row, data_.values, c.scope ? *c.scope : QList<QVariantMap>()));
             TextItem item;
             item.size = f.size > 0 ? f.size : layout_.fontSize;
             item.bold = f.bold;

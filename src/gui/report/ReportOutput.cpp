@@ -40,7 +40,9 @@ void show(const Document &doc, QWidget *parent) {
     makePreview(doc, parent)->exec();
 }
 
-void setHook(Hook h) { hook() = std::move(h); }
+void setHook(Hook h) {
+    hook() = std::move(h);
+}
 
 } // namespace report
 

@@ -39,7 +39,8 @@ void paintPage(QPainter &painter, const Document &doc, const Page &page) {
         QPen pen(Qt::black);
         pen.setWidthF(rule.width * dotsY);
         painter.setPen(pen);
-        painter.drawLine(QPointF(rule.x1 * dots, rule.y * dotsY), QPointF(rule.x2 * dots, rule.y * dotsY));
+        painter.drawLine(QPointF(rule.x1 * dots, rule.y * dotsY),
+                         QPointF(rule.x2 * dots, rule.y * dotsY));
     }
     painter.setPen(Qt::black);
     for (const TextItem &item : page.texts) {
@@ -47,8 +48,8 @@ void paintPage(QPainter &painter, const Document &doc, const Page &page) {
         font.setPointSizeF(item.size);
         font.setBold(item.bold);
         painter.setFont(font);
-        const QRectF rect(item.rect.left() * dots, item.rect.top() * dotsY, item.rect.width() * dots,
-                          item.rect.height() * dotsY);
+        const QRectF rect(item.rect.left() * dots, item.rect.top() * dotsY,
+                          item.rect.width() * dots, item.rect.height() * dotsY);
         painter.drawText(rect, int(item.align | Qt::AlignTop | Qt::TextDontClip), item.text);
     }
     painter.restore();

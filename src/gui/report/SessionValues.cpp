@@ -77,12 +77,24 @@ QList<QVariantMap> rowsOf(const std::vector<PrintRow> &rows) {
 }
 
 QVariantMap rowOf(const FormulaRow &r) {
-    return QVariantMap{{"Code", r.code},       {"Name", r.name},       {"category", r.category},
-                       {"Data", r.data},       {"ndata", r.ndata},     {"Output", r.output},
-                       {"output2", r.output2}, {"p2", r.p2},           {"rem", r.rem},
-                       {"price", r.price},     {"ohvalue", r.ohvalue}, {"eew", r.eew},
-                       {"c", r.c},             {"resc", r.resc},       {"hd", r.hd},
-                       {"pahd", r.pahd},       {"total", r.total},     {"tmpoutput", r.tmpoutput}};
+    return QVariantMap{{"Code", r.code},
+                       {"Name", r.name},
+                       {"category", r.category},
+                       {"Data", r.data},
+                       {"ndata", r.ndata},
+                       {"Output", r.output},
+                       {"output2", r.output2},
+                       {"p2", r.p2},
+                       {"rem", r.rem},
+                       {"price", r.price},
+                       {"ohvalue", r.ohvalue},
+                       {"eew", r.eew},
+                       {"c", r.c},
+                       {"resc", r.resc},
+                       {"hd", r.hd},
+                       {"pahd", r.pahd},
+                       {"total", r.total},
+                       {"tmpoutput", r.tmpoutput}};
 }
 
 } // namespace report
