@@ -1,9 +1,16 @@
 #include "ReportOutput.h"
 
+#include "report/ReportEngine.h"
 #include "report/ReportPainter.h"
 
+#include "frame/MessageDialogs.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QFileDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QToolBar>
 
 #include <memory>
 
@@ -29,6 +36,23 @@ QPrintPreviewDialog *makePreview(const Document &doc, QWidget *parent) {
     auto copy = std::make_shared<const Document>(doc);
     QObject::connect(dialog, &QPrintPreviewDialog::paintRequested, dialog,
                      [copy, printer](QPrinter *p) { print(*copy, p); });
+    // Printing offers a PDF file too; this saves one without the print dialog.
+    if (auto *toolbar = dialog->findChild<QToolBar *>()) {
+        toolbar->addSeparator();
+        QAction *pdf =
+            toolbar->addAction(QCoreApplication::translate("ReportOutput", "Export PDF..."));
+        pdf->setObjectName(QStringLiteral("exportPdf"));
+        QObject::connect(pdf, &QAction::triggered, dialog, [copy, dialog] {
+            const QString path = QFileDialog::getSaveFileName(
+                dialog, QCoreApplication::translate("ReportOutput", "Export PDF"),
+                copy->name + QStringLiteral(".pdf"),
+                QCoreApplication::translate("ReportOutput", "PDF files (*.pdf)"));
+            if (!path.isEmpty() && !writePdf(*copy, path))
+                messages::oneLineExit(
+                    QCoreApplication::translate("ReportOutput", "Cannot write %1").arg(path),
+                    QCoreApplication::translate("ReportOutput", "Export PDF"), dialog);
+        });
+    }
     return dialog;
 }
 
@@ -43,12 +67,6 @@ void show(const Document &doc, QWidget *parent) {
 void setHook(Hook h) {
     hook() = std::move(h);
 }
-
-} // namespace report
-
-#include "report/ReportEngine.h"
-
-namespace report {
 
 bool showLayout(const QString &name, const ReportData &data, QWidget *parent, QString *error) {
     const std::optional<Layout> layout = Layout::load(name, error);

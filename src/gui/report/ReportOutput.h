@@ -14,24 +14,20 @@ class QWidget;
 // the modal preview.
 namespace report {
 
-// A preview dialog on the report (not shown yet); it owns a copy of it.
+struct ReportData;
+
+// A preview dialog on the report (not shown yet); it owns a copy of it and
+// deletes itself when closed.
 QPrintPreviewDialog *makePreview(const Document &doc, QWidget *parent);
 // Shows the report in a modal print preview and returns when it closes; with
 // a hook set, hands the report to the hook instead.
 void show(const Document &doc, QWidget *parent);
-
-using Hook = std::function<void(const Document &doc)>;
-void setHook(Hook hook);
-
-} // namespace report
-
-namespace report {
-
-struct ReportData;
-
 // Renders the named layout with the data and shows it; false (and the reason)
 // when there is no such layout.
 bool showLayout(const QString &name, const ReportData &data, QWidget *parent,
                 QString *error = nullptr);
+
+using Hook = std::function<void(const Document &doc)>;
+void setHook(Hook hook);
 
 } // namespace report
