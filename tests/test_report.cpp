@@ -10,6 +10,7 @@
 #include "report/ReportPainter.h"
 #include "report/SessionValues.h"
 
+#include <QAction>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -329,6 +330,7 @@ void TestReport::previewOffscreen() {
     QCoreApplication::processEvents();
     auto *widget = dialog->findChild<QPrintPreviewWidget *>();
     QVERIFY(widget);
+    QVERIFY(dialog->findChild<QAction *>("exportPdf"));
     QTRY_COMPARE(widget->pageCount(), static_cast<int>(doc.pages.size()));
     dialog->close();
     // The dialog frees itself (and its printer) once closed.
@@ -396,7 +398,7 @@ void TestReport::reportPress_data() {
     QTest::newRow("EP line 03")
         << "03" << 2 << false << "chk03_en"
         << QStringList{"The Curing agent dosage of Acrylic resin=100x1x(60/200)=30"};
-    QTest::newRow("no check on line 02") << "02" << 2 << false << "" << QStringList{};
+    QTest::newRow("no check on another line") << "21" << 2 << false << "" << QStringList{};
 }
 
 void TestReport::reportPress() {
