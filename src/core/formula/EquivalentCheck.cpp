@@ -1,0 +1,207 @@
+#include "EquivalentCheck.h"
+
+#include "frame/Numeric.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
+
+namespace equivalent {
+
+namespace {
+
+const QChar cr(13);
+
+// Amounts, contents and ratios are 4-decimal values: zero is zero at 4 places.
+bool isZero(double v) {
+    return num::round(v, 4) == 0.0;
+}
+
+QString four(double v) {
+    return num::fixed(v, 14, 4).trimmed();
+}
+
+double sumOfOutput(const std::vector<FormulaRow> &rows) {
+    double total = 0;
+    for (const FormulaRow &row : rows)
+        total += row.output;
+    return num::r4(total);
+}
+
+QString emptyFormula() {
+    return QCoreApplication::translate("EquivalentCheck",
+                                       "Not computable: the adjusted formula is empty (total 0)");
+}
+
+// The whole-number form of the ratio is printed only when the computed ratio
+// is close to the series' ratio, on either side.
+bool nearSeriesRatio(double chk, double threshold) {
+    return num::decimal(std::abs(chk)) <= threshold;
+}
+
+// Paint : curing agent text and deviation shared by both EP variants.
+void epRatio(Result &r, const CuringAgent &agent, const QString &prefix, double threshold) {
+    const QString amounts = prefix + num::deletezero(r.total) + ":" + num::deletezero(r.hh);
+    if (isZero(r.total) || isZero(r.hh)) {
+        const QString why =
+            isZero(r.total)
+                ? emptyFormula()
+                : QCoreApplication::translate("EquivalentCheck",
+                                              "Not computable: the curing agent dosage is 0");
+        r.ffvalue3 = amounts + cr + why;
+        r.chkText = why;
+        return;
+    }
+    r.x = num::r4(r.total / r.hh);
+    if (isZero(agent.ephd)) {
+        r.ffvalue3 = amounts + "=" + num::deletezero(r.x) + ":1";
+        r.chkText = QCoreApplication::translate(
+            "EquivalentCheck",
+            "Not computable: the EP paint : curing agent ratio of the series is 0");
+        return;
+    }
+    r.chk = (agent.ephd - r.x) / agent.ephd;
+    const double shown = nearSeriesRatio(*r.chk, threshold) ? num::round(r.x, 0) : r.x;
+    r.ffvalue3 = amounts + "=" + num::deletezero(shown) + ":1";
+    r.chkText = four(*r.chk);
+}
+
+QString withoutLast(QString text) {
+    text.chop(1);
+    return text;
+}
+
+} // namespace
+
+Kind kindOf(const QString &mno) {
+    if (mno == QLatin1String("01") || mno == QLatin1String("04") || mno == QLatin1String("07"))
+        return Kind::Pu;
+    if (mno == QLatin1String("06") || mno == QLatin1String("08") || mno == QLatin1String("09") ||
+        mno == QLatin1String("10"))
+        return Kind::Ep;
+    if (mno == QLatin1String("03"))
+        return Kind::Ep03;
+    return Kind::None;
+}
+
+Result pu(const std::vector<FormulaRow> &rows, const CuringAgent &agent, bool roundFractions) {
+    Result r;
+    r.kind = Kind::Pu;
+    r.total = sumOfOutput(rows);
+    QString terms;
+    double hh = 0;
+    if (!isZero(r.total)) {
+        for (const FormulaRow &row : rows) {
+            if (row.output == 0)
+                continue;
+            const double fraction = row.output / r.total;
+            hh += row.ohvalue * (roundFractions ? num::r4(fraction) : fraction);
+            if (row.ohvalue != 0)
+                terms += num::deletezero(row.ohvalue) + "*(" + num::deletezero(row.output) + "/" +
+                         num::deletezero(r.total) + ")+";
+        }
+    }
+    r.hh = num::r4(4200.0 / 56100.0 * hh);
+    r.ffvalue1 = "(4200/56100)*[" + withoutLast(terms) + "]";
+    r.ffvalue2 = "=" + four(agent.hdnco) + " x X";
+    if (isZero(agent.hdnco)) {
+        r.ffvalue3 = QCoreApplication::translate(
+            "EquivalentCheck", "X = ? (Not computable: the NCO content of the curing agent is 0)");
+        r.chkText = isZero(r.total)
+                        ? emptyFormula()
+                        : QCoreApplication::translate(
+                              "EquivalentCheck",
+                              "Not computable: the NCO content of the curing agent is 0");
+        return r;
+    }
+    r.x = num::r4(r.hh / agent.hdnco);
+    r.ffvalue3 = "X = " + four(r.x);
+    if (isZero(r.total))
+        r.chkText = emptyFormula();
+    else if (isZero(r.x))
+        r.chkText = QCoreApplication::translate("EquivalentCheck", "Not computable: X is 0");
+    else if (isZero(agent.puhd))
+        r.chkText = QCoreApplication::translate(
+            "EquivalentCheck",
+            "Not computable: the PU paint : curing agent ratio of the series is 0");
+    else {
+        r.chk = std::abs((agent.puhd - 1 / r.x) / agent.puhd);
+        r.chkText = four(*r.chk);
+    }
+    return r;
+}
+
+Result ep(const std::vector<FormulaRow> &rows, const CuringAgent &agent) {
+    Result r;
+    r.kind = Kind::Ep;
+    r.total = sumOfOutput(rows);
+    QString texts;
+    QString sums;
+    double hh = 0;
+    for (const FormulaRow &row : rows) {
+        if (row.output == 0)
+            continue;
+        const QString name = row.name.trimmed();
+        const QString head =
+            QCoreApplication::translate("EquivalentCheck", "The Curing agent dosage of %1")
+                .arg(name) +
+            cr + "=" + num::deletezero(agent.hdew) + "x" + num::deletezero(agent.er) + "x(" +
+            num::deletezero(row.output) + "/";
+        if (row.eew == 0) {
+            texts += head + "INF)=0" + cr;
+            sums += "0+";
+            continue;
+        }
+        const double hhtemp = num::r4(agent.hdew * agent.er * (row.output / row.eew));
+        hh += hhtemp;
+        texts += head + num::deletezero(row.eew) + ")=" + num::deletezero(hhtemp) + cr;
+        sums += num::deletezero(hhtemp) + "+";
+    }
+    r.hh = num::r4(hh);
+    r.ffvalue1 = withoutLast(texts);
+    r.ffvalue2 = "=" + withoutLast(sums) + cr + "=" + num::deletezero(r.hh);
+    epRatio(r, agent, QCoreApplication::translate("EquivalentCheck", "EP paint:EP Curing agent="),
+            0.001);
+    return r;
+}
+
+Result ep03(const std::vector<FormulaRow> &rows, const CuringAgent &agent) {
+    Result r;
+    r.kind = Kind::Ep03;
+    r.total = sumOfOutput(rows);
+    QString texts;
+    QString sums;
+    double hh = 0;
+    for (const FormulaRow &row : rows) {
+        if (row.output == 0 || row.eew == 0)
+            continue;
+        const double hhtemp = num::r4(agent.hdew * agent.er * num::r4(row.output / row.eew));
+        hh += hhtemp;
+        texts += "The Curing agent dosage of " + row.name.trimmed() + "=" +
+                 num::deletezero(agent.hdew) + "x" + num::deletezero(agent.er) + "x(" +
+                 num::deletezero(row.output) + "/" + num::deletezero(row.eew) +
+                 ")=" + num::deletezero(hhtemp) + cr;
+        sums += num::deletezero(hhtemp) + "+";
+    }
+    r.hh = num::r4(hh);
+    r.ffvalue1 = withoutLast(texts);
+    r.ffvalue2 = "=" + withoutLast(sums) + cr + "=" + num::deletezero(r.hh);
+    epRatio(r, agent, QStringLiteral("EP paint:EP Curing agent="), 0.01);
+    return r;
+}
+
+Result check(const QString &mno, const std::vector<FormulaRow> &rows, const CuringAgent &agent) {
+    switch (kindOf(mno)) {
+    case Kind::Pu:
+        return pu(rows, agent, mno == QLatin1String("07"));
+    case Kind::Ep:
+        return ep(rows, agent);
+    case Kind::Ep03:
+        return ep03(rows, agent);
+    case Kind::None:
+        break;
+    }
+    return Result{};
+}
+
+} // namespace equivalent

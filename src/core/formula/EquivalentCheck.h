@@ -1,0 +1,56 @@
+#pragma once
+
+#include "formula/WorkingFormula.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+// The curing-agent equivalent check of an adjusted formula: what the formula
+// demands of the series' curing agent against the series' nominal
+// paint : curing-agent ratio. PU (OH value against NCO content) for lines 01,
+// 04 and 07, EP (EEW against the curing agent's equivalent weight) for 03, 06,
+// 08, 09 and 10; lines 02 and 05 have none.
+namespace equivalent {
+
+enum class Kind { None, Pu, Ep, Ep03 };
+
+Kind kindOf(const QString &mno);
+
+// The series' curing agent, copied from the current series row.
+struct CuringAgent {
+    QString hCode;
+    QString hName;
+    double hdnco = 0; // NCO content (per cent)
+    double puhd = 0;  // PU paint : curing agent
+    double ephd = 0;  // EP paint : curing agent
+    double hdew = 0;  // equivalent weight
+    double er = 0;    // equivalent ratio
+};
+
+struct Result {
+    Kind kind = Kind::None;
+    double total = 0; // sum of the adjusted amounts
+    double hh = 0;
+    double x = 0;
+    // Signed deviation of the computed ratio from the series' ratio; empty
+    // when a divisor is 0.
+    std::optional<double> chk;
+    QString ffvalue1, ffvalue2, ffvalue3;
+    // What the report shows for `chk`: the number with four decimals, or why
+    // it cannot be computed.
+    QString chkText;
+};
+
+// PU check; `roundFractions` rounds each weight fraction to 4 decimals before
+// it multiplies (line 07).
+Result pu(const std::vector<FormulaRow> &rows, const CuringAgent &agent, bool roundFractions);
+// EP check of lines 06 to 10; texts in the installed language.
+Result ep(const std::vector<FormulaRow> &rows, const CuringAgent &agent);
+// Line 03's EP check: rounded quotients, no rows without EEW, English texts.
+Result ep03(const std::vector<FormulaRow> &rows, const CuringAgent &agent);
+// The check of a line, or a result of kind None for lines without one.
+Result check(const QString &mno, const std::vector<FormulaRow> &rows, const CuringAgent &agent);
+
+} // namespace equivalent

@@ -1,0 +1,128 @@
+#include "ReportScreen.h"
+
+#include "frame/MessageDialogs.h"
+#include "frame/Numeric.h"
+#include "frame/Session.h"
+#include "report/ReportOutput.h"
+#include "report/SessionValues.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+ReportScreen::ReportScreen(Session &session, const QString &mno, int batch, const QString &product,
+                           QWidget *parent)
+    : Screen(parent, Placement::Centred), session_(session), mno_(mno) {
+    // The batch option and the product name are taken for the caller's sake;
+    // the reports read them from the session.
+    (void)batch;
+    (void)product;
+    setObjectName(QStringLiteral("report"));
+    setProperty("mno", mno_);
+    setWindowTitle(QStringLiteral("Report"));
+
+    choiceBox_ = new QGroupBox(this);
+    choiceBox_->setObjectName(QStringLiteral("choice"));
+    auto *formula = new QRadioButton(tr("Adjusted Formula"), choiceBox_);
+    formula->setObjectName(QStringLiteral("Option1"));
+    auto *equivalentButton = new QRadioButton(tr("Equivalent"), choiceBox_);
+    equivalentButton->setObjectName(QStringLiteral("Option2"));
+    choice_ = new QButtonGroup(this);
+    choice_->addButton(formula, 1);
+    choice_->addButton(equivalentButton, 2);
+    formula->setChecked(true);
+    auto *choiceLayout = new QVBoxLayout(choiceBox_);
+    choiceLayout->addWidget(formula);
+    choiceLayout->addWidget(equivalentButton);
+    // Lines without an equivalent check print the adjusted formula only.
+    if (mno_ == QLatin1String("02") || mno_ == QLatin1String("05"))
+        choiceBox_->hide();
+
+    auto *reportButton = new QPushButton(tr("Report"), this);
+    reportButton->setObjectName(QStringLiteral("REPORT"));
+    auto *exitButton = new QPushButton(tr("Exit"), this);
+    exitButton->setObjectName(QStringLiteral("Command1"));
+    connect(reportButton, &QPushButton::clicked, this, &ReportScreen::report);
+    connect(exitButton, &QPushButton::clicked, this, [this] { finish(); });
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(reportButton);
+    buttons->addWidget(exitButton);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(choiceBox_);
+    layout->addLayout(buttons);
+}
+
+int ReportScreen::choice() const {
+    return choice_->checkedId();
+}
+
+equivalent::CuringAgent ReportScreen::curingAgent(const Session &session) {
+    equivalent::CuringAgent agent;
+    if (const SeriesRow *s = session.series()) {
+        agent.hCode = s->hCode;
+        agent.hName = s->hName;
+        agent.hdnco = s->hHdnco;
+        agent.puhd = s->hPuhd;
+        agent.ephd = s->ephd;
+        agent.hdew = s->hdew;
+        agent.er = s->er;
+    }
+    return agent;
+}
+
+ReportScreen::Print ReportScreen::prepare() {
+    const QString language = session_.chinese() ? QStringLiteral("_ch") : QStringLiteral("_en");
+    const equivalent::CuringAgent agent = curingAgent(session_);
+    Print out;
+    if (choice() != 2) {
+        out.layout = QStringLiteral("report") + language;
+        out.data.rows = report::rowsOf(session_.print);
+    } else {
+        if (equivalent::kindOf(mno_) == equivalent::Kind::None)
+            return out;
+        const equivalent::Result r = equivalent::check(mno_, session_.temp99, agent);
+        session_.run.total = r.total;
+        out.layout = QStringLiteral("chk") + mno_ + language;
+        for (const FormulaRow &row : session_.temp99) {
+            if (row.output == 0)
+                continue;
+            QVariantMap map = report::rowOf(row);
+            map.insert("eewtext", row.eew == 0 ? QStringLiteral("INF") : num::deletezero(row.eew));
+            out.data.rows.append(map);
+        }
+        out.data.values.insert("hh", r.hh);
+        out.data.values.insert("x", r.x);
+        out.data.values.insert("xtext", num::fixed(r.x, 14, 4).trimmed());
+        out.data.values.insert("chk", r.chk ? QVariant(*r.chk) : QVariant());
+        out.data.values.insert("chktext", r.chkText);
+        out.data.values.insert("ffvalue1", r.ffvalue1);
+        out.data.values.insert("ffvalue2", r.ffvalue2);
+        out.data.values.insert("ffvalue3", r.ffvalue3);
+    }
+    // Session values first, so that the press's own values (total above all)
+    // are the ones the layout sees.
+    QVariantMap values = report::sessionValues(session_);
+    values.insert("h_code", agent.hCode);
+    values.insert("h_name", agent.hName);
+    values.insert("hdnco", agent.hdnco);
+    values.insert("puhd", agent.puhd);
+    values.insert("ephd", agent.ephd);
+    values.insert("hdew", agent.hdew);
+    values.insert("er", agent.er);
+    values.insert(out.data.values);
+    out.data.values = values;
+    return out;
+}
+
+void ReportScreen::report() {
+    const Print p = prepare();
+    if (p.layout.isEmpty())
+        return;
+    QString error;
+    if (!report::showLayout(p.layout, p.data, this, &error))
+        messages::oneLineExit(error, QStringLiteral("Report"), this);
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace report {
+
+// A rendered report: pages of positioned texts and rules, in millimetres from
+// the page's top left corner. The same model feeds the preview, a PDF and the
+// tests.
+struct TextItem {
+    QRectF rect;
+    QString text;    // line breaks as '\n'
+    double size = 9; // points
+    bool bold = false;
+    Qt::Alignment align = Qt::AlignLeft;
+};
+
+struct RuleItem {
+    double x1 = 0, y = 0, x2 = 0;
+    double width = 0.2; // mm
+};
+
+struct Page {
+    std::vector<TextItem> texts;
+    std::vector<RuleItem> rules;
+
+    // Every text of the page in reading order (top to bottom, left to right).
+    QStringList lines() const;
+};
+
+struct Document {
+    QString name; // layout name
+    QString fontFamily;
+    QSizeF pageSize; // mm
+    bool landscape = false;
+    std::vector<Page> pages;
+
+    QString text() const; // all pages, one text per line
+};
+
+} // namespace report

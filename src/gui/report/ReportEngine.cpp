@@ -1,0 +1,339 @@
+#include "ReportEngine.h"
+
+#include "frame/Numeric.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QRegularExpression>
+#include <QTextLayout>
+
+namespace report {
+
+namespace {
+
+constexpr double mmPerPoint = 25.4 / 72.0;
+const QString pagesMark = QStringLiteral("\x01pages\x01");
+
+QVariant lookup(const QString &name, const QVariantMap *row, const QVariantMap &values) {
+    const auto find = [&name](const QVariantMap &map) -> QVariant {
+        const auto exact = map.constFind(name);
+        if (exact != map.constEnd())
+            return exact.value();
+        for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
+            if (it.key().compare(name, Qt::CaseInsensitive) == 0)
+                return it.value();
+        }
+        return {};
+    };
+    if (row) {
+        const QVariant v = find(*row);
+        if (v.isValid())
+            return v;
+    }
+    return find(values);
+}
+
+bool isNumber(const QVariant &v) {
+    switch (v.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString format(const QVariant &v, const QString &fmt) {
+    if (!v.isValid())
+        return {};
+    if (fmt == QLatin1String("dz"))
+        return num::deletezero(v.toDouble());
+    if (fmt.size() == 2 && fmt[0] == u'n' && fmt[1].isDigit())
+        return num::fixed(v.toDouble(), 1, fmt[1].digitValue()).trimmed();
+    if (fmt == QLatin1String("t"))
+        return v.toString().trimmed();
+    if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float)
+        return num::deletezero(v.toDouble());
+    if (isNumber(v))
+        return QString::number(v.toLongLong());
+    return v.toString().trimmed();
+}
+
+bool holdsSomething(const QVariant &v) {
+    if (!v.isValid())
+        return false;
+    if (isNumber(v))
+        return num::round(v.toDouble(), 7) != 0.0;
+    return !v.toString().trimmed().isEmpty();
+}
+
+QString lineBreaks(QString text) {
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
+    return text;
+}
+
+Qt::Alignment alignmentOf(const QString &align) {
+    if (align == QLatin1String("right"))
+        return Qt::AlignRight;
+    if (align == QLatin1String("center"))
+        return Qt::AlignHCenter;
+    return Qt::AlignLeft;
+}
+
+struct Context {
+    const QVariantMap *row = nullptr;
+    const QList<QVariantMap> *scope = nullptr;
+    int page = 1;
+};
+
+class Renderer {
+public:
+    Renderer(const Layout &layout, const ReportData &data)
+        : layout_(layout), data_(data), measure_(8, 8, QImage::Format_RGB32) {
+        // Text is measured at 72 dots per inch: one pixel is one point.
+        measure_.setDotsPerMeterX(2835);
+        measure_.setDotsPerMeterY(2835);
+        paper_ = layout.landscape ? layout.pageSize.transposed() : layout.pageSize;
+        left_ = layout.margins.left();
+        width_ = paper_.width() - layout.margins.left() - layout.margins.right();
+    }
+
+    Document run() {
+        doc_.name = layout_.name;
+        doc_.fontFamily = layout_.fontFamily;
+        doc_.pageSize = paper_;
+        doc_.landscape = layout_.landscape;
+        Context whole;
+        whole.scope = &data_.rows;
+        double footer = 0;
+        measureBand(layout_.pageFooter, whole, footer);
+        bottom_ = paper_.height() - layout_.margins.bottom() - footer;
+
+        newPage();
+        place(layout_.title, whole);
+        place(layout_.pageHeader, whole);
+        if (layout_.groupBy.isEmpty()) {
+            for (const QVariantMap &row : data_.rows)
+                place(layout_.detail, rowContext(row, data_.rows));
+        } else {
+            runGroups();
+        }
+        place(layout_.reportFooter, whole);
+
+        const int pages = static_cast<int>(doc_.pages.size());
+        for (int i = 0; i < pages; ++i) {
+            Page &page = doc_.pages[static_cast<size_t>(i)];
+            if (!layout_.pageFooter.empty()) {
+                Context c = whole;
+                c.page = i + 1;
+                double h = 0;
+                auto items = measureBand(layout_.pageFooter, c, h);
+                append(page, items, layout_.pageFooter,
+                       paper_.height() - layout_.margins.bottom() - h, h);
+            }
+            for (TextItem &t : page.texts)
+                t.text.replace(pagesMark, QString::number(pages));
+        }
+        return doc_;
+    }
+
+private:
+    Context rowContext(const QVariantMap &row, const QList<QVariantMap> &scope) const {
+        Context c;
+        c.row = &row;
+        c.scope = &scope;
+        c.page = static_cast<int>(doc_.pages.size());
+        return c;
+    }
+
+    void runGroups() {
+        int i = 0;
+        const int n = static_cast<int>(data_.rows.size());
+        while (i < n) {
+            const QString key = lookup(layout_.groupBy, &data_.rows[i], {}).toString();
+            int end = i;
+            while (end < n && lookup(layout_.groupBy, &data_.rows[end], {}).toString() == key)
+                ++end;
+            const QList<QVariantMap> group = data_.rows.mid(i, end - i);
+            // A group header is never left alone at the foot of a page.
+            double first = 0;
+            measureBand(layout_.detail, rowContext(group.front(), group), first);
+            place(layout_.groupHeader, rowContext(group.front(), group), first);
+            for (const QVariantMap &row : group)
+                place(layout_.detail, rowContext(row, group));
+            place(layout_.groupFooter, rowContext(group.back(), group));
+            i = end;
+        }
+    }
+
+    std::vector<TextItem> measureBand(const Band &band, const Context &c, double &height) {
+        std::vector<TextItem> items;
+        height = band.height;
+        double previousBottom = 0;
+        for (const Field &f : band.fields) {
+            if (!f.when.isEmpty() && !holdsSomething(lookup(f.when, c.row, data_.values)))
+                continue;
+            QString text = f.text;
+            text.replace(QStringLiteral("{page}"), QString::number(c.page));
+            text.replace(QStringLiteral("{pages}"), pagesMark);
+            text = lineBreaks(
+                expand(text, c.row, data_.values, c.scope ? *c.scope : QList<QVariantMap>()));
+            TextItem item;
+            item.size = f.size > 0 ? f.size : layout_.fontSize;
+            item.bold = f.bold;
+            item.align = alignmentOf(f.align);
+            const double w = f.w > 0 ? f.w : width_ - f.x;
+            int lineCount = 0;
+            item.text = wrap(text, item.size, item.bold, w, lineCount);
+            const double h = lineCount * lineHeight(item.size, item.bold);
+            const double top = f.after ? previousBottom + f.y : f.y;
+            item.rect = QRectF(left_ + f.x, top, w, h);
+            previousBottom = top + h;
+            height = std::max(height, top + h);
+            if (!item.text.isEmpty())
+                items.push_back(item);
+        }
+        if (band.ruleBelow)
+            height += 1.0;
+        return items;
+    }
+
+    QFont font(double size, bool bold) const {
+        QFont f(layout_.fontFamily);
+        f.setPointSizeF(size);
+        f.setBold(bold);
+        return f;
+    }
+
+    double lineHeight(double size, bool bold) {
+        return QFontMetricsF(font(size, bold), &measure_).lineSpacing() * mmPerPoint;
+    }
+
+    // Breaks every paragraph into lines that fit `width` mm (at word
+    // boundaries, anywhere in Chinese text).
+    QString wrap(const QString &text, double size, bool bold, double width, int &lineCount) {
+        QStringList out;
+        const QFont f = font(size, bold);
+        for (const QString &paragraph : text.split(u'\n')) {
+            if (paragraph.isEmpty()) {
+                out << QString();
+                continue;
+            }
+            QTextLayout tl(paragraph, f, &measure_);
+            QTextOption option;
+            option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+            tl.setTextOption(option);
+            tl.beginLayout();
+            for (QTextLine line = tl.createLine(); line.isValid(); line = tl.createLine()) {
+                line.setLineWidth(width / mmPerPoint);
+                QString part = paragraph.mid(line.textStart(), line.textLength());
+                while (!part.isEmpty() && part.back().isSpace())
+                    part.chop(1);
+                out << part;
+            }
+            tl.endLayout();
+        }
+        lineCount = static_cast<int>(out.size());
+        if (text.isEmpty())
+            lineCount = 1;
+        while (!out.isEmpty() && out.back().isEmpty())
+            out.removeLast();
+        return out.join(u'\n');
+    }
+
+    void append(Page &page, const std::vector<TextItem> &items, const Band &band, double top,
+                double height) {
+        for (TextItem item : items) {
+            item.rect.translate(0, top);
+            page.texts.push_back(item);
+        }
+        if (band.ruleAbove)
+            page.rules.push_back({left_, top, left_ + width_, 0.2});
+        if (band.ruleBelow)
+            page.rules.push_back({left_, top + height - 0.5, left_ + width_, 0.2});
+    }
+
+    void newPage() {
+        doc_.pages.emplace_back();
+        y_ = layout_.margins.top();
+        if (doc_.pages.size() > 1) {
+            Context c;
+            c.scope = &data_.rows;
+            place(layout_.pageHeader, c, 0, false);
+        }
+    }
+
+    // Places a band under the last one, on a new page when it (and `keepWith`
+    // mm after it) does not fit what is left of this one.
+    void place(const Band &band, Context c, double keepWith = 0, bool mayBreak = true) {
+        if (band.empty())
+            return;
+        c.page = static_cast<int>(doc_.pages.size());
+        double h = 0;
+        auto items = measureBand(band, c, h);
+        if (mayBreak && y_ + h + keepWith > bottom_ && y_ > pageTop()) {
+            newPage();
+            c.page = static_cast<int>(doc_.pages.size());
+            items = measureBand(band, c, h);
+        }
+        append(doc_.pages.back(), items, band, y_, h);
+        y_ += h;
+    }
+
+    // Where the first band of a page after the page header may start: breaking
+    // there again would not win any room.
+    double pageTop() {
+        Context c;
+        c.scope = &data_.rows;
+        double h = 0;
+        measureBand(layout_.pageHeader, c, h);
+        return layout_.margins.top() + h + 0.01;
+    }
+
+    const Layout &layout_;
+    const ReportData &data_;
+    QImage measure_;
+    QSizeF paper_;
+    double left_ = 0, width_ = 0, bottom_ = 0, y_ = 0;
+    Document doc_;
+};
+
+} // namespace
+
+QString expand(const QString &text, const QVariantMap *row, const QVariantMap &values,
+               const QList<QVariantMap> &scope) {
+    static const QRegularExpression placeholder(
+        QStringLiteral("\\{(sum:)?([A-Za-z_][A-Za-z0-9_]*)(?:\\|([a-z0-9]+))?\\}"));
+    QString out;
+    qsizetype last = 0;
+    auto it = placeholder.globalMatch(text);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        out += text.mid(last, m.capturedStart() - last);
+        const QString name = m.captured(2);
+        const QString fmt = m.captured(3);
+        if (!m.captured(1).isEmpty()) {
+            double sum = 0;
+            for (const QVariantMap &r : scope)
+                sum += lookup(name, &r, {}).toDouble();
+            out += format(num::decimal(sum), fmt.isEmpty() ? QStringLiteral("dz") : fmt);
+        } else {
+            out += format(lookup(name, row, values), fmt);
+        }
+        last = m.capturedEnd();
+    }
+    out += text.mid(last);
+    return out;
+}
+
+Document render(const Layout &layout, const ReportData &data) {
+    return Renderer(layout, data).run();
+}
+
+} // namespace report

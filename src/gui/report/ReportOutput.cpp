@@ -1,0 +1,79 @@
+#include "ReportOutput.h"
+
+#include "report/ReportEngine.h"
+#include "report/ReportPainter.h"
+
+#include "frame/MessageDialogs.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QToolBar>
+
+#include <memory>
+
+namespace report {
+
+namespace {
+
+Hook &hook() {
+    static Hook h;
+    return h;
+}
+
+} // namespace
+
+QPrintPreviewDialog *makePreview(const Document &doc, QWidget *parent) {
+    auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    preparePrinter(doc, *printer);
+    auto *dialog = new QPrintPreviewDialog(printer.get(), parent);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowTitle(doc.name);
+    dialog->setWindowState(dialog->windowState() | Qt::WindowMaximized);
+    // The printer and the report live as long as the dialog.
+    auto copy = std::make_shared<const Document>(doc);
+    QObject::connect(dialog, &QPrintPreviewDialog::paintRequested, dialog,
+                     [copy, printer](QPrinter *p) { print(*copy, p); });
+    // Printing offers a PDF file too; this saves one without the print dialog.
+    if (auto *toolbar = dialog->findChild<QToolBar *>()) {
+        toolbar->addSeparator();
+        QAction *pdf =
+            toolbar->addAction(QCoreApplication::translate("ReportOutput", "Export PDF..."));
+        pdf->setObjectName(QStringLiteral("exportPdf"));
+        QObject::connect(pdf, &QAction::triggered, dialog, [copy, dialog] {
+            const QString path = QFileDialog::getSaveFileName(
+                dialog, QCoreApplication::translate("ReportOutput", "Export PDF"),
+                copy->name + QStringLiteral(".pdf"),
+                QCoreApplication::translate("ReportOutput", "PDF files (*.pdf)"));
+            if (!path.isEmpty() && !writePdf(*copy, path))
+                messages::oneLineExit(
+                    QCoreApplication::translate("ReportOutput", "Cannot write %1").arg(path),
+                    QCoreApplication::translate("ReportOutput", "Export PDF"), dialog);
+        });
+    }
+    return dialog;
+}
+
+void show(const Document &doc, QWidget *parent) {
+    if (hook()) {
+        hook()(doc);
+        return;
+    }
+    makePreview(doc, parent)->exec();
+}
+
+void setHook(Hook h) {
+    hook() = std::move(h);
+}
+
+bool showLayout(const QString &name, const ReportData &data, QWidget *parent, QString *error) {
+    const std::optional<Layout> layout = Layout::load(name, error);
+    if (!layout)
+        return false;
+    show(render(*layout, data), parent);
+    return true;
+}
+
+} // namespace report

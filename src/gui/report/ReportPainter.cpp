@@ -1,0 +1,86 @@
+#include "ReportPainter.h"
+
+#include <QFile>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+
+namespace report {
+
+namespace {
+
+QPageSize pageSizeOf(const Document &doc) {
+    const QSizeF portrait = doc.landscape ? doc.pageSize.transposed() : doc.pageSize;
+    return QPageSize(portrait, QPageSize::Millimeter);
+}
+
+template <typename Device> void paintAll(const Document &doc, Device &device) {
+    QPainter painter;
+    if (!painter.begin(&device))
+        return;
+    for (size_t i = 0; i < doc.pages.size(); ++i) {
+        if (i > 0)
+            device.newPage();
+        paintPage(painter, doc, doc.pages[i]);
+    }
+    painter.end();
+}
+
+} // namespace
+
+void paintPage(QPainter &painter, const Document &doc, const Page &page) {
+    // Positions are in millimetres, fonts in points: fonts are left to the
+    // device's resolution and only positions are scaled.
+    const double dots = painter.device()->logicalDpiX() / 25.4;
+    const double dotsY = painter.device()->logicalDpiY() / 25.4;
+    painter.save();
+    painter.setPen(Qt::black);
+    for (const RuleItem &rule : page.rules) {
+        QPen pen(Qt::black);
+        pen.setWidthF(rule.width * dotsY);
+        painter.setPen(pen);
+        painter.drawLine(QPointF(rule.x1 * dots, rule.y * dotsY),
+                         QPointF(rule.x2 * dots, rule.y * dotsY));
+    }
+    painter.setPen(Qt::black);
+    for (const TextItem &item : page.texts) {
+        QFont font(doc.fontFamily);
+        font.setPointSizeF(item.size);
+        font.setBold(item.bold);
+        painter.setFont(font);
+        const QRectF rect(item.rect.left() * dots, item.rect.top() * dotsY,
+                          item.rect.width() * dots, item.rect.height() * dotsY);
+        painter.drawText(rect, int(item.align | Qt::AlignTop | Qt::TextDontClip), item.text);
+    }
+    painter.restore();
+}
+
+void preparePrinter(const Document &doc, QPrinter &printer) {
+    printer.setFullPage(true);
+    printer.setPageSize(pageSizeOf(doc));
+    printer.setPageOrientation(doc.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    printer.setDocName(doc.name);
+}
+
+void print(const Document &doc, QPrinter *printer) {
+    if (printer)
+        paintAll(doc, *printer);
+}
+
+bool writePdf(const Document &doc, const QString &path) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QPdfWriter writer(&file);
+    writer.setResolution(300);
+    writer.setPageSize(pageSizeOf(doc));
+    writer.setPageOrientation(doc.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    writer.setTitle(doc.name);
+    paintAll(doc, writer);
+    file.close();
+    return file.error() == QFileDevice::NoError;
+}
+
+} // namespace report

@@ -1,0 +1,100 @@
+#include "SessionValues.h"
+
+#include "frame/Session.h"
+
+#include <QDate>
+
+namespace report {
+
+namespace {
+
+void addResults(QVariantMap &v, const FormulaResults &r, const QString &prefix) {
+    v.insert(prefix + "nar", r.nar);
+    v.insert(prefix + "nbs", r.nbs);
+    v.insert(prefix + "nct", r.nct);
+    v.insert(prefix + "nka", r.nka);
+    v.insert(prefix + "nkb", r.nkb);
+    v.insert(prefix + "nkc", r.nkc);
+    v.insert(prefix + "nw", r.nw);
+    v.insert(prefix + "sr", r.sr);
+    v.insert(prefix + "r", r.r);
+}
+
+} // namespace
+
+QVariantMap sessionValues(const Session &session) {
+    const RunValues &run = session.run;
+    QVariantMap v;
+    v.insert("auto", run.autoOption);
+    v.insert("unit", run.unit);
+    v.insert("unitvalue", run.unitvalue);
+    v.insert("formula", run.formula);
+    v.insert("sm", run.sm);
+    v.insert("publicsm", run.publicsm);
+    v.insert("rname", run.rname);
+    v.insert("wei", run.wei);
+    v.insert("www", run.www);
+    v.insert("tranval", run.tranval);
+    v.insert("total", run.total);
+    addResults(v, run.results, QString());
+    addResults(v, run.pub, QStringLiteral("pub"));
+    v.insert("puhd", run.puhd);
+    v.insert("puhdin", run.puhdin);
+    v.insert("wpa", run.wpa);
+    v.insert("st1", run.st1);
+    v.insert("st2", run.st2);
+    v.insert("st3", run.st3);
+    v.insert("st4", run.st4);
+    v.insert("mno", session.line());
+    v.insert("sno", session.sno.value_or(QString()));
+    v.insert("mname", session.mname.value_or(QString()));
+    const SeriesRow *series = session.series();
+    v.insert("sname", series ? series->sname : QString());
+    v.insert("public_auto", session.handOver.publicAuto);
+    v.insert("public_formula", session.handOver.publicFormula);
+    v.insert("public_mno", session.handOver.publicMno);
+    v.insert("public_sno", session.handOver.publicSno);
+    v.insert("public_sm", session.handOver.publicSm);
+    const QDate today = QDate::currentDate();
+    v.insert("date", QString::asprintf("%04d/%02d/%02d", today.year(), today.month(), today.day()));
+    return v;
+}
+
+QList<QVariantMap> rowsOf(const std::vector<PrintRow> &rows) {
+    QList<QVariantMap> out;
+    for (const PrintRow &r : rows) {
+        out.append(QVariantMap{{"rtitle", r.rtitle},
+                               {"N", r.n},
+                               {"Code", r.code},
+                               {"Name", r.name},
+                               {"Data", r.data},
+                               {"rem", r.rem},
+                               {"price", r.price},
+                               {"amount", r.amount},
+                               {"p", r.p}});
+    }
+    return out;
+}
+
+QVariantMap rowOf(const FormulaRow &r) {
+    return QVariantMap{{"Code", r.code},
+                       {"Name", r.name},
+                       {"category", r.category},
+                       {"Data", r.data},
+                       {"ndata", r.ndata},
+                       {"Output", r.output},
+                       {"output2", r.output2},
+                       {"p2", r.p2},
+                       {"rem", r.rem},
+                       {"price", r.price},
+                       {"ohvalue", r.ohvalue},
+                       {"eew", r.eew},
+                       {"c", r.c},
+                       {"resc", r.resc},
+                       {"hd", r.hd},
+                       {"pahd", r.pahd},
+                       {"total", r.total},
+                       {"tmpoutput", r.tmpoutput}};
+}
+
+} // namespace report

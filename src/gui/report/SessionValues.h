@@ -1,0 +1,26 @@
+#pragma once
+
+#include "formula/ReportRows.h"
+#include "formula/WorkingFormula.h"
+
+#include <QList>
+#include <QVariantMap>
+
+#include <vector>
+
+class Session;
+
+// The working tables and session values a report layout is fed with, under
+// the names the layouts use.
+namespace report {
+
+// The session-wide values of the adjustment run and the concentration
+// reports, the line and series, and today's date (`date`, yyyy/mm/dd).
+QVariantMap sessionValues(const Session &session);
+// Report rows `Print`: rtitle, N, Code, Name, Data, rem, price, amount, p.
+QList<QVariantMap> rowsOf(const std::vector<PrintRow> &rows);
+// Working-formula rows: Code, Name, category, Data, ndata, Output, output2,
+// p2, rem, price, ohvalue, eew and the other technical values.
+QVariantMap rowOf(const FormulaRow &row);
+
+} // namespace report

@@ -1,0 +1,238 @@
+#include "formula/EquivalentCheck.h"
+#include "frame/Translation.h"
+
+#include <QtTest>
+
+#include <cmath>
+
+namespace {
+
+const QString cr(QChar(13));
+
+FormulaRow row(const QString &name, double output, double ohvalue, double eew) {
+    FormulaRow r;
+    r.name = name;
+    r.output = output;
+    r.ohvalue = ohvalue;
+    r.eew = eew;
+    return r;
+}
+
+equivalent::CuringAgent agent(double hdnco, double puhd, double ephd, double hdew, double er) {
+    equivalent::CuringAgent a;
+    a.hdnco = hdnco;
+    a.puhd = puhd;
+    a.ephd = ephd;
+    a.hdew = hdew;
+    a.er = er;
+    return a;
+}
+
+// The EP rows of the worked example: A with an EEW, B without.
+std::vector<FormulaRow> epRows() {
+    return {row("A", 75, 0, 200), row("B", 25, 0, 0)};
+}
+
+} // namespace
+
+using Rows = std::vector<FormulaRow>;
+Q_DECLARE_METATYPE(Rows)
+
+class TestEquivalent : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+    void kinds();
+    void puCheck();
+    void puWithoutOhValues();
+    void fractions_data();
+    void fractions();
+    void epCheck();
+    void line03();
+    void integerRatio_data();
+    void integerRatio();
+    void chineseTexts();
+    void zeroDivisors_data();
+    void zeroDivisors();
+};
+
+void TestEquivalent::kinds() {
+    using equivalent::Kind;
+    for (const char *line : {"01", "04", "07"})
+        QCOMPARE(equivalent::kindOf(line), Kind::Pu);
+    for (const char *line : {"06", "08", "09", "10"})
+        QCOMPARE(equivalent::kindOf(line), Kind::Ep);
+    QCOMPARE(equivalent::kindOf("03"), Kind::Ep03);
+    for (const char *line : {"02", "05", "21", ""})
+        QCOMPARE(equivalent::kindOf(line), Kind::None);
+}
+
+void TestEquivalent::puCheck() {
+    const Rows rows{row("P", 60, 100, 0), row("Q", 40, 0, 0), row("unused", 0, 50, 0)};
+    const auto r = equivalent::check("04", rows, agent(12.5, 3, 0, 0, 0));
+    QCOMPARE(r.kind, equivalent::Kind::Pu);
+    QCOMPARE(r.total, 100.0);
+    QCOMPARE(r.hh, 4.492);
+    QCOMPARE(r.x, 0.3594);
+    QCOMPARE(r.ffvalue1, QStringLiteral("(4200/56100)*[100*(60/100)]"));
+    QCOMPARE(r.ffvalue2, QStringLiteral("=12.5000 x X"));
+    QCOMPARE(r.ffvalue3, QStringLiteral("X = 0.3594"));
+    QVERIFY(r.chk);
+    QCOMPARE(std::round(*r.chk * 10000) / 10000, 0.0725);
+    QCOMPARE(r.chkText, QStringLiteral("0.0725"));
+}
+
+void TestEquivalent::puWithoutOhValues() {
+    const auto r =
+        equivalent::check("01", {row("P", 60, 0, 0), row("Q", 40, 0, 0)}, agent(12.5, 3, 0, 0, 0));
+    QCOMPARE(r.ffvalue1, QStringLiteral("(4200/56100)*[]"));
+    QCOMPARE(r.hh, 0.0);
+    QCOMPARE(r.ffvalue3, QStringLiteral("X = 0.0000"));
+    // 1 / X has no value: the report says so instead of printing infinity.
+    QVERIFY(!r.chk);
+    QVERIFY(r.chkText.contains("X is 0"));
+}
+
+void TestEquivalent::fractions_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<double>("hh");
+    // 100 x 1/3 + 200 x 2/3 = 166.6667 unrounded; 100 x 0.3333 + 200 x 0.6667
+    // = 166.67 with the fractions rounded first.
+    QTest::newRow("line 01 unrounded") << "01" << 12.4777;
+    QTest::newRow("line 04 unrounded") << "04" << 12.4777;
+    QTest::newRow("line 07 rounded fractions") << "07" << 12.478;
+}
+
+void TestEquivalent::fractions() {
+    QFETCH(QString, line);
+    QFETCH(double, hh);
+    const auto r =
+        equivalent::check(line, {row("P", 1, 100, 0), row("Q", 2, 200, 0)}, agent(10, 1, 0, 0, 0));
+    QCOMPARE(r.hh, hh);
+    QCOMPARE(r.ffvalue1, QStringLiteral("(4200/56100)*[100*(1/3)+200*(2/3)]"));
+}
+
+void TestEquivalent::epCheck() {
+    const auto r = equivalent::check("06", epRows(), agent(0, 0, 4, 100, 1));
+    QCOMPARE(r.kind, equivalent::Kind::Ep);
+    QCOMPARE(r.hh, 37.5);
+    QCOMPARE(r.x, 2.6667);
+    QCOMPARE(r.ffvalue1, "The Curing agent dosage of A" + cr + "=100x1x(75/200)=37.5" + cr +
+                             "The Curing agent dosage of B" + cr + "=100x1x(25/INF)=0");
+    QCOMPARE(r.ffvalue2, "=37.5+0" + cr + "=37.5");
+    QCOMPARE(r.ffvalue3, QStringLiteral("EP paint:EP Curing agent=100:37.5=2.6667:1"));
+    QVERIFY(r.chk && *r.chk > 0);
+
+    // Names are printed trimmed.
+    const auto trimmed =
+        equivalent::check("08", {row("  A  ", 75, 0, 200)}, agent(0, 0, 4, 100, 1));
+    QVERIFY(trimmed.ffvalue1.startsWith("The Curing agent dosage of A" + cr));
+}
+
+void TestEquivalent::line03() {
+    const auto r = equivalent::check("03", epRows(), agent(0, 0, 4, 100, 1));
+    QCOMPARE(r.kind, equivalent::Kind::Ep03);
+    QCOMPARE(r.ffvalue1, QStringLiteral("The Curing agent dosage of A=100x1x(75/200)=37.5"));
+    QCOMPARE(r.ffvalue2, "=37.5" + cr + "=37.5");
+    QCOMPARE(r.total, 100.0);
+    QCOMPARE(r.x, 2.6667);
+    // The quotient is rounded to 4 decimals before it multiplies.
+    const auto rounded = equivalent::check("03", {row("A", 1, 0, 3)}, agent(0, 0, 4, 100, 1));
+    QCOMPARE(rounded.hh, 33.33);
+    const auto unrounded = equivalent::check("06", {row("A", 1, 0, 3)}, agent(0, 0, 4, 100, 1));
+    QCOMPARE(unrounded.hh, 33.3333);
+}
+
+void TestEquivalent::integerRatio_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<Rows>("rows");
+    QTest::addColumn<double>("ephd");
+    QTest::addColumn<QString>("ffvalue3");
+    const QString p = QStringLiteral("EP paint:EP Curing agent=");
+    // x = 3.996 against 4: the deviation is exactly 0.001.
+    QTest::newRow("06 deviation exactly 0.001")
+        << "06" << Rows{row("A", 100, 0, 399.6)} << 4.0 << p + "100:25.025=4:1";
+    QTest::newRow("06 deviation 0.00125")
+        << "06" << Rows{row("A", 100, 0, 399.5)} << 4.0 << p + "100:25.0313=3.995:1";
+    // x = 4.004 against 4: as close above the series' ratio as 3.996 below.
+    QTest::newRow("06 above by 0.001")
+        << "06" << Rows{row("A", 100, 0, 400.4)} << 4.0 << p + "100:24.975=4:1";
+    // x = 2.6667 against 2.5 is 6.7 % off: the ratio is printed as computed.
+    QTest::newRow("06 far above") << "06" << epRows() << 2.5 << p + "100:37.5=2.6667:1";
+    QTest::newRow("10 far above") << "10" << epRows() << 2.5 << p + "100:37.5=2.6667:1";
+    // x = 3.96 against 4: exactly line 03's threshold 0.01.
+    QTest::newRow("03 deviation exactly 0.01")
+        << "03" << Rows{row("A", 99, 0, 396)} << 4.0 << p + "99:25=4:1";
+    QTest::newRow("03 deviation 0.0124")
+        << "03" << Rows{row("A", 99, 0, 395)} << 4.0 << p + "99:25.06=3.9505:1";
+    QTest::newRow("09 deviation 0.01 is too far")
+        << "09" << Rows{row("A", 99, 0, 396)} << 4.0 << p + "99:25=3.96:1";
+}
+
+void TestEquivalent::integerRatio() {
+    QFETCH(QString, line);
+    QFETCH(Rows, rows);
+    QFETCH(double, ephd);
+    QFETCH(QString, ffvalue3);
+    const auto r = equivalent::check(line, rows, agent(0, 0, ephd, 100, 1));
+    QCOMPARE(r.ffvalue3, ffvalue3);
+}
+
+void TestEquivalent::chineseTexts() {
+    QVERIFY(translation::apply(true));
+    const auto ep = equivalent::check("06", epRows(), agent(0, 0, 4, 100, 1));
+    const auto ep03 = equivalent::check("03", epRows(), agent(0, 0, 4, 100, 1));
+    translation::apply(false);
+    QCOMPARE(ep.ffvalue1, QString::fromUtf8("A 的硬化剂使用量") + cr + "=100x1x(75/200)=37.5" + cr +
+                              QString::fromUtf8("B 的硬化剂使用量") + cr + "=100x1x(25/INF)=0");
+    QCOMPARE(ep.ffvalue3, QString::fromUtf8("EP 色漆:EP 硬化剂=100:37.5=2.6667:1"));
+    // Line 03 prints English in both languages.
+    QCOMPARE(ep03.ffvalue1, QStringLiteral("The Curing agent dosage of A=100x1x(75/200)=37.5"));
+    QVERIFY(ep03.ffvalue3.startsWith("EP paint:EP Curing agent="));
+}
+
+void TestEquivalent::zeroDivisors_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<Rows>("rows");
+    QTest::addColumn<double>("hdnco");
+    QTest::addColumn<double>("puhd");
+    QTest::addColumn<double>("ephd");
+    QTest::addColumn<QString>("reason");
+    const Rows pu{row("P", 60, 100, 0)};
+    QTest::newRow("PU empty formula") << "04" << Rows{} << 12.5 << 3.0 << 0.0 << "total 0";
+    QTest::newRow("PU amounts cancel out")
+        << "07" << Rows{row("P", 60, 100, 0), row("Q", -60, 100, 0)} << 12.5 << 3.0 << 0.0
+        << "total 0";
+    QTest::newRow("PU NCO content 0") << "01" << pu << 0.0 << 3.0 << 0.0 << "NCO content";
+    QTest::newRow("PU ratio 0") << "04" << pu << 12.5 << 0.0 << 0.0 << "ratio of the series is 0";
+    QTest::newRow("EP empty formula") << "06" << Rows{} << 0.0 << 0.0 << 4.0 << "total 0";
+    QTest::newRow("EP no EEW") << "08" << Rows{row("B", 25, 0, 0)} << 0.0 << 0.0 << 4.0
+                               << "dosage is 0";
+    QTest::newRow("EP ratio 0") << "09" << epRows() << 0.0 << 0.0 << 0.0
+                                << "ratio of the series is 0";
+    QTest::newRow("03 no EEW") << "03" << Rows{row("B", 25, 0, 0)} << 0.0 << 0.0 << 4.0
+                               << "dosage is 0";
+}
+
+void TestEquivalent::zeroDivisors() {
+    QFETCH(QString, line);
+    QFETCH(Rows, rows);
+    QFETCH(double, hdnco);
+    QFETCH(double, puhd);
+    QFETCH(double, ephd);
+    QFETCH(QString, reason);
+    const auto r = equivalent::check(line, rows, agent(hdnco, puhd, ephd, 100, 1));
+    QVERIFY(std::isfinite(r.x) && std::isfinite(r.hh) && std::isfinite(r.total));
+    QVERIFY(!r.chk);
+    QVERIFY2(r.chkText.contains(reason), qPrintable(r.chkText));
+    for (const QString &text : {r.ffvalue1, r.ffvalue2, r.ffvalue3, r.chkText}) {
+        QVERIFY2(!text.contains("Inf") && !text.contains("NaN") && !text.contains("nan"),
+                 qPrintable(text));
+    }
+    // Without an NCO content X itself has no value.
+    if (equivalent::kindOf(line) == equivalent::Kind::Pu && hdnco == 0)
+        QVERIFY(r.ffvalue3.contains("NCO content"));
+}
+
+QTEST_MAIN(TestEquivalent)
+#include "test_equivalent.moc"
