@@ -99,10 +99,10 @@ std::vector<PaintCategory> readPaintCategories(ServerLink &server) {
 std::vector<PaintRow> readPaints(ServerLink &server, const QString &category) {
     std::vector<PaintRow> out;
     const QString chosen = atWidth(category, paintCategoryWidth);
-    const auto rs = server.select(
-        QStringLiteral("SELECT * FROM prod1 WHERE %1 AND category = ? ORDER BY code")
-            .arg(server.accountFilter()),
-        {rightTrimmed(chosen)});
+    const auto rs =
+        server.select(QStringLiteral("SELECT * FROM prod1 WHERE %1 AND category = ? ORDER BY code")
+                          .arg(server.accountFilter()),
+                      {rightTrimmed(chosen)});
     if (!rs)
         return out;
     for (int i = 0; i < rs->size(); ++i) {

@@ -66,9 +66,9 @@ std::optional<MaterialListConfig> materialList(const QString &screen, const QStr
     if (screen == QLatin1String("prod01a")) {
         // Line 21 keeps the English header in both languages.
         const bool line21 = mno == QLatin1String("21");
-        Column oh = number("ohvalue",
-                           line21 ? "OHvalue" : QT_TRANSLATE_NOOP("MaterialList", "OH value"),
-                           CellFormat::Wide, &MaterialRow::ohvalue);
+        Column oh =
+            number("ohvalue", line21 ? "OHvalue" : QT_TRANSLATE_NOOP("MaterialList", "OH value"),
+                   CellFormat::Wide, &MaterialRow::ohvalue);
         oh.keepEnglish = line21;
         config.columns.push_back(oh);
         config.addDialog = edit;

@@ -92,7 +92,9 @@ void MaterialList::repaintGrid() {
     setCurrentRow(std::min(std::max(row, 0), model_->rowCount() - 1));
 }
 
-void MaterialList::add() { openAndRepaint(config_.addDialog, {1, chosenText()}); }
+void MaterialList::add() {
+    openAndRepaint(config_.addDialog, {1, chosenText()});
+}
 
 void MaterialList::update(int row) {
     openAndRepaint(config_.updateDialog, {2, chosenText(), temp().at(row).code});
@@ -102,4 +104,6 @@ void MaterialList::remove(int row) {
     openAndRepaint(config_.deleteDialog, {3, chosenText(), temp().at(row).code});
 }
 
-void MaterialList::price() { openScreen(config_.priceScreen); }
+void MaterialList::price() {
+    openScreen(config_.priceScreen);
+}

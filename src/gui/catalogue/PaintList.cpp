@@ -67,7 +67,9 @@ void PaintList::repaintGrid() {
     setCurrentRow(std::min(std::max(row, 0), model_->rowCount() - 1));
 }
 
-void PaintList::add() { openAndRepaint(config_.editDialog, {1, chosenCode()}); }
+void PaintList::add() {
+    openAndRepaint(config_.editDialog, {1, chosenCode()});
+}
 
 void PaintList::update(int row) {
     openAndRepaint(config_.editDialog, {2, chosenCode(), tempProd().at(row).code});
@@ -77,4 +79,6 @@ void PaintList::remove(int row) {
     openAndRepaint(config_.editDialog, {3, chosenCode(), tempProd().at(row).code});
 }
 
-void PaintList::price() { openScreen(config_.priceScreen); }
+void PaintList::price() {
+    openScreen(config_.priceScreen);
+}
