@@ -8,6 +8,7 @@
 #include "frame/Session.h"
 #include "frame/Translation.h"
 
+#include <QLabel>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -167,6 +168,9 @@ void TestCatalogue::memberColumns() {
                  materials
                      ? (cn ? QStringLiteral("原料编辑") : QStringLiteral("Materials management"))
                      : (cn ? QStringLiteral("成漆编辑") : QStringLiteral("Paint management")));
+        QCOMPARE(list->findChild<QLabel *>(QStringLiteral("category_l"))->text(),
+                 !cn ? QStringLiteral("Category")
+                     : (materials ? QStringLiteral("原料类别") : QStringLiteral("成漆类别")));
     }
     QVERIFY(!QFile::exists(QDir(emptyFolder_.path()).filePath(QStringLiteral("category.db"))));
 }

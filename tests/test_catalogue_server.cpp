@@ -207,11 +207,17 @@ void TestCatalogueServer::chineseMaterialList() {
     MaterialList list(session, screens, QStringLiteral("prod01a"), nullptr, folder());
     const QString caption = list.windowTitle();
     const QString label = list.findChild<QLabel *>(QStringLiteral("category_l"))->text();
-    const QString exit = list.findChild<QPushButton *>(QStringLiteral("Exit"))->text();
+    QStringList buttons;
+    for (const char *name : {"ADD", "Price", "Exit"})
+        buttons << list.findChild<QPushButton *>(QString::fromLatin1(name))->text();
+    const QAbstractItemModel *model = list.grid()->model();
+    for (int column : {model->columnCount() - 2, model->columnCount() - 1})
+        buttons << qobject_cast<QPushButton *>(list.grid()->indexWidget(model->index(0, column)))
+                       ->text();
     translation::apply(false);
     QCOMPARE(caption, QStringLiteral("原料编辑"));
     QCOMPARE(label, QStringLiteral("原料类别"));
-    QCOMPARE(exit, QStringLiteral("离开"));
+    QCOMPARE(buttons, (QStringList{"新增", "单价", "离开", "修改", "删除"}));
     auto *name1 = list.findChild<QLineEdit *>(QStringLiteral("name1"));
     QVERIFY(!name1->isHidden());
     QVERIFY(!name1->isEnabled());
