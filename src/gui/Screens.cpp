@@ -1,5 +1,9 @@
 #include "Screens.h"
 
+#include "catalogue/MaterialList.h"
+#include "catalogue/MaterialLists.h"
+#include "catalogue/PaintList.h"
+#include "catalogue/PaintLists.h"
 #include "formula/ChangeDialog.h"
 #include "formula/ReportScreen.h"
 #include "frame/ScreenRegistry.h"
@@ -27,4 +31,19 @@ void registerScreens(ScreenRegistry &screens, Session &session) {
                     designer.run();
                     return QVariant();
                 });
+    // Catalogue lists: opened without values, return nothing.
+    for (const QString &name : catalogue::materialListScreens()) {
+        screens.add(name, [&session, &screens, name](QWidget *parent, const QVariantList &) {
+            MaterialList list(session, screens, name, parent);
+            list.run();
+            return QVariant();
+        });
+    }
+    for (const QString &name : catalogue::paintListScreens()) {
+        screens.add(name, [&session, &screens, name](QWidget *parent, const QVariantList &) {
+            PaintList list(session, screens, name, parent);
+            list.run();
+            return QVariant();
+        });
+    }
 }

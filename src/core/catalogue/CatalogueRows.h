@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+
+// The rows of the catalogue lists' working tables.
+
+// A record of the local table `category` (or `category_solid`).
+struct MaterialCategory {
+    QString category; // the text the raw materials carry in `prod.category`
+    QString name;     // display name
+};
+
+// A raw material of the server table `prod`; the material list's `prod` and
+// `temp` hold these.
+struct MaterialRow {
+    QString category;
+    QString code; // text of 16
+    QString name; // text of 40
+    double c = 0;
+    double alsp = 0;
+    double prsp = 0;
+    double ma = 0;
+    double F = 0;
+    double re = 0;
+    double resc = 0;
+    double ohvalue = 0;
+    double eew = 0; // 0 means infinite
+    double price = 0;
+};
+
+// A paint category of the server table `paint_category` (`temp_category`).
+struct PaintCategory {
+    QString category; // the code of 2 that `prod1.category` carries
+    QString name;     // display name
+};
+
+// A paint of the server table `prod1`; the paint list's `temp_prod` holds these.
+struct PaintRow {
+    QString category; // text of 2
+    QString code;     // text of 16
+    QString name;     // text of 40
+    double price = 0;
+    double csp = 0;
+    double sisp = 0;
+    double prsp = 0;
+    double masp = 0;
+    double fsp = 0;
+    double paResc = 0;
+    double paOhvalue = 0;
+    double paEew = 0; // 0 means infinite
+    double pahd = 0;  // 0 where the server holds no value
+};

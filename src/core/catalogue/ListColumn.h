@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+// How a catalogue grid shows a value. Short and full columns both show four
+// decimals; they differ in the width the grid gives them. Wide columns group
+// the integer digits by thousands.
+enum class CellFormat { Text, Short, Wide, Full };
+
+// One grid column of a catalogue list: the field of `Row` it shows, its header
+// and its number format. Exactly one of `text` and `number` is set.
+template <class Row> struct ListColumn {
+    const char *field = "";  // name of the working-table field
+    const char *header = ""; // English header; translated unless `keepEnglish`
+    CellFormat format = CellFormat::Text;
+    QString Row::*text = nullptr;
+    double Row::*number = nullptr;
+    bool keepEnglish = false;
+    bool infiniteAtZero = false; // 0 stands for infinite and shows as "   INF"
+};
+
+namespace catalogue {
+
+// The text a grid cell shows for `value` in `format`; "   INF" for 0 when
+// `infiniteAtZero`. A value wider than its format is shown in full.
+QString numberText(double value, CellFormat format, bool infiniteAtZero = false);
+
+template <class Row> QString cellText(const ListColumn<Row> &column, const Row &row) {
+    if (column.text)
+        return row.*(column.text);
+    if (column.number)
+        return numberText(row.*(column.number), column.format, column.infiniteAtZero);
+    return {};
+}
+
+} // namespace catalogue

@@ -1,0 +1,109 @@
+#include "MaterialList.h"
+
+#include "catalogue/CatalogueReads.h"
+#include "data/LocalDb.h"
+#include "data/LocalTables.h"
+#include "frame/Session.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QLineEdit>
+
+#include <algorithm>
+
+namespace {
+
+std::unique_ptr<LocalDb> openIfPresent(const LocalTables &tables, const QString &table) {
+    // Opening a missing file would create it; a missing table simply has no records.
+    if (!tables.exists(table))
+        return nullptr;
+    return std::make_unique<LocalDb>(tables.filePath(table));
+}
+
+} // namespace
+
+MaterialList::MaterialList(Session &session, const ScreenRegistry &screens, const QString &screen,
+                           QWidget *parent, const QString &folder)
+    : CatalogueList(session, screens, parent) {
+    setObjectName(screen);
+    config_ = catalogue::materialList(screen, session.line()).value_or(MaterialListConfig{});
+
+    name1_ = new QLineEdit(this);
+    name1_->setObjectName(QStringLiteral("name1"));
+    name1_->setEnabled(false);
+    name1_->setMinimumWidth(260);
+    name1_->setVisible(session.chinese());
+    choiceRow()->addWidget(name1_);
+    choiceRow()->addStretch();
+
+    QStringList headers;
+    for (const auto &column : config_.columns)
+        headers << (column.keepEnglish
+                        ? QString::fromLatin1(column.header)
+                        : QCoreApplication::translate(catalogue::materialContext, column.header));
+    model_ = new ListModel<MaterialRow>(config_.columns, headers, this);
+    setUp(tr("Materials management"), tr("Category"), model_, model_->updateColumn(),
+          model_->deleteColumn());
+
+    const LocalTables tables(folder);
+    category_ = openIfPresent(tables, QStringLiteral("category"));
+    categorySolid_ = openIfPresent(tables, QStringLiteral("category_solid"));
+    if (category_ && category_->isOpen())
+        categories_ = catalogue::readMaterialCategories(category_->database());
+    for (const MaterialCategory &c : categories_)
+        categoryChoice()->addItem(c.category);
+    chosen_ = categories_.empty() ? -1 : 0;
+    categoryChoice()->setCurrentIndex(chosen_);
+    connect(categoryChoice(), &QComboBox::activated, this, &MaterialList::choose);
+
+    process();
+}
+
+MaterialList::~MaterialList() = default;
+
+const MaterialCategory *MaterialList::chosenCategory() const {
+    if (chosen_ < 0 || chosen_ >= static_cast<int>(categories_.size()))
+        return nullptr;
+    return &categories_[chosen_];
+}
+
+QString MaterialList::chosenText() const {
+    const MaterialCategory *c = chosenCategory();
+    return c ? c->category : QString();
+}
+
+void MaterialList::choose(int index) {
+    chosen_ = index;
+    process();
+}
+
+void MaterialList::process() {
+    const MaterialCategory *chosen = chosenCategory();
+    name1_->setText(chosen ? chosen->name : QString());
+    prod_ = catalogue::readMaterials(session_.server);
+    model_->setRows(catalogue::materialsOfCategory(prod_, chosenText()));
+    setCurrentRow(0);
+}
+
+void MaterialList::repaintGrid() {
+    const int row = currentRow();
+    model_->refresh();
+    setCurrentRow(std::min(std::max(row, 0), model_->rowCount() - 1));
+}
+
+void MaterialList::add() {
+    openAndRepaint(config_.addDialog, {1, chosenText()});
+}
+
+void MaterialList::update(int row) {
+    openAndRepaint(config_.updateDialog, {2, chosenText(), temp().at(row).code});
+}
+
+void MaterialList::remove(int row) {
+    openAndRepaint(config_.deleteDialog, {3, chosenText(), temp().at(row).code});
+}
+
+void MaterialList::price() {
+    openScreen(config_.priceScreen);
+}

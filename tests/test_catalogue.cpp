@@ -1,0 +1,241 @@
+#include "Screens.h"
+#include "catalogue/CatalogueReads.h"
+#include "catalogue/ListColumn.h"
+#include "catalogue/MaterialList.h"
+#include "catalogue/PaintList.h"
+#include "frame/Dispatch.h"
+#include "frame/ScreenRegistry.h"
+#include "frame/Session.h"
+#include "frame/Translation.h"
+
+#include <QLabel>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// The catalogue lists without a server: which list each line opens, each
+// member's columns and headers, the number texts and the category match.
+class TestCatalogue : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void lineOpensItsLists_data();
+    void lineOpensItsLists();
+    void memberColumns_data();
+    void memberColumns();
+    void numberTexts_data();
+    void numberTexts();
+    void materialCategoryMatch_data();
+    void materialCategoryMatch();
+
+private:
+    QTemporaryDir emptyFolder_; // a workstation without local tables
+};
+
+void TestCatalogue::initTestCase() {
+    QLocale::setDefault(QLocale::c());
+    QVERIFY(emptyFolder_.isValid());
+}
+
+void TestCatalogue::lineOpensItsLists_data() {
+    QTest::addColumn<QString>("mno");
+    QTest::addColumn<QString>("materials");
+    QTest::addColumn<QString>("paints");
+    QTest::newRow("01") << "01"
+                        << ""
+                        << "";
+    QTest::newRow("02") << "02"
+                        << ""
+                        << "";
+    QTest::newRow("03") << "03"
+                        << ""
+                        << "";
+    QTest::newRow("04") << "04"
+                        << "prod01a"
+                        << "prod101a";
+    QTest::newRow("05") << "05"
+                        << "prod0105"
+                        << "prod10105";
+    QTest::newRow("06") << "06"
+                        << "prod01b"
+                        << "prod101b";
+    QTest::newRow("07") << "07"
+                        << "prod01a"
+                        << "prod101a";
+    QTest::newRow("08") << "08"
+                        << "prod01b"
+                        << "prod101b";
+    QTest::newRow("09") << "09"
+                        << "prod01b"
+                        << "prod101b";
+    QTest::newRow("10") << "10"
+                        << "prod01b"
+                        << "prod101b";
+    QTest::newRow("21") << "21"
+                        << "prod01a"
+                        << "prod101c";
+    QTest::newRow("no line") << ""
+                             << ""
+                             << "";
+}
+
+void TestCatalogue::lineOpensItsLists() {
+    QFETCH(QString, mno);
+    QFETCH(QString, materials);
+    QFETCH(QString, paints);
+    QCOMPARE(dispatch::mainScreenTarget(dispatch::Materials, mno), materials);
+    QCOMPARE(dispatch::mainScreenTarget(dispatch::Paints, mno), paints);
+    // What the tiles name is registered, so the click opens it.
+    Session session;
+    ScreenRegistry screens;
+    registerScreens(screens, session);
+    for (const QString &target : {materials, paints}) {
+        if (!target.isEmpty())
+            QVERIFY2(screens.has(target), qPrintable(target));
+    }
+}
+
+void TestCatalogue::memberColumns_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("mno");
+    QTest::addColumn<QStringList>("english");
+    QTest::addColumn<QStringList>("chinese");
+
+    const QStringList material{"Material No.", "Description", "C Value", "ALSP", "PRSP",
+                               "MA Value",     "F Value",     "RE",      "RESC"};
+    const QStringList materialCn{"原料编号", "原料品名", "C 值",  "ALSP 值", "PRSP 值",
+                                 "MA 值",    "F 值",     "RE 值", "RESC 值"};
+    const QStringList paint{"Material No.", "Description", "CSP", "ALSP",
+                            "PRSP",         "MASP",        "FSP", "RESC"};
+    const QStringList paintCn{"成漆编号", "成漆名称", "CSP 值", "ALSP 值",
+                              "PRSP 值",  "MASP 值",  "FSP 值", "RESC 值"};
+    const QStringList buttons{"", ""};
+
+    QTest::newRow("prod01a line 04") << "prod01a"
+                                     << "04" << material + QStringList{"OH value"} + buttons
+                                     << materialCn + QStringList{"OH 值"} + buttons;
+    QTest::newRow("prod01a line 07") << "prod01a"
+                                     << "07" << material + QStringList{"OH value"} + buttons
+                                     << materialCn + QStringList{"OH 值"} + buttons;
+    QTest::newRow("prod01a line 21") << "prod01a"
+                                     << "21" << material + QStringList{"OHvalue"} + buttons
+                                     << materialCn + QStringList{"OHvalue"} + buttons;
+    QTest::newRow("prod01b") << "prod01b"
+                             << "06" << material + QStringList{"EEW"} + buttons
+                             << materialCn + QStringList{"EEW 值"} + buttons;
+    QTest::newRow("prod0105") << "prod0105"
+                              << "05" << material + buttons << materialCn + buttons;
+    QTest::newRow("prod101a") << "prod101a"
+                              << "04" << paint + QStringList{"OHvalue"} + buttons
+                              << paintCn + QStringList{"OH 值"} + buttons;
+    QTest::newRow("prod101b") << "prod101b"
+                              << "08" << paint + QStringList{"EEW"} + buttons
+                              << paintCn + QStringList{"EEW 值"} + buttons;
+    QTest::newRow("prod101c") << "prod101c"
+                              << "21" << paint + QStringList{"OHvalue", "PAHD"} + buttons
+                              << paintCn + QStringList{"OH 值", "PAHD"} + buttons;
+    QTest::newRow("prod10105") << "prod10105"
+                               << "05" << paint + buttons << paintCn + buttons;
+}
+
+void TestCatalogue::memberColumns() {
+    QFETCH(QString, screen);
+    QFETCH(QString, mno);
+    QFETCH(QStringList, english);
+    QFETCH(QStringList, chinese);
+
+    // A session that never connected: the lists open empty.
+    Session session;
+    session.mno = mno;
+    ScreenRegistry screens;
+    const bool materials = screen.startsWith(QLatin1String("prod01"));
+    for (const bool cn : {false, true}) {
+        translation::apply(cn);
+        session.language = cn ? 1 : 0;
+        std::unique_ptr<CatalogueList> list;
+        if (materials)
+            list = std::make_unique<MaterialList>(session, screens, screen, nullptr,
+                                                  emptyFolder_.path());
+        else
+            list = std::make_unique<PaintList>(session, screens, screen);
+        QAbstractItemModel *model = list->grid()->model();
+        QStringList headers;
+        for (int c = 0; c < model->columnCount(); ++c)
+            headers << model->headerData(c, Qt::Horizontal).toString();
+        translation::apply(false);
+        QCOMPARE(headers, cn ? chinese : english);
+        QCOMPARE(list->windowTitle(),
+                 materials
+                     ? (cn ? QStringLiteral("原料编辑") : QStringLiteral("Materials management"))
+                     : (cn ? QStringLiteral("成漆编辑") : QStringLiteral("Paint management")));
+        QCOMPARE(list->findChild<QLabel *>(QStringLiteral("category_l"))->text(),
+                 !cn ? QStringLiteral("Category")
+                     : (materials ? QStringLiteral("原料类别") : QStringLiteral("成漆类别")));
+    }
+    QVERIFY(!QFile::exists(QDir(emptyFolder_.path()).filePath(QStringLiteral("category.db"))));
+}
+
+void TestCatalogue::numberTexts_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<bool>("infinite");
+    QTest::addColumn<QString>("text");
+    const int shortF = int(CellFormat::Short);
+    const int wide = int(CellFormat::Wide);
+    const int full = int(CellFormat::Full);
+    QTest::newRow("short") << 0.85 << shortF << false << "0.8500";
+    QTest::newRow("short rounds half away") << 0.00005 << shortF << false << "0.0001";
+    QTest::newRow("short too wide shown in full") << 1234.5 << shortF << false << "1234.5000";
+    QTest::newRow("full") << 12345.678 << full << false << "12345.6780";
+    QTest::newRow("wide small") << 175.0 << wide << false << "175.0000";
+    QTest::newRow("wide thousands") << 1234.5 << wide << false << "1,234.5000";
+    QTest::newRow("wide six digits") << 123456.78 << wide << false << "123,456.7800";
+    QTest::newRow("wide negative") << -1250.75 << wide << false << "-1,250.7500";
+    QTest::newRow("wide too wide shown in full") << 1234567.0 << wide << false << "1,234,567.0000";
+    QTest::newRow("zero as number") << 0.0 << wide << false << "0.0000";
+    QTest::newRow("zero as infinite") << 0.0 << wide << true << "   INF";
+    QTest::newRow("below four decimals is zero") << 0.00004 << wide << true << "   INF";
+    QTest::newRow("non-zero stays number") << 150.0 << wide << true << "150.0000";
+}
+
+void TestCatalogue::numberTexts() {
+    QFETCH(double, value);
+    QFETCH(int, format);
+    QFETCH(bool, infinite);
+    QFETCH(QString, text);
+    QCOMPARE(catalogue::numberText(value, CellFormat(format), infinite), text);
+}
+
+void TestCatalogue::materialCategoryMatch_data() {
+    QTest::addColumn<QString>("material");
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<bool>("in");
+    QTest::newRow("same") << "PIGMENT"
+                          << "PIGMENT" << true;
+    QTest::newRow("stored with blanks") << "PIGMENT   "
+                                        << "PIGMENT" << true;
+    QTest::newRow("chosen with blanks") << "PIGMENT"
+                                        << "PIGMENT  " << true;
+    QTest::newRow("longer text is another category") << "PIGMENTS"
+                                                     << "PIGMENT" << false;
+    QTest::newRow("shorter text") << "PIG"
+                                  << "PIGMENT" << false;
+    QTest::newRow("case counts") << "pigment"
+                                 << "PIGMENT" << false;
+    QTest::newRow("blank category, no record") << ""
+                                               << "" << true;
+    QTest::newRow("named category, no record") << "PIGMENT"
+                                               << "" << false;
+    QTest::newRow("fifteen characters") << "ALUMINIUM PASTE"
+                                        << "ALUMINIUM PASTE" << true;
+}
+
+void TestCatalogue::materialCategoryMatch() {
+    QFETCH(QString, material);
+    QFETCH(QString, chosen);
+    QFETCH(bool, in);
+    QCOMPARE(catalogue::inMaterialCategory(material, chosen), in);
+}
+
+QTEST_MAIN(TestCatalogue)
+#include "test_catalogue.moc"
