@@ -17,6 +17,10 @@
 // exclusive lock that no other program can pass until `close` (or the
 // destructor). Deleted rows are only marked, hidden from every read, and
 // removed when a save compacts the table.
+//
+// The lock is a POSIX file lock: nothing else in the program may open the
+// file while the store holds it (closing any other descriptor of the file
+// drops the process's locks).
 class FormulaStore {
 public:
     static constexpr int nameWidth = 20;
