@@ -113,28 +113,30 @@ void TestAdjustRun::batchTextsAndPriceFactor_data() {
     QTest::addColumn<double>("tranval");
     QTest::newRow("default 12.5 line 04") << 1 << 1 << false << 12.5 << 0.0 << "12.5000 kg"
                                           << "kg" << 1.0;
-    QTest::newRow("default 12.5 line 21") << 1 << 1 << true << 12.5 << 0.0 << "12.5000kg" << "kg"
-                                          << 1.0;
+    QTest::newRow("default 12.5 line 21") << 1 << 1 << true << 12.5 << 0.0 << "12.5000kg"
+                                          << "kg" << 1.0;
     QTest::newRow("default after custom g") << 1 << 2 << false << 3.0 << 250.0 << "3.0000 kg"
                                             << "kg" << 1.0;
     QTest::newRow("default nothing positive") << 1 << 1 << false << 0.0 << 0.0 << "0.0000 kg"
                                               << "kg" << 1.0;
     QTest::newRow("default nothing positive 21") << 1 << 1 << true << 0.0 << 0.0 << "0.0000kg"
                                                  << "kg" << 1.0;
-    QTest::newRow("custom 500 lb") << 2 << 4 << false << 12.5 << 500.0 << "500.0000 lb" << "lb"
-                                   << 0.4535929094;
+    QTest::newRow("custom 500 lb") << 2 << 4 << false << 12.5 << 500.0 << "500.0000 lb"
+                                   << "lb" << 0.4535929094;
     QTest::newRow("custom 500 lb line 21") << 2 << 4 << true << 12.5 << 500.0 << "500.0000 lb"
                                            << "lb" << 0.4535929094;
-    QTest::newRow("custom g") << 2 << 2 << false << 1.0 << 250.0 << "250.0000 g" << "g" << 0.001;
+    QTest::newRow("custom g") << 2 << 2 << false << 1.0 << 250.0 << "250.0000 g"
+                              << "g" << 0.001;
     QTest::newRow("custom metric ton") << 2 << 3 << false << 1.0 << 2.5 << "2.5000 metric ton"
                                        << "metric ton" << 1000.0;
-    QTest::newRow("custom oz") << 2 << 5 << false << 1.0 << 16.0 << "16.0000 oz" << "oz"
-                               << 0.0283495568;
-    QTest::newRow("custom kg") << 2 << 1 << false << 1.0 << 999999.9999 << "999999.9999 kg" << "kg"
-                               << 1.0;
+    QTest::newRow("custom oz") << 2 << 5 << false << 1.0 << 16.0 << "16.0000 oz"
+                               << "oz" << 0.0283495568;
+    QTest::newRow("custom kg") << 2 << 1 << false << 1.0 << 999999.9999 << "999999.9999 kg"
+                               << "kg" << 1.0;
     // Wider than its field: the whole number, never cut or starred.
-    QTest::newRow("default too wide") << 1 << 1 << false << 123456789.5 << 0.0
-                                      << "123456789.5000 kg" << "kg" << 1.0;
+    QTest::newRow("default too wide")
+        << 1 << 1 << false << 123456789.5 << 0.0 << "123456789.5000 kg"
+        << "kg" << 1.0;
 }
 
 void TestAdjustRun::batchTextsAndPriceFactor() {
@@ -213,7 +215,12 @@ void TestAdjustRun::layoutsChooseTheirRows() {
     auto summary = [](const std::vector<PrintRow> &rows) {
         QStringList list;
         for (const PrintRow &r : rows)
-            list << QStringLiteral("%1 %2 %3 %4 %5").arg(r.n).arg(r.code).arg(r.data).arg(r.rem).arg(r.p);
+            list << QStringLiteral("%1 %2 %3 %4 %5")
+                        .arg(r.n)
+                        .arg(r.code)
+                        .arg(r.data)
+                        .arg(r.rem)
+                        .arg(r.p);
         return list;
     };
     // Layout A: group 3 holds the rows with an adjusted amount.
@@ -234,17 +241,22 @@ void TestAdjustRun::groupTitles_data() {
     QTest::addColumn<QString>("adjusted");
     QTest::addColumn<QString>("adjusted21");
     const QString cr(QChar(13));
-    QTest::newRow("english 7") << false << 7.0 << "Inputted formula" << "Adjusted formula"
+    QTest::newRow("english 7") << false << 7.0 << "Inputted formula"
+                               << "Adjusted formula"
                                << "Adjusted formula" + cr +
                                       "The minimum integer ratio of PU paint :PU curing agent=7:1";
     QTest::newRow("english overflow 0")
-        << false << 0.0 << "Inputted formula" << "Adjusted formula"
+        << false << 0.0 << "Inputted formula"
+        << "Adjusted formula"
         << "Adjusted formula" + cr + "The minimum integer ratio of PU paint :PU curing agent=0:1";
-    QTest::newRow("english rounds") << false << 6.5 << "Inputted formula" << "Adjusted formula"
-                                    << "Adjusted formula" + cr +
-                                           "The minimum integer ratio of PU paint :PU curing agent=7:1";
-    QTest::newRow("chinese 12") << true << 12.0 << "请核对您所输入的配方" << "请调配系统修正后配方"
-                                << "请调配系统修正后配方" + cr + "最小整数比值  PU色漆:PU硬化剂=12:1";
+    QTest::newRow("english rounds")
+        << false << 6.5 << "Inputted formula"
+        << "Adjusted formula"
+        << "Adjusted formula" + cr + "The minimum integer ratio of PU paint :PU curing agent=7:1";
+    QTest::newRow("chinese 12") << true << 12.0 << "请核对您所输入的配方"
+                                << "请调配系统修正后配方"
+                                << "请调配系统修正后配方" + cr +
+                                       "最小整数比值  PU色漆:PU硬化剂=12:1";
 }
 
 void TestAdjustRun::groupTitles() {

@@ -86,11 +86,11 @@ void TestFormulaLoad::rowKindsAndOrder_data() {
     QTest::addColumn<QStringList>("categories");
     // Solid: category_solid of the demo workstation; Metallic: category.
     QTest::newRow("solid") << 1 << QStringList{"R041A", "R041B", "R041C"}
-                           << QStringList{"PIGMENT", "MATTING AGENT", "FILLER", "ADDITIVE",
-                                          "SOLVENT", "DEFOAMER"};
+                           << QStringList{"PIGMENT",  "MATTING AGENT", "FILLER",
+                                          "ADDITIVE", "SOLVENT",       "DEFOAMER"};
     QTest::newRow("metallic") << 2 << QStringList{"R041K", "R041L", "R041M"}
-                              << QStringList{"PIGMENT", "ALUMINUM PASTE", "PEARL",
-                                             "MATTING AGENT", "FILLER", "ADDITIVE", "SOLVENT"};
+                              << QStringList{"PIGMENT", "ALUMINUM PASTE", "PEARL",  "MATTING AGENT",
+                                             "FILLER",  "ADDITIVE",       "SOLVENT"};
 }
 
 void TestFormulaLoad::rowKindsAndOrder() {
@@ -98,7 +98,7 @@ void TestFormulaLoad::rowKindsAndOrder() {
     QFETCH(QStringList, resins);
     QFETCH(QStringList, categories);
     const QHash<QString, QString> prefix = {
-        {"PIGMENT", "PG"}, {"MATTING AGENT", "MA"}, {"FILLER", "FL"}, {"ALUMINUM PASTE", "AL"},
+        {"PIGMENT", "PG"}, {"MATTING AGENT", "MA"}, {"FILLER", "FL"},  {"ALUMINUM PASTE", "AL"},
         {"PEARL", "PR"},   {"ADDITIVE", "AD"},      {"SOLVENT", "SV"}, {"DEFOAMER", "DF"}};
     Session s;
     QVERIFY(open(s, "LINE04", "pw04"));
@@ -160,9 +160,8 @@ void TestFormulaLoad::line21KeepsMainResinsOffTheResinPage() {
     for (int sm : {1, 2}) {
         QVERIFY(formula::load(s, LocalTables(folder_), "21", "21A1", sm));
         const QString main = sm == 1 ? "R211A" : "R211K";
-        QCOMPARE(codes(s.entry.temp00),
-                 sm == 1 ? (QStringList{"R211B", "R211C", "W211"})
-                         : (QStringList{"R211L", "R211M", "W211"}));
+        QCOMPARE(codes(s.entry.temp00), sm == 1 ? (QStringList{"R211B", "R211C", "W211"})
+                                                : (QStringList{"R211L", "R211M", "W211"}));
         QCOMPARE(s.temp99.front().code, main);
         QCOMPARE(s.temp99.front().data, 0.0);
     }
@@ -182,9 +181,9 @@ void TestFormulaLoad::solidSkipsAluminiumAndPearlPastes() {
         QCOMPARE(formula::firstRowWithCode(s.temp99, "PA-043") >= 0, metallic);
         QCOMPARE(formula::firstRowWithCode(s.temp99, "PAP-042") >= 0, metallic);
         QCOMPARE(formula::firstRowWithCode(s.temp99, "PAP-041") >= 0, true);
-        QCOMPARE(codes(*s.entry.paintSlot(3)),
-                 metallic ? (QStringList{"PAP-041", "PAP-042", "PAP-043"})
-                          : (QStringList{"PAP-041"}));
+        QCOMPARE(codes(*s.entry.paintSlot(3)), metallic
+                                                   ? (QStringList{"PAP-041", "PAP-042", "PAP-043"})
+                                                   : (QStringList{"PAP-041"}));
     }
 }
 
@@ -304,8 +303,9 @@ void TestFormulaLoad::reloadReplacesEverything() {
 
 void TestFormulaLoad::oneReadPerTableGivesThePerCategoryRows() {
     // Ten material categories on the workstation, one of them twice.
-    const QStringList ten = {"PIGMENT", "MATTING AGENT", "FILLER", "ALUMINUM PASTE", "PEARL",
-                             "ADDITIVE", "SOLVENT", "DEFOAMER", "WAX", "DISPERSANT"};
+    const QStringList ten = {"PIGMENT", "MATTING AGENT", "FILLER",  "ALUMINUM PASTE",
+                             "PEARL",   "ADDITIVE",      "SOLVENT", "DEFOAMER",
+                             "WAX",     "DISPERSANT"};
     QVERIFY(writeCategories("category", ten));
     Session s;
     QVERIFY(open(s, "FORMBIG", "pwbig"));
@@ -350,8 +350,9 @@ void TestFormulaLoad::oneReadPerTableGivesThePerCategoryRows() {
 void TestFormulaLoad::roundTripsDoNotGrowWithCategories() {
     Session s;
     QVERIFY(open(s, "FORMBIG", "pwbig"));
-    const QStringList all = {"PIGMENT", "MATTING AGENT", "FILLER", "ALUMINUM PASTE", "PEARL",
-                             "ADDITIVE", "SOLVENT", "DEFOAMER", "WAX", "DISPERSANT"};
+    const QStringList all = {"PIGMENT", "MATTING AGENT", "FILLER",  "ALUMINUM PASTE",
+                             "PEARL",   "ADDITIVE",      "SOLVENT", "DEFOAMER",
+                             "WAX",     "DISPERSANT"};
     long long statements = -1;
     for (int count : {1, 6, 10}) {
         QVERIFY(writeCategories("category", all.mid(0, count)));

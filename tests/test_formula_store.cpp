@@ -45,7 +45,9 @@ QStringList pairs(const Rows &rows) {
 }
 } // namespace
 
-void TestFormulaStore::init() { dir_ = std::make_unique<QTemporaryDir>(); }
+void TestFormulaStore::init() {
+    dir_ = std::make_unique<QTemporaryDir>();
+}
 
 int TestFormulaStore::rawRows(const QString &where) const {
     int n = -1;
@@ -104,13 +106,20 @@ void TestFormulaStore::namesMatchExactlyButForTrailingBlanks_data() {
     QTest::addColumn<QString>("saved");
     QTest::addColumn<QString>("asked");
     QTest::addColumn<bool>("found");
-    QTest::newRow("same") << "ABC" << "ABC" << true;
-    QTest::newRow("trailing blanks saved") << "ABC  " << "ABC" << true;
-    QTest::newRow("trailing blanks asked") << "ABC" << "ABC   " << true;
-    QTest::newRow("leading blank counts") << "ABC" << " ABC" << false;
-    QTest::newRow("case counts") << "ABC" << "abc" << false;
-    QTest::newRow("prefix is another name") << "ABCD" << "ABC" << false;
-    QTest::newRow("chinese") << "木器漆 A" << "木器漆 A " << true;
+    QTest::newRow("same") << "ABC"
+                          << "ABC" << true;
+    QTest::newRow("trailing blanks saved") << "ABC  "
+                                           << "ABC" << true;
+    QTest::newRow("trailing blanks asked") << "ABC"
+                                           << "ABC   " << true;
+    QTest::newRow("leading blank counts") << "ABC"
+                                          << " ABC" << false;
+    QTest::newRow("case counts") << "ABC"
+                                 << "abc" << false;
+    QTest::newRow("prefix is another name") << "ABCD"
+                                            << "ABC" << false;
+    QTest::newRow("chinese") << "木器漆 A"
+                             << "木器漆 A " << true;
 }
 
 void TestFormulaStore::namesMatchExactlyButForTrailingBlanks() {

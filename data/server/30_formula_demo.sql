@@ -63,3 +63,24 @@ BEGIN
         FROM generate_series(1, 34) AS i;
     END LOOP;
 END $$;
+
+-- FORMONE (password pwone, line 07): a single paint category, so the Paint
+-- page offers no category list.
+DO $$
+DECLARE
+    acc text := 'FORMONE';
+BEGIN
+    EXECUTE format('CREATE ROLE %I LOGIN PASSWORD %L IN ROLE adjust_accounts', acc, 'pwone');
+    INSERT INTO sys_main VALUES (acc, 0, '07', 'PU plastic coating (one paint category)');
+    INSERT INTO sys_secondary (account, mno, sno, sname, code, name, price, wohvalue)
+    VALUES (acc, '07', '07A1', 'Single series', 'W071', 'Special thinner', 2.5, 0.5);
+    INSERT INTO sys_resin VALUES
+        (acc, '07', '07A1', 'S', 1, 'R071A', 'Main resin', 'AR', 4.3, 0.6, 41, 0, 1.2, 100),
+        (acc, '07', '07A1', 'S', 2, 'R071B', 'Second resin', 'BS', 3.8, 0.55, 30, 0, 1.1, 80);
+    INSERT INTO prod VALUES
+        (acc, 'PIGMENT', 'PG-0701', 'Pigment 1', 0.85, 0, 0, 0, 0, 0.1, 0.2, 5.15, 5, 0);
+    INSERT INTO paint_category VALUES (acc, 'BC', 'Base colour pastes');
+    INSERT INTO prod1 VALUES
+        (acc, 'BC', 'PBC-071', 'Base colour paste 1', 7.75, 0.35, 0, 0, 0, 0, 0.45, 11, 0, 3.5),
+        (acc, 'BC', 'PBC-072', 'Base colour paste 2', 8.5, 0.4, 0, 0, 0, 0, 0.45, 11, 0, NULL);
+END $$;

@@ -20,12 +20,15 @@ QString batchUnit(int autoOption, int unit) {
     return autoOption == 2 ? units::name(unit) : QStringLiteral("kg");
 }
 
-double priceFactor(int autoOption, int unit) { return autoOption == 2 ? units::factor(unit) : 1; }
+double priceFactor(int autoOption, int unit) {
+    return autoOption == 2 ? units::factor(unit) : 1;
+}
 
 QString batchText(bool line21, int autoOption, int unit, double total, double unitvalue) {
     if (autoOption == 2)
         return num::fixed(unitvalue, 12, 4).trimmed() + QLatin1Char(' ') + units::name(unit);
-    return num::fixed(total, 12, 4).trimmed() + (line21 ? QStringLiteral("kg") : QStringLiteral(" kg"));
+    return num::fixed(total, 12, 4).trimmed() +
+           (line21 ? QStringLiteral("kg") : QStringLiteral(" kg"));
 }
 
 QString inputtedTitle(bool chinese) {

@@ -84,8 +84,8 @@ bool load(Session &session, const LocalTables &local, const QString &mno, const 
     if (auto rs = server.select(QStringLiteral("SELECT category, name FROM paint_category WHERE %1")
                                     .arg(server.accountFilter()))) {
         for (int i = 0; i < rs->size(); ++i)
-            t.temp1Category.push_back({rs->text(i, QStringLiteral("category")),
-                                       rs->text(i, QStringLiteral("name"))});
+            t.temp1Category.push_back(
+                {rs->text(i, QStringLiteral("category")), rs->text(i, QStringLiteral("name"))});
     } else {
         ok = false;
     }
@@ -129,9 +129,9 @@ bool load(Session &session, const LocalTables &local, const QString &mno, const 
             row.hd = rs->number(i, QStringLiteral("hd"));
             row.total = rs->number(i, QStringLiteral("total"));
             const QString role = row.category.toUpper();
-            const bool hidden = mno == QLatin1String("21") &&
-                                (role.startsWith(QLatin1String("AR")) ||
-                                 role.startsWith(QLatin1String("KA")));
+            const bool hidden =
+                mno == QLatin1String("21") &&
+                (role.startsWith(QLatin1String("AR")) || role.startsWith(QLatin1String("KA")));
             if (!hidden)
                 t.temp00.push_back({row.code, row.name, 0});
             temp99.push_back(std::move(row));
@@ -174,8 +174,8 @@ bool load(Session &session, const LocalTables &local, const QString &mno, const 
                 FormulaRow row;
                 row.code = rs->text(i, QStringLiteral("code")).left(codeWidth);
                 row.name = rs->text(i, QStringLiteral("name")).left(nameWidth);
-                row.category = t.tempCategory[static_cast<size_t>(n - 1)].category.left(
-                    categoryWidth);
+                row.category =
+                    t.tempCategory[static_cast<size_t>(n - 1)].category.left(categoryWidth);
                 row.c = rs->number(i, QStringLiteral("c"));
                 row.alsp = rs->number(i, QStringLiteral("alsp"));
                 row.prsp = rs->number(i, QStringLiteral("prsp"));

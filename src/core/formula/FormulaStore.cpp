@@ -62,7 +62,7 @@ std::unique_ptr<FormulaStore> FormulaStore::open(const QString &file, QString *e
         ok = q.exec(QStringLiteral("PRAGMA table_info(last)"));
         while (ok && q.next())
             marked = marked || q.value(1).toString().compare(QLatin1String("deleted"),
-                                                              Qt::CaseInsensitive) == 0;
+                                                             Qt::CaseInsensitive) == 0;
         if (ok && !marked)
             ok = store->exec(
                 QStringLiteral("ALTER TABLE last ADD COLUMN deleted INTEGER NOT NULL DEFAULT 0"));
@@ -123,9 +123,10 @@ bool FormulaStore::save(const QString &name, const QString &mno, const QString &
                         const std::vector<formula::StoredQuantity> &rows) {
     if (!exec(QStringLiteral("BEGIN")))
         return false;
-    bool ok = exec(QStringLiteral("UPDATE last SET deleted = 1 WHERE %1").arg(QLatin1String(formulaKey)),
-                   keyParams(name, mno, sno, sm)) &&
-              exec(QStringLiteral("DELETE FROM last WHERE deleted <> 0"));
+    bool ok =
+        exec(QStringLiteral("UPDATE last SET deleted = 1 WHERE %1").arg(QLatin1String(formulaKey)),
+             keyParams(name, mno, sno, sm)) &&
+        exec(QStringLiteral("DELETE FROM last WHERE deleted <> 0"));
     for (const formula::StoredQuantity &row : rows) {
         if (!ok)
             break;

@@ -27,12 +27,12 @@ struct PaintCategory {
 struct FormulaTables {
     static constexpr int slotCount = 5;
 
-    std::vector<MaterialCategory> tempCategory;  // `temp_category`
-    std::vector<PaintCategory> temp1Category;    // `temp1_category`
-    std::vector<EntryRow> temp00;                // resins, then the special solvent
+    std::vector<MaterialCategory> tempCategory;          // `temp_category`
+    std::vector<PaintCategory> temp1Category;            // `temp1_category`
+    std::vector<EntryRow> temp00;                        // resins, then the special solvent
     std::array<std::vector<EntryRow>, slotCount> temp01; // material slotCount 1..5 (temp01..temp05)
     std::array<std::vector<EntryRow>, slotCount> temp101; // paint slotCount 1..5 (temp101..temp105)
-    std::vector<EntryRow> temp88;                // the Total list
+    std::vector<EntryRow> temp88;                         // the Total list
 
     // The entry table of material / paint slot n (1..5); null for other slotCount.
     std::vector<EntryRow> *materialSlot(int n);
@@ -55,8 +55,7 @@ void setPageQuantity(std::vector<EntryRow> &table, int row, double data,
 // A quantity typed on the Total page: into the temp88 row, into the first row
 // with that code of every page table that holds it, and into the first temp99
 // row with that code. temp88 itself is not rebuilt.
-void setTotalQuantity(FormulaTables &tables, int row, double data,
-                      std::vector<FormulaRow> &temp99);
+void setTotalQuantity(FormulaTables &tables, int row, double data, std::vector<FormulaRow> &temp99);
 
 // Rebuilds temp88 from the temp99 rows whose quantity is not 0, in temp99 order.
 void rebuildTotal(FormulaTables &tables, const std::vector<FormulaRow> &temp99);
