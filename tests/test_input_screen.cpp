@@ -73,6 +73,7 @@ private slots:
     void totalPageReachesEveryTable();
     void categoryChoiceSwitchesSlots();
     void clearKeepsMarkAndForgetsResults();
+    void buttonsTakeTheCellBeingEdited();
     void defaultKeepsHiddenCustomValues();
     void saveAndLoadRoundTrip();
     void saveWithoutQuantityKeepsStoredFormula();
@@ -300,6 +301,17 @@ void TestInputScreen::pagesOfTheLine() {
     QCOMPARE(input07->findChild<QTableView *>("Grid4")->model()->rowCount(), 2);
     QCOMPARE(input07->findChild<QTableView *>("Grid4")->model()->headerData(2, Qt::Horizontal),
              QVariant("Quantity"));
+    // Opening costs the same few statements with one paint category as with six
+    // (and with one material category as with ten, see the loading tests).
+    auto big = login("04", "FORMBIG", "pwbig");
+    QVERIFY(big);
+    long long before = one->server.statementCount();
+    screen(*one, "07A1", 2);
+    const long long few = one->server.statementCount() - before;
+    before = big->server.statementCount();
+    screen(*big, "04A1", 2);
+    QCOMPARE(big->server.statementCount() - before, few);
+    QVERIFY(few <= 4);
 }
 
 void TestInputScreen::totalPageRebuildRule() {
@@ -403,6 +415,39 @@ void TestInputScreen::clearKeepsMarkAndForgetsResults() {
     QCOMPARE(input->findChild<QTableView *>("Grid1")->model()->index(0, 2).data().toString(),
              QStringLiteral("0.0000"));
     QVERIFY(custom->isChecked()); // the batch option stays
+}
+
+void TestInputScreen::buttonsTakeTheCellBeingEdited() {
+    auto s = login("04");
+    QVERIFY(s);
+    auto input =
+        screen(*s, "04A1", 1, [](const QString &, int) { return Program(markingProgram); });
+    input->show();
+    auto *grid = input->findChild<QTableView *>("Grid1");
+    grid->edit(grid->model()->index(1, EntryModel::Quantity));
+    auto *editor = grid->viewport()->findChild<QLineEdit *>("Quantity");
+    QVERIFY(editor);
+    // The validator keeps out what is not a quantity.
+    QTest::keyClicks(editor, "x7.5y");
+    QCOMPARE(editor->text(), QStringLiteral("7.5"));
+    // A click that does not end the edit itself still calculates with it.
+    input->findChild<QPushButton *>("CmdCalculate")->click();
+    QCOMPARE(s->entry.temp00[1].data, 7.5);
+    QCOMPARE(s->temp99[1].data, 7.5);
+    QCOMPARE(s->print.size(), size_t(2));
+    QCOMPARE(s->print[0].data, 7.5);
+    // Likewise a page change while editing.
+    grid->edit(grid->model()->index(0, EntryModel::Quantity));
+    editor = nullptr;
+    for (QLineEdit *e : grid->viewport()->findChildren<QLineEdit *>("Quantity"))
+        if (e->isVisible())
+            editor = e;
+    QVERIFY(editor);
+    editor->setText("-3");
+    input->findChild<QTabWidget *>("PageFrame1")->setCurrentIndex(3);
+    QCOMPARE(s->entry.temp88.size(), size_t(2));
+    QCOMPARE(s->entry.temp88[0].data, -3.0);
+    input->hide();
 }
 
 void TestInputScreen::defaultKeepsHiddenCustomValues() {

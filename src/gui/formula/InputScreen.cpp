@@ -278,7 +278,19 @@ void InputScreen::showBatchOptions() {
     unitvalue_->setVisible(custom);
 }
 
+void InputScreen::commitOpenEdits() {
+    for (QTableView *grid : findChildren<QTableView *>()) {
+        auto *delegate = grid->itemDelegateForColumn(EntryModel::Quantity);
+        for (QLineEdit *editor : grid->viewport()->findChildren<QLineEdit *>(
+                 QStringLiteral("Quantity"), Qt::FindDirectChildrenOnly)) {
+            emit delegate->commitData(editor);
+            emit delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
+        }
+    }
+}
+
 void InputScreen::pageChanged(int index) {
+    commitOpenEdits();
     if (pages_->widget(index) != totalPage_) {
         page3sw_ = false;
         return;
@@ -319,6 +331,7 @@ void InputScreen::syncSession() {
 }
 
 void InputScreen::calculate() {
+    commitOpenEdits();
     if (mno_ == QLatin1String("22"))
         return;
     if (mno_ == QLatin1String("21")) {
@@ -342,6 +355,7 @@ void InputScreen::calculate() {
 }
 
 void InputScreen::concentration() {
+    commitOpenEdits();
     setHandOver();
     if (!adjust())
         return;
@@ -353,6 +367,7 @@ void InputScreen::concentration() {
 }
 
 void InputScreen::clear() {
+    commitOpenEdits();
     unitvalue_->setValue(0);
     formula::clearQuantities(session_.entry, session_.temp99);
     refreshGrids();
@@ -372,6 +387,7 @@ bool InputScreen::haveStore() {
 }
 
 void InputScreen::save() {
+    commitOpenEdits();
     const QString name = formula_->text();
     if (name.trimmed().isEmpty()) {
         messages::oneLineExit(tr("Please input product name !"), tr("note"), this);
@@ -402,6 +418,7 @@ void InputScreen::save() {
 }
 
 void InputScreen::load() {
+    commitOpenEdits();
     syncSession();
     if (!haveStore())
         return;
@@ -418,6 +435,7 @@ void InputScreen::load() {
 }
 
 void InputScreen::exit() {
+    commitOpenEdits();
     session_.entry.tempCategory.clear();
     session_.entry.temp1Category.clear();
     session_.last.reset();

@@ -56,6 +56,9 @@ private:
     bool adjust();
     void setHandOver();
     void syncSession();
+    // Writes a Quantity cell still being edited, as leaving it would: a button
+    // or a page change must act on the value the user sees.
+    void commitOpenEdits();
     bool haveStore();
     void refreshGrids();
     void showBatchOptions();
