@@ -1,3 +1,4 @@
+#include "Screens.h"
 #include "TestSupport.h"
 #include "data/LocalTables.h"
 #include "formula/EntryModel.h"
@@ -10,9 +11,11 @@
 #include "frame/Session.h"
 #include "frame/Translation.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +26,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -80,6 +84,7 @@ private slots:
     void storeHeldElsewhere();
     void pickerListsLoadsAndDeletes();
     void chineseTexts();
+    void openedByNameWithItsValues();
 
 private:
     std::unique_ptr<Session> login(const QString &line, const QString &account = QString(),
@@ -620,6 +625,39 @@ void TestInputScreen::chineseTexts() {
     FormulaPicker picker(*s, "04", "04A1", 1);
     QCOMPARE(picker.windowTitle(), QStringLiteral("产品管理"));
     translation::apply(false);
+}
+
+void TestInputScreen::openedByNameWithItsValues() {
+    auto s = login("04");
+    QVERIFY(s);
+    ScreenRegistry screens;
+    registerScreens(screens, *s);
+    QVERIFY(screens.has("input1"));
+    QVERIFY(screens.has("formula"));
+    // The program's screens take the local tables of the folder it runs in.
+    const QString cwd = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(folder_));
+    QString shown;
+    bool held = false;
+    QTimer::singleShot(0, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            auto *input = qobject_cast<InputScreen *>(w);
+            if (!input || !input->isVisible())
+                continue;
+            shown = input->findChild<QLineEdit *>("sname")->text();
+            held = s->last != nullptr;
+            input->findChild<QPushButton *>("CmdExit")->click();
+        }
+    });
+    const QVariant result = screens.open("input1", nullptr, {"04", "04B2", 2});
+    QDir::setCurrent(cwd);
+    QVERIFY(!result.isValid());
+    QCOMPARE(shown, QStringLiteral("PU wood coating Matt topcoat"));
+    QVERIFY(held);
+    QVERIFY(!s->last); // let go at Exit
+    QCOMPARE(s->temp99.front().code, QStringLiteral("R042K"));
+    QVERIFY(s->entry.tempCategory.empty());
+    QVERIFY(!s->entry.temp00.empty()); // the entry tables outlive the screen
 }
 
 QTEST_MAIN(TestInputScreen)
