@@ -182,7 +182,6 @@ void TestInputScreen::dispatch_data() {
     QTest::addColumn<bool>("modal"); // parented to the waiting input screen
     QTest::addColumn<QString>("message");
 
-    const QString name = "Gloss topcoat";
     auto series = [](const QString &l, int s) {
         static const char *names[] = {
             "NC lacquer",          "Alkyd enamel",        "Epoxy ester",        "PU wood coating",
@@ -191,7 +190,6 @@ void TestInputScreen::dispatch_data() {
         const QString line = l == "21" ? "2K PU topcoat" : QString(names[l.toInt() - 1]);
         return line + (s == 1 ? " Gloss topcoat" : "");
     };
-    Q_UNUSED(name);
     for (const char *l : {"01", "04", "05", "10"})
         QTest::newRow(qPrintable(QStringLiteral("%1 calculate empty").arg(l)))
             << QString(l) << 1 << "CmdCalculate" << false << "ABC"
