@@ -5,6 +5,8 @@
 #include "catalogue/PaintList.h"
 #include "catalogue/PaintLists.h"
 #include "formula/ChangeDialog.h"
+#include "formula/FormulaPicker.h"
+#include "formula/InputScreen.h"
 #include "formula/ReportScreen.h"
 #include "frame/ScreenRegistry.h"
 #include "frame/Session.h"
@@ -46,4 +48,22 @@ void registerScreens(ScreenRegistry &screens, Session &session) {
             return QVariant();
         });
     }
+    // The catalogue lists and the report designer register here as they are
+    // built.
+
+    // The formula input screen: line code, series code, finish.
+    screens.add(QStringLiteral("input1"),
+                [&session, &screens](QWidget *parent, const QVariantList &args) {
+                    InputScreen screen(session, screens, LocalTables(), args.value(0).toString(),
+                                       args.value(1).toString(), args.value(2).toInt(), parent);
+                    screen.run();
+                    return QVariant();
+                });
+    // The formula picker: line code, series code, finish; the chosen name or 0.
+    screens.add(QStringLiteral("formula"), [&session](QWidget *parent, const QVariantList &args) {
+        FormulaPicker picker(session, args.value(0).toString(), args.value(1).toString(),
+                             args.value(2).toInt(), parent);
+        picker.run();
+        return picker.picked();
+    });
 }

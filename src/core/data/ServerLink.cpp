@@ -128,6 +128,7 @@ std::optional<ResultSet> ServerLink::run(const QString &sql, const QVariantList 
         fail(ServerError::Kind::ConnectionLost, sql, QString());
         return std::nullopt;
     }
+    ++statements_;
     QSqlQuery q(QSqlDatabase::database(name_, false));
     q.setForwardOnly(true);
     bool ok = q.prepare(sql);

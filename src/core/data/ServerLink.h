@@ -63,6 +63,10 @@ public:
     void setErrorHandler(std::function<void(const ServerError &)> handler);
     const ServerError &lastError() const { return lastError_; }
 
+    // Statements sent to the server so far (round trips; connection probes not
+    // counted), for tests and measurements of a screen's server traffic.
+    long long statementCount() const { return statements_; }
+
 private:
     std::optional<ResultSet> run(const QString &sql, const QVariantList &params, bool wantRows);
     void fail(ServerError::Kind kind, const QString &sql, const QString &detail);
@@ -72,6 +76,7 @@ private:
     QString loginFunction_ = QStringLiteral("system_user");
     int handle_ = 0;
     int nextHandle_ = 1;
+    long long statements_ = 0;
     bool lost_ = false;
     ServerError lastError_;
     std::function<void(const ServerError &)> handler_;

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "data/ServerLink.h"
+#include "formula/FormulaStore.h"
+#include "formula/FormulaTables.h"
 #include "formula/ReportRows.h"
 #include "formula/RunValues.h"
 #include "formula/WorkingFormula.h"
 
 #include <QString>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -60,6 +63,11 @@ public:
     // the report rows `Print`.
     std::vector<FormulaRow> temp99;
     std::vector<PrintRow> print;
+    // The input screen's entry tables and category lists.
+    FormulaTables entry;
+    // The formula store `last`, held for exclusive use while the input screen
+    // is open; empty otherwise (or when another program holds it).
+    std::unique_ptr<FormulaStore> last;
     // Session-wide values of the adjustment run and the hand-over values.
     RunValues run;
     HandOver handOver;

@@ -1,0 +1,246 @@
+#include "FormulaLoader.h"
+
+#include "data/LocalDb.h"
+#include "data/LocalTables.h"
+#include "frame/Session.h"
+
+#include <QSqlQuery>
+#include <QStringList>
+
+namespace formula {
+
+namespace {
+
+constexpr int codeWidth = 16;
+constexpr int nameWidth = 40;
+constexpr int categoryWidth = 15;
+
+// The records of a local category table in record order, each with its slot.
+std::vector<MaterialCategory> readCategories(const LocalTables &local, int sm) {
+    const QString table = sm == 1 ? QStringLiteral("category_solid") : QStringLiteral("category");
+    std::vector<MaterialCategory> list;
+    if (!local.exists(table))
+        return list;
+    LocalDb db(local.filePath(table));
+    if (!db.isOpen())
+        return list;
+    QSqlQuery q(db.database());
+    if (!q.exec(QStringLiteral("SELECT category, name FROM %1 ORDER BY rowid").arg(table)))
+        return list;
+    while (q.next()) {
+        MaterialCategory c;
+        c.category = q.value(0).toString();
+        c.name = q.value(1).toString();
+        c.rrr = static_cast<int>(list.size()) + 1;
+        // A Solid category listed twice keeps the slot of its first record.
+        if (sm == 1) {
+            for (const MaterialCategory &earlier : list) {
+                if (earlier.category == c.category) {
+                    c.rrr = earlier.rrr;
+                    break;
+                }
+            }
+        }
+        list.push_back(std::move(c));
+    }
+    return list;
+}
+
+// `(VALUES (1, CAST(? AS type)), (2, ...)) AS v(slot, cat)`: the slots are
+// numbers made here, the category texts are bound.
+QString slotTable(int count, const QString &type) {
+    QStringList rows;
+    for (int n = 1; n <= count; ++n)
+        rows << QStringLiteral("(%1, CAST(? AS %2))").arg(n).arg(type);
+    return QStringLiteral("(VALUES %1) AS v(slot, cat)").arg(rows.join(QStringLiteral(", ")));
+}
+
+QString rtrimmed(const QString &s) {
+    qsizetype n = s.size();
+    while (n > 0 && s.at(n - 1) == QLatin1Char(' '))
+        --n;
+    return s.left(n);
+}
+
+} // namespace
+
+bool takesEew(const QString &mno) {
+    static const QStringList ep = {QStringLiteral("03"), QStringLiteral("06"), QStringLiteral("08"),
+                                   QStringLiteral("09"), QStringLiteral("10")};
+    return ep.contains(mno);
+}
+
+bool load(Session &session, const LocalTables &local, const QString &mno, const QString &sno,
+          int sm) {
+    ServerLink &server = session.server;
+    FormulaTables &t = session.entry;
+    bool ok = true;
+
+    // 1. Material categories of the finish.
+    t.tempCategory = readCategories(local, sm);
+
+    // 2. Paint categories, in the order the server returns them.
+    t.temp1Category.clear();
+    if (auto rs = server.select(QStringLiteral("SELECT category, name FROM paint_category WHERE %1")
+                                    .arg(server.accountFilter()))) {
+        for (int i = 0; i < rs->size(); ++i)
+            t.temp1Category.push_back(
+                {rs->text(i, QStringLiteral("category")), rs->text(i, QStringLiteral("name"))});
+    } else {
+        ok = false;
+    }
+
+    // 3. The series.
+    const SeriesRow *series = nullptr;
+    for (size_t i = 0; i < session.tempSecondary.size(); ++i) {
+        if (sameKey(session.tempSecondary[i].sno, sno)) {
+            session.currentSeries = static_cast<int>(i);
+            series = &session.tempSecondary[i];
+            break;
+        }
+    }
+
+    // 4. Fresh tables.
+    t.temp00.clear();
+    for (auto &e : t.temp01)
+        e.clear();
+    for (auto &e : t.temp101)
+        e.clear();
+    t.temp88.clear();
+    std::vector<FormulaRow> &temp99 = session.temp99;
+    temp99.clear();
+
+    // 5. Resins in load order; line 21 keeps its main resins off the Resin page.
+    if (auto rs = server.select(
+            QStringLiteral("SELECT code, name, cc1, price, resc, ohvalue, eew, hd, total "
+                           "FROM sys_resin WHERE mno = ? AND sno = ? AND sm = ? AND %1 "
+                           "ORDER BY idx")
+                .arg(server.accountFilter()),
+            {mno, sno, sm == 1 ? QStringLiteral("S") : QStringLiteral("M")})) {
+        for (int i = 0; i < rs->size(); ++i) {
+            FormulaRow row;
+            row.code = rs->text(i, QStringLiteral("code")).left(codeWidth);
+            row.name = rs->text(i, QStringLiteral("name")).left(nameWidth);
+            row.category = rs->text(i, QStringLiteral("cc1")).left(categoryWidth);
+            row.price = rs->number(i, QStringLiteral("price"));
+            row.resc = rs->number(i, QStringLiteral("resc"));
+            row.ohvalue = rs->number(i, QStringLiteral("ohvalue"));
+            row.eew = rs->number(i, QStringLiteral("eew"));
+            row.hd = rs->number(i, QStringLiteral("hd"));
+            row.total = rs->number(i, QStringLiteral("total"));
+            const QString role = row.category.toUpper();
+            const bool hidden =
+                mno == QLatin1String("21") &&
+                (role.startsWith(QLatin1String("AR")) || role.startsWith(QLatin1String("KA")));
+            if (!hidden)
+                t.temp00.push_back({row.code, row.name, 0});
+            temp99.push_back(std::move(row));
+        }
+    } else {
+        ok = false;
+    }
+
+    // 6. The series' special solvent.
+    if (series && !series->code.trimmed().isEmpty()) {
+        FormulaRow row;
+        row.code = series->code.left(codeWidth);
+        row.name = series->name.left(nameWidth);
+        row.category = QStringLiteral("W");
+        row.price = series->price;
+        row.ohvalue = series->wohvalue;
+        t.temp00.push_back({row.code, row.name, 0});
+        temp99.push_back(std::move(row));
+    }
+
+    // 7. Raw materials, category by category in record order, by code within.
+    const bool eew = takesEew(mno);
+    if (!t.tempCategory.empty()) {
+        QVariantList params;
+        for (const MaterialCategory &c : t.tempCategory)
+            params << c.category;
+        const auto rs = server.select(
+            QStringLiteral("SELECT v.slot, p.code, p.name, p.c, p.alsp, p.prsp, p.\"F\", p.ma, "
+                           "p.re, p.resc, p.price, p.ohvalue, p.eew FROM prod p JOIN %1 "
+                           "ON p.category = v.cat WHERE %2 ORDER BY v.slot, p.code")
+                .arg(slotTable(static_cast<int>(t.tempCategory.size()),
+                               QStringLiteral("varchar(15)")),
+                     server.accountFilter()),
+            params);
+        if (rs) {
+            for (int i = 0; i < rs->size(); ++i) {
+                const int n = static_cast<int>(rs->number(i, QStringLiteral("slot")));
+                if (n < 1 || n > static_cast<int>(t.tempCategory.size()))
+                    continue;
+                FormulaRow row;
+                row.code = rs->text(i, QStringLiteral("code")).left(codeWidth);
+                row.name = rs->text(i, QStringLiteral("name")).left(nameWidth);
+                row.category =
+                    t.tempCategory[static_cast<size_t>(n - 1)].category.left(categoryWidth);
+                row.c = rs->number(i, QStringLiteral("c"));
+                row.alsp = rs->number(i, QStringLiteral("alsp"));
+                row.prsp = rs->number(i, QStringLiteral("prsp"));
+                row.F = rs->number(i, QStringLiteral("F"));
+                row.ma = rs->number(i, QStringLiteral("ma"));
+                row.re = rs->number(i, QStringLiteral("re"));
+                row.resc = rs->number(i, QStringLiteral("resc"));
+                row.price = rs->number(i, QStringLiteral("price"));
+                if (eew)
+                    row.eew = rs->number(i, QStringLiteral("eew"));
+                else
+                    row.ohvalue = rs->number(i, QStringLiteral("ohvalue"));
+                if (std::vector<EntryRow> *slot = t.materialSlot(n))
+                    slot->push_back({row.code, row.name, 0});
+                temp99.push_back(std::move(row));
+            }
+        } else {
+            ok = false;
+        }
+    }
+
+    // 8. Pastes, paint category by paint category; Solid takes none with
+    // aluminium or pearl.
+    if (!t.temp1Category.empty()) {
+        QVariantList params;
+        for (const PaintCategory &c : t.temp1Category)
+            params << rtrimmed(c.category);
+        const auto rs = server.select(
+            QStringLiteral("SELECT v.slot, p.category, p.code, p.name, p.csp, p.sisp, p.prsp, "
+                           "p.masp, p.fsp, p.pa_resc, p.pa_ohvalue, p.pa_eew, p.price, p.pahd "
+                           "FROM prod1 p JOIN %1 ON p.category = v.cat WHERE %2%3 "
+                           "ORDER BY v.slot, p.code")
+                .arg(slotTable(static_cast<int>(t.temp1Category.size()),
+                               QStringLiteral("varchar(2)")),
+                     server.accountFilter(),
+                     sm == 1 ? QStringLiteral(" AND p.sisp = 0 AND p.prsp = 0") : QString()),
+            params);
+        if (rs) {
+            for (int i = 0; i < rs->size(); ++i) {
+                const int n = static_cast<int>(rs->number(i, QStringLiteral("slot")));
+                if (n < 1 || n > static_cast<int>(t.temp1Category.size()))
+                    continue;
+                FormulaRow row;
+                row.code = rs->text(i, QStringLiteral("code")).left(codeWidth);
+                row.name = rs->text(i, QStringLiteral("name")).left(nameWidth);
+                row.category = pasteCategory(t.temp1Category[static_cast<size_t>(n - 1)].category);
+                row.price = rs->number(i, QStringLiteral("price"));
+                row.csp = rs->number(i, QStringLiteral("csp"));
+                row.sisp = rs->number(i, QStringLiteral("sisp"));
+                row.prsp = rs->number(i, QStringLiteral("prsp"));
+                row.masp = rs->number(i, QStringLiteral("masp"));
+                row.fsp = rs->number(i, QStringLiteral("fsp"));
+                row.paResc = rs->number(i, QStringLiteral("pa_resc"));
+                row.ohvalue = rs->number(i, QStringLiteral("pa_ohvalue"));
+                row.eew = rs->number(i, QStringLiteral("pa_eew"));
+                row.pahd = rs->number(i, QStringLiteral("pahd")); // NULL reads as 0
+                if (std::vector<EntryRow> *slot = t.paintSlot(n))
+                    slot->push_back({row.code, row.name, 0});
+                temp99.push_back(std::move(row));
+            }
+        } else {
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+} // namespace formula

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "FormulaTables.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+// The saved formulas `last`: a local table of the workstation shared by every
+// login, one row per ingredient with a non-zero typed quantity. A formula is
+// the rows of one name, line, series and finish; names and keys compare
+// exactly except for trailing blanks.
+//
+// The table is held for exclusive use while the store is open: an SQLite
+// exclusive lock that no other program can pass until `close` (or the
+// destructor). Deleted rows are only marked, hidden from every read, and
+// removed when a save compacts the table.
+//
+// The lock is a POSIX file lock: nothing else in the program may open the
+// file while the store holds it (closing any other descriptor of the file
+// drops the process's locks).
+class FormulaStore {
+public:
+    static constexpr int nameWidth = 20;
+
+    // Opens (creating it when missing) the table file for exclusive use.
+    // Nothing when another program holds it or the file is not a table of
+    // ours; `error` then tells why. The file is never changed in that case.
+    static std::unique_ptr<FormulaStore> open(const QString &file, QString *error = nullptr);
+    ~FormulaStore();
+    FormulaStore(const FormulaStore &) = delete;
+    FormulaStore &operator=(const FormulaStore &) = delete;
+
+    // Distinct names of the formulas of a line, series and finish, in ascending
+    // character-code order.
+    QStringList names(const QString &mno, const QString &sno, int sm) const;
+    // The stored quantities of one formula, in stored order.
+    std::vector<formula::StoredQuantity> quantities(const QString &name, const QString &mno,
+                                                    const QString &sno, int sm) const;
+    // Replaces the formula of that name, line, series and finish by these
+    // quantities and compacts the table, all in one transaction: on failure
+    // the stored formulas stay as they were.
+    bool save(const QString &name, const QString &mno, const QString &sno, int sm,
+              const std::vector<formula::StoredQuantity> &rows);
+    // Marks the formula's rows deleted.
+    bool remove(const QString &name, const QString &mno, const QString &sno, int sm);
+
+    const QString &lastError() const { return error_; }
+
+private:
+    explicit FormulaStore(QString connection);
+    bool exec(const QString &sql, const QVariantList &params = {});
+
+    QString connection_;
+    QString error_;
+};

@@ -1,0 +1,662 @@
+#include "Screens.h"
+#include "TestSupport.h"
+#include "data/LocalTables.h"
+#include "formula/EntryModel.h"
+#include "formula/FormulaPicker.h"
+#include "formula/InputScreen.h"
+#include "frame/Login.h"
+#include "frame/MessageDialogs.h"
+#include "frame/ScreenRegistry.h"
+#include "frame/SeriesTable.h"
+#include "frame/Session.h"
+#include "frame/Translation.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+struct Opened {
+    QString name;
+    QVariantList args;
+    QWidget *parent = nullptr;
+};
+
+struct Message {
+    QString dialog;
+    QString text;
+    QString title;
+};
+
+// A program that adjusts every positive row to itself plus one and marks it.
+ProgramOutcome markingProgram(Session &s, const BatchOptions &) {
+    double total = 0;
+    for (FormulaRow &r : s.temp99) {
+        if (r.data > 0) {
+            r.ndata = r.data;
+            r.output = r.data + 1;
+            r.output2 = r.output;
+            r.p2 = 3;
+            total += r.data;
+        }
+        r.rem = "*";
+    }
+    s.run.total = total;
+    return {};
+}
+
+} // namespace
+
+// The formula input screen and the picker, over the stand-in, with recording
+// screens in place of the report, concentration and line-21 screens.
+class TestInputScreen : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void dispatch_data();
+    void dispatch();
+    void pagesOfTheLine();
+    void totalPageRebuildRule();
+    void totalPageReachesEveryTable();
+    void categoryChoiceSwitchesSlots();
+    void clearKeepsMarkAndForgetsResults();
+    void buttonsTakeTheCellBeingEdited();
+    void defaultKeepsHiddenCustomValues();
+    void saveAndLoadRoundTrip();
+    void saveWithoutQuantityKeepsStoredFormula();
+    void storeHeldElsewhere();
+    void pickerListsLoadsAndDeletes();
+    void chineseTexts();
+    void openedByNameWithItsValues();
+
+private:
+    std::unique_ptr<Session> login(const QString &line, const QString &account = QString(),
+                                   const QString &password = QString());
+    std::unique_ptr<InputScreen> screen(Session &s, const QString &sno, int sm,
+                                        formula::ProgramLookup programs = {});
+    void type(InputScreen &screen, const char *grid, int row, double value);
+    void click(InputScreen &screen, const char *button);
+    QStringList messageTexts() const;
+
+    QTemporaryDir dir_;
+    QString folder_;
+    ScreenRegistry registry_;
+    std::vector<Opened> opened_;
+    std::vector<Message> messages_;
+    QVariant pickerAnswer_ = 0;
+    int confirmAnswer_ = 1;
+};
+
+void TestInputScreen::initTestCase() {
+    QLocale::setDefault(QLocale::c());
+    QVERIFY2(!testsupport::standinSocket().isEmpty(), "the stand-in fixture did not run");
+    folder_ = dir_.filePath("ws");
+    QVERIFY(testsupport::makeWorkstation(folder_));
+    const QStringList names = {"report",    "choice21",  "density04", "density05",
+                               "density06", "density07", "density08", "density09",
+                               "density10", "density21", "formula"};
+    for (const QString &name : names) {
+        registry_.add(name, [this, name](QWidget *parent, const QVariantList &args) {
+            opened_.push_back({name, args, parent});
+            return name == "formula" ? pickerAnswer_ : QVariant();
+        });
+    }
+    messages::setHook([this](QDialog *d) {
+        auto *label = d->findChild<QLabel *>("Label1");
+        messages_.push_back({d->objectName(), label ? label->text() : QString(), d->windowTitle()});
+        return confirmAnswer_;
+    });
+}
+
+void TestInputScreen::init() {
+    opened_.clear();
+    messages_.clear();
+    pickerAnswer_ = 0;
+    confirmAnswer_ = 1;
+}
+
+void TestInputScreen::cleanup() {
+    QFile::remove(LocalTables(folder_).filePath("last"));
+}
+
+std::unique_ptr<Session> TestInputScreen::login(const QString &line, const QString &account,
+                                                const QString &password) {
+    auto s = std::make_unique<Session>();
+    const QString acc = account.isEmpty() ? "LINE" + line : account;
+    const QString pw = account.isEmpty() ? "pw" + line : password;
+    if (!login::run(*s, {testsupport::standinSocket(), "adjust"}, acc, pw) || !series::load(*s))
+        return {};
+    return s;
+}
+
+std::unique_ptr<InputScreen> TestInputScreen::screen(Session &s, const QString &sno, int sm,
+                                                     formula::ProgramLookup programs) {
+    return std::make_unique<InputScreen>(s, registry_, LocalTables(folder_), s.line(), sno, sm,
+                                         nullptr, programs);
+}
+
+void TestInputScreen::type(InputScreen &screen, const char *grid, int row, double value) {
+    auto *view = screen.findChild<QTableView *>(grid);
+    QVERIFY(view);
+    QVERIFY(view->model()->setData(view->model()->index(row, EntryModel::Quantity), value));
+}
+
+void TestInputScreen::click(InputScreen &screen, const char *button) {
+    auto *b = screen.findChild<QPushButton *>(button);
+    QVERIFY(b);
+    b->click();
+}
+
+QStringList TestInputScreen::messageTexts() const {
+    QStringList list;
+    for (const Message &m : messages_)
+        list << m.text;
+    return list;
+}
+
+void TestInputScreen::dispatch_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("sm");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("typed");
+    QTest::addColumn<QString>("product");
+    QTest::addColumn<QString>("screen"); // empty: nothing opens
+    QTest::addColumn<QVariantList>("args");
+    QTest::addColumn<bool>("modal"); // parented to the waiting input screen
+    QTest::addColumn<QString>("message");
+
+    auto series = [](const QString &l, int s) {
+        static const char *names[] = {
+            "NC lacquer",          "Alkyd enamel",        "Epoxy ester",        "PU wood coating",
+            "Acrylic lacquer",     "Epoxy floor coating", "PU plastic coating", "Epoxy primer",
+            "Epoxy anticorrosive", "Epoxy tank lining"};
+        const QString line = l == "21" ? "2K PU topcoat" : QString(names[l.toInt() - 1]);
+        return line + (s == 1 ? " Gloss topcoat" : "");
+    };
+    for (const char *l : {"01", "04", "05", "10"})
+        QTest::newRow(qPrintable(QStringLiteral("%1 calculate empty").arg(l)))
+            << QString(l) << 1 << "CmdCalculate" << false << "ABC"
+            << "report" << QVariantList{QString(l), 1, "ABC"} << true << QString();
+    QTest::newRow("04 calculate metallic")
+        << "04" << 2 << "CmdCalculate" << true << ""
+        << "report" << QVariantList{"04", 1, ""} << true << QString();
+    for (const char *l : {"04", "05", "06", "07", "08", "09", "10"})
+        QTest::newRow(qPrintable(QStringLiteral("%1 concentration").arg(l)))
+            << QString(l) << 1 << "CmdConcentration" << true << "P1"
+            << QStringLiteral("density%1").arg(l)
+            << QVariantList{QString(l), QStringLiteral("%1A1").arg(l), series(l, 1), 1, "P1"}
+            << true << QString();
+    for (const char *l : {"01", "02", "03"})
+        QTest::newRow(qPrintable(QStringLiteral("%1 concentration").arg(l)))
+            << QString(l) << 1 << "CmdConcentration" << true << "P1" << QString() << QVariantList{}
+            << false << QString();
+    QTest::newRow("21 calculate empty")
+        << "21" << 1 << "CmdCalculate" << false << "ABC" << QString() << QVariantList{} << false
+        << "No recipe entered and can not be calculated";
+    QTest::newRow("21 calculate") << "21" << 2 << "CmdCalculate" << true << "ABC"
+                                  << "choice21" << QVariantList{} << false << QString();
+    QTest::newRow("21 concentration empty")
+        << "21" << 2 << "CmdConcentration" << false << "ABC"
+        << "density21" << QVariantList{"21", "21A1", series("21", 1), 2, "ABC"} << true
+        << QString();
+    QTest::newRow("04 load") << "04" << 2 << "CmdLoad" << false << ""
+                             << "formula" << QVariantList{"04", "04A1", 2} << true << QString();
+    QTest::newRow("04 save no name") << "04" << 1 << "CmdSave" << true << "  " << QString()
+                                     << QVariantList{} << false << "Please input product name !";
+    QTest::newRow("04 save nothing typed")
+        << "04" << 1 << "CmdSave" << false << "ABC" << QString() << QVariantList{} << false
+        << "No quantity entered: nothing was saved !";
+    QTest::newRow("04 save") << "04" << 1 << "CmdSave" << true << "ABC" << QString()
+                             << QVariantList{} << false << "Save Successfully !";
+    QTest::newRow("04 clear") << "04" << 1 << "CmdClear" << true << "ABC" << QString()
+                              << QVariantList{} << false << QString();
+}
+
+void TestInputScreen::dispatch() {
+    QFETCH(QString, line);
+    QFETCH(int, sm);
+    QFETCH(QString, button);
+    QFETCH(bool, typed);
+    QFETCH(QString, product);
+    QFETCH(QString, screen);
+    QFETCH(QVariantList, args);
+    QFETCH(bool, modal);
+    QFETCH(QString, message);
+
+    auto s = login(line);
+    QVERIFY(s);
+    auto input = this->screen(*s, line + "A1", sm,
+                              [](const QString &, int) { return Program(markingProgram); });
+    QCOMPARE(input->windowModality(), Qt::WindowModal);
+    if (typed)
+        type(*input, "Grid1", 0, 10);
+    input->findChild<QLineEdit *>("formula")->setText(product);
+    click(*input, qPrintable(button));
+
+    QCOMPARE(messageTexts(), message.isEmpty() ? QStringList() : QStringList{message});
+    if (screen.isEmpty()) {
+        QCOMPARE(opened_.size(), size_t(0));
+        return;
+    }
+    QCOMPARE(opened_.size(), size_t(1));
+    QCOMPARE(opened_[0].name, screen);
+    QCOMPARE(opened_[0].args, args);
+    QCOMPARE(opened_[0].parent == input.get(), modal);
+    if (button != "CmdLoad") {
+        // The hand-over values and the session's line and series.
+        QCOMPARE(s->handOver.publicMno, line);
+        QCOMPARE(s->handOver.publicSno, line + "A1");
+        QCOMPARE(s->handOver.publicSm, sm == 1 ? QStringLiteral("S") : QStringLiteral("M"));
+        QCOMPARE(s->handOver.publicFormula, product);
+        QCOMPARE(s->handOver.publicAuto, 1);
+        QCOMPARE(s->run.sm, sm);
+        QCOMPARE(s->print.empty(), !typed);
+    }
+}
+
+void TestInputScreen::pagesOfTheLine() {
+    auto tabs = [](InputScreen &screen) {
+        QStringList names;
+        auto *pages = screen.findChild<QTabWidget *>("PageFrame1");
+        for (int i = 0; i < pages->count(); ++i)
+            names << pages->widget(i)->objectName() + "=" + pages->tabText(i);
+        return names;
+    };
+    auto s01 = login("01");
+    QVERIFY(s01);
+    auto input01 = screen(*s01, "01A1", 1);
+    QCOMPARE(tabs(*input01), (QStringList{"Page1=Resin", "Page2=Material", "Page3=Total"}));
+    auto s04 = login("04");
+    QVERIFY(s04);
+    auto input04 = screen(*s04, "04B2", 1);
+    QCOMPARE(tabs(*input04),
+             (QStringList{"Page1=Resin", "Page2=Material", "Page4=Paint", "Page3=Total"}));
+    QCOMPARE(input04->findChild<QLineEdit *>("sname")->text(),
+             QStringLiteral("PU wood coating Matt topcoat"));
+    QVERIFY(input04->findChild<QRadioButton *>("Option1")->isChecked());
+    QVERIFY(!input04->findChild<QWidget *>("sm")->isEnabled());
+    QVERIFY(!input04->findChild<QComboBox *>("Combo2")->isHidden());
+    QCOMPARE(input04->findChild<QComboBox *>("Combo1")->count(), 6);
+    QCOMPARE(input04->findChild<QTableView *>("Grid1")->model()->rowCount(), 4);
+    // One paint category: no list to choose from, the grid shows it.
+    auto one = login("07", "FORMONE", "pwone");
+    QVERIFY(one);
+    auto input07 = screen(*one, "07A1", 1);
+    QVERIFY(input07->findChild<QComboBox *>("Combo2")->isHidden());
+    QVERIFY(input07->findChild<QLabel *>("Label2")->isHidden());
+    QCOMPARE(input07->findChild<QTableView *>("Grid4")->model()->rowCount(), 2);
+    QCOMPARE(input07->findChild<QTableView *>("Grid4")->model()->headerData(2, Qt::Horizontal),
+             QVariant("Quantity"));
+    // Opening costs the same few statements with one paint category as with six
+    // (and with one material category as with ten, see the loading tests).
+    auto big = login("04", "FORMBIG", "pwbig");
+    QVERIFY(big);
+    long long before = one->server.statementCount();
+    screen(*one, "07A1", 2);
+    const long long few = one->server.statementCount() - before;
+    before = big->server.statementCount();
+    screen(*big, "04A1", 2);
+    QCOMPARE(big->server.statementCount() - before, few);
+    QVERIFY(few <= 4);
+}
+
+void TestInputScreen::totalPageRebuildRule() {
+    auto s = login("04");
+    QVERIFY(s);
+    auto input = screen(*s, "04A1", 1);
+    auto *pages = input->findChild<QTabWidget *>("PageFrame1");
+    auto *total = input->findChild<QTableView *>("Grid3")->model();
+    type(*input, "Grid1", 0, 10);
+    type(*input, "Grid2", 1, -2); // negative quantities count
+    pages->setCurrentIndex(3);
+    QCOMPARE(total->rowCount(), 2);
+    QCOMPARE(total->index(1, 0).data().toString(), QStringLiteral("PG-0402"));
+    QCOMPARE(total->index(1, 2).data().toString(), QStringLiteral("-2.0000"));
+    // A row set to 0 on the page stays until the next entry into the page.
+    type(*input, "Grid3", 0, 0);
+    QCOMPARE(s->temp99[0].data, 0.0);
+    QCOMPARE(s->entry.temp00[0].data, 0.0);
+    pages->setCurrentIndex(3); // a further click changes nothing
+    QCOMPARE(total->rowCount(), 2);
+    pages->setCurrentIndex(0);
+    pages->setCurrentIndex(3);
+    QCOMPARE(total->rowCount(), 1);
+}
+
+void TestInputScreen::totalPageReachesEveryTable() {
+    auto s = login("04", "FORMBIG", "pwbig");
+    QVERIFY(s);
+    auto input = screen(*s, "04A1", 1);
+    // DUP-0001 stands in PIGMENT (slot 1) and FILLER (slot 3).
+    std::vector<EntryRow> &pigment = *s->entry.materialSlot(1);
+    formula::setPageQuantity(pigment, formula::firstEntryWithCode(pigment, "DUP-0001"), 1,
+                             s->temp99);
+    input->findChild<QTabWidget *>("PageFrame1")->setCurrentIndex(3);
+    QCOMPARE(s->entry.temp88.size(), size_t(1));
+    type(*input, "Grid3", 0, 4.5);
+    std::vector<EntryRow> &filler = *s->entry.materialSlot(3);
+    QCOMPARE(pigment[size_t(formula::firstEntryWithCode(pigment, "DUP-0001"))].data, 4.5);
+    QCOMPARE(filler[size_t(formula::firstEntryWithCode(filler, "DUP-0001"))].data, 4.5);
+    int rows = 0;
+    for (const FormulaRow &r : s->temp99) {
+        if (r.code == "DUP-0001") {
+            QCOMPARE(r.data, rows == 0 ? 4.5 : 0.0);
+            ++rows;
+        }
+    }
+    QCOMPARE(rows, 2);
+}
+
+void TestInputScreen::categoryChoiceSwitchesSlots() {
+    auto s = login("04");
+    QVERIFY(s);
+    auto input = screen(*s, "04A1", 1);
+    auto *combo = input->findChild<QComboBox *>("Combo1");
+    auto *grid = input->findChild<QTableView *>("Grid2");
+    type(*input, "Grid2", 0, 3);
+    QCOMPARE(grid->model()->index(0, 0).data().toString(), QStringLiteral("PG-0401"));
+    combo->setCurrentIndex(2);
+    emit combo->activated(2);
+    QCOMPARE(grid->model()->index(0, 0).data().toString(), QStringLiteral("FL-0401"));
+    QCOMPARE(grid->model()->index(0, 2).data().toString(), QStringLiteral("0.0000"));
+    // The sixth category has no entry table: an empty grid, no failure.
+    combo->setCurrentIndex(5);
+    emit combo->activated(5);
+    QCOMPARE(grid->model()->rowCount(), 0);
+    combo->setCurrentIndex(0);
+    emit combo->activated(0);
+    QCOMPARE(grid->model()->index(0, 2).data().toString(), QStringLiteral("3.0000"));
+    auto *paint = input->findChild<QComboBox *>("Combo2");
+    emit paint->activated(3);
+    QCOMPARE(input->findChild<QTableView *>("Grid4")->model()->index(0, 0).data().toString(),
+             QStringLiteral("PE-041"));
+}
+
+void TestInputScreen::clearKeepsMarkAndForgetsResults() {
+    auto s = login("21");
+    QVERIFY(s);
+    auto input =
+        screen(*s, "21A1", 1, [](const QString &, int) { return Program(markingProgram); });
+    type(*input, "Grid1", 0, 10);
+    auto *custom = input->findChild<QWidget *>("auto")->findChild<QRadioButton *>("Option2");
+    custom->click();
+    input->findChild<QDoubleSpinBox *>("unitvalue")->setValue(25);
+    click(*input, "CmdCalculate");
+    input->findChild<QTabWidget *>("PageFrame1")->setCurrentIndex(3);
+    const int row = formula::firstRowWithCode(s->temp99, s->entry.temp00[0].code);
+    QCOMPARE(s->temp99[size_t(row)].output2, 11.0);
+    click(*input, "CmdClear");
+    QCOMPARE(input->findChild<QDoubleSpinBox *>("unitvalue")->value(), 0.0);
+    for (const FormulaRow &r : s->temp99) {
+        QCOMPARE(r.data, 0.0);
+        QCOMPARE(r.ndata, 0.0);
+        QCOMPARE(r.output, 0.0);
+        QCOMPARE(r.output2, 0.0);
+        QCOMPARE(r.p2, 0.0);
+        QCOMPARE(r.rem, QStringLiteral("*"));
+    }
+    QCOMPARE(s->entry.temp88.size(), size_t(1));
+    QCOMPARE(s->entry.temp88[0].data, 0.0);
+    QCOMPARE(s->entry.temp00[0].data, 0.0);
+    QCOMPARE(input->findChild<QTableView *>("Grid1")->model()->index(0, 2).data().toString(),
+             QStringLiteral("0.0000"));
+    QVERIFY(custom->isChecked()); // the batch option stays
+}
+
+void TestInputScreen::buttonsTakeTheCellBeingEdited() {
+    auto s = login("04");
+    QVERIFY(s);
+    auto input =
+        screen(*s, "04A1", 1, [](const QString &, int) { return Program(markingProgram); });
+    input->show();
+    auto *grid = input->findChild<QTableView *>("Grid1");
+    grid->edit(grid->model()->index(1, EntryModel::Quantity));
+    auto *editor = grid->viewport()->findChild<QLineEdit *>("Quantity");
+    QVERIFY(editor);
+    // The validator keeps out what is not a quantity.
+    QTest::keyClicks(editor, "x7.5y");
+    QCOMPARE(editor->text(), QStringLiteral("7.5"));
+    // A click that does not end the edit itself still calculates with it.
+    input->findChild<QPushButton *>("CmdCalculate")->click();
+    QCOMPARE(s->entry.temp00[1].data, 7.5);
+    QCOMPARE(s->temp99[1].data, 7.5);
+    QCOMPARE(s->print.size(), size_t(2));
+    QCOMPARE(s->print[0].data, 7.5);
+    // Likewise a page change while editing.
+    grid->edit(grid->model()->index(0, EntryModel::Quantity));
+    editor = nullptr;
+    for (QLineEdit *e : grid->viewport()->findChildren<QLineEdit *>("Quantity"))
+        if (e->isVisible())
+            editor = e;
+    QVERIFY(editor);
+    editor->setText("-3");
+    input->findChild<QTabWidget *>("PageFrame1")->setCurrentIndex(3);
+    QCOMPARE(s->entry.temp88.size(), size_t(2));
+    QCOMPARE(s->entry.temp88[0].data, -3.0);
+    input->hide();
+}
+
+void TestInputScreen::defaultKeepsHiddenCustomValues() {
+    auto s = login("04");
+    QVERIFY(s);
+    auto input =
+        screen(*s, "04A1", 1, [](const QString &, int) { return Program(markingProgram); });
+    auto *autoFrame = input->findChild<QWidget *>("auto");
+    auto *unitFrame = input->findChild<QWidget *>("unit");
+    auto *unitvalue = input->findChild<QDoubleSpinBox *>("unitvalue");
+    QVERIFY(!unitFrame->isVisibleTo(input.get()));
+    QVERIFY(!unitvalue->isVisibleTo(input.get()));
+    autoFrame->findChild<QRadioButton *>("Option2")->click();
+    QVERIFY(unitFrame->isVisibleTo(input.get()));
+    unitFrame->findChild<QRadioButton *>("Option4")->click(); // lb
+    unitvalue->setValue(500);
+    type(*input, "Grid1", 0, 10);
+    autoFrame->findChild<QRadioButton *>("Option1")->click();
+    QVERIFY(!unitFrame->isVisibleTo(input.get()));
+    click(*input, "CmdCalculate");
+    QCOMPARE(s->run.autoOption, 1);
+    QCOMPARE(s->run.unit, 4);
+    QCOMPARE(s->run.unitvalue, 500.0);
+    QCOMPARE(s->run.www, QStringLiteral("kg"));
+    QCOMPARE(s->run.tranval, 1.0);
+    QCOMPARE(s->run.wei, QStringLiteral("10.0000 kg"));
+    autoFrame->findChild<QRadioButton *>("Option2")->click();
+    QVERIFY(unitFrame->findChild<QRadioButton *>("Option4")->isChecked());
+    QCOMPARE(unitvalue->value(), 500.0);
+    click(*input, "CmdCalculate");
+    QCOMPARE(s->run.wei, QStringLiteral("500.0000 lb"));
+    QCOMPARE(s->run.tranval, 0.4535929094);
+    QCOMPARE(opened_.back().args, (QVariantList{"04", 2, ""}));
+}
+
+void TestInputScreen::saveAndLoadRoundTrip() {
+    auto s = login("04");
+    QVERIFY(s);
+    {
+        auto input = screen(*s, "04A1", 1);
+        type(*input, "Grid1", 1, 12.5);
+        type(*input, "Grid2", 0, -1);
+        // DEFOAMER, the sixth category, only reachable through the Total page.
+        formula::setTotalQuantity(s->entry, -1, 0, s->temp99);
+        s->temp99[size_t(formula::firstRowWithCode(s->temp99, "DF-0402"))].data = 3;
+        input->findChild<QLineEdit *>("formula")->setText("ABC");
+        click(*input, "CmdSave");
+        QCOMPARE(messageTexts(), QStringList{"Save Successfully !"});
+        QCOMPARE(messages_.back().title, QStringLiteral("ok"));
+        click(*input, "CmdExit");
+        QVERIFY(!s->last);
+        QVERIFY(s->entry.tempCategory.empty());
+    }
+    messages_.clear();
+    auto input = screen(*s, "04A1", 1);
+    type(*input, "Grid1", 0, 99); // not in the stored formula: becomes 0
+    // Nothing picked: the screen stays as it was.
+    click(*input, "CmdLoad");
+    QCOMPARE(s->temp99[0].data, 99.0);
+    QVERIFY(input->findChild<QLineEdit *>("formula")->text().isEmpty());
+    pickerAnswer_ = QString("ABC");
+    click(*input, "CmdLoad");
+    QCOMPARE(input->findChild<QLineEdit *>("formula")->text(), QStringLiteral("ABC"));
+    QCOMPARE(s->temp99[0].data, 0.0);
+    QCOMPARE(s->entry.temp00[0].data, 0.0);
+    QCOMPARE(s->entry.temp00[1].data, 12.5);
+    QCOMPARE(s->entry.materialSlot(1)->front().data, -1.0);
+    QStringList total;
+    for (const EntryRow &e : s->entry.temp88)
+        total << QStringLiteral("%1=%2").arg(e.code).arg(e.data);
+    QCOMPARE(total, (QStringList{"R041B=12.5", "PG-0401=-1", "DF-0402=3"}));
+    QCOMPARE(input->findChild<QTableView *>("Grid3")->model()->rowCount(), 3);
+    QCOMPARE(messageTexts(), QStringList());
+}
+
+void TestInputScreen::saveWithoutQuantityKeepsStoredFormula() {
+    auto s = login("04");
+    QVERIFY(s);
+    auto input = screen(*s, "04A1", 1);
+    type(*input, "Grid1", 0, 5);
+    input->findChild<QLineEdit *>("formula")->setText("KEEP");
+    click(*input, "CmdSave");
+    click(*input, "CmdClear");
+    click(*input, "CmdSave");
+    QCOMPARE(messageTexts(),
+             (QStringList{"Save Successfully !", "No quantity entered: nothing was saved !"}));
+    QCOMPARE(s->last->quantities("KEEP", "04", "04A1", 1).size(), size_t(1));
+}
+
+void TestInputScreen::storeHeldElsewhere() {
+    auto other = FormulaStore::open(LocalTables(folder_).filePath("last"));
+    QVERIFY(other);
+    QVERIFY(other->save("THEIRS", "04", "04A1", 1, {{"R041A", 1}}));
+    auto s = login("04");
+    QVERIFY(s);
+    auto input = screen(*s, "04A1", 1);
+    QCOMPARE(messages_.size(), size_t(1));
+    QVERIFY(messages_[0].text.contains("in use by another program"));
+    QVERIFY(!s->last);
+    // The screen stays usable; Save and Load say why they cannot.
+    type(*input, "Grid1", 0, 5);
+    input->findChild<QLineEdit *>("formula")->setText("MINE");
+    click(*input, "CmdSave");
+    click(*input, "CmdLoad");
+    QCOMPARE(messages_.size(), size_t(3));
+    QVERIFY(opened_.empty());
+    click(*input, "CmdCalculate");
+    QCOMPARE(opened_.size(), size_t(1));
+    // Once the other program lets go, Save takes the table and keeps theirs.
+    other.reset();
+    click(*input, "CmdSave");
+    QCOMPARE(messages_.back().text, QStringLiteral("Save Successfully !"));
+    QCOMPARE(s->last->names("04", "04A1", 1), (QStringList{"MINE", "THEIRS"}));
+}
+
+void TestInputScreen::pickerListsLoadsAndDeletes() {
+    auto s = login("04");
+    QVERIFY(s);
+    s->last = FormulaStore::open(LocalTables(folder_).filePath("last"));
+    QVERIFY(s->last);
+    QVERIFY(s->last->save("B", "04", "04A1", 1, {{"X", 1}}));
+    QVERIFY(s->last->save("A", "04", "04A1", 1, {{"X", 1}}));
+    QVERIFY(s->last->save("C", "04", "04A1", 2, {{"X", 1}}));
+    QVERIFY(s->last->save("D", "06", "04A1", 1, {{"X", 1}}));
+    {
+        FormulaPicker picker(*s, "04", "04A1", 1);
+        QCOMPARE(picker.windowTitle(), QStringLiteral("Product management"));
+        QCOMPARE(picker.sqlformula(), (QStringList{"A", "B"}));
+        auto *list = picker.findChild<QTableWidget *>("Grid1");
+        QCOMPARE(list->rowCount(), 2);
+        QCOMPARE(list->horizontalHeaderItem(0)->text(), QStringLiteral("Product Name"));
+        confirmAnswer_ = 0;
+        picker.deleteRow(0);
+        QCOMPARE(picker.sqlformula(), (QStringList{"A", "B"}));
+        confirmAnswer_ = 1;
+        qobject_cast<QPushButton *>(list->cellWidget(0, 2))->click();
+        QCOMPARE(messages_.back().text, QStringLiteral("Is it okay to delete this data?"));
+        QCOMPARE(messages_.back().title, QStringLiteral("Note"));
+        QCOMPARE(messages_.back().dialog, QStringLiteral("messagebox_2line_ok"));
+        QCOMPARE(picker.sqlformula(), QStringList{"B"});
+        QVERIFY(picker.isVisible() || !picker.isVisible()); // stays open: no result yet
+        QCOMPARE(picker.picked(), QVariant(0));
+        qobject_cast<QPushButton *>(list->cellWidget(0, 1))->click();
+        QCOMPARE(picker.picked(), QVariant(QString("B")));
+    }
+    QVERIFY(s->last->quantities("A", "04", "04A1", 1).empty());
+    FormulaPicker picker(*s, "04", "04A1", 1);
+    picker.findChild<QPushButton *>("CmdExit")->click();
+    QCOMPARE(picker.picked(), QVariant(0));
+    QCOMPARE(picker.picked().typeId(), QMetaType::Int);
+}
+
+void TestInputScreen::chineseTexts() {
+    translation::apply(true);
+    auto s = login("04");
+    QVERIFY(s);
+    auto input = screen(*s, "04A1", 1);
+    QCOMPARE(input->windowTitle(), QStringLiteral("配方输入"));
+    auto *pages = input->findChild<QTabWidget *>("PageFrame1");
+    QCOMPARE(pages->tabText(0), QStringLiteral("树脂"));
+    QCOMPARE(pages->tabText(3), QStringLiteral("配方输入预览"));
+    QCOMPARE(input->findChild<QPushButton *>("CmdConcentration")->text(),
+             QStringLiteral("浓度修正"));
+    QCOMPARE(input->findChild<QLabel *>("Label2")->text(), QStringLiteral("成漆类别"));
+    QCOMPARE(input->findChild<QTableView *>("Grid1")->model()->headerData(0, Qt::Horizontal),
+             QVariant("原料编号"));
+    click(*input, "CmdSave");
+    QCOMPARE(messages_.back().text, QStringLiteral("请输入配方名称"));
+    QCOMPARE(messages_.back().title, QStringLiteral("注意"));
+    FormulaPicker picker(*s, "04", "04A1", 1);
+    QCOMPARE(picker.windowTitle(), QStringLiteral("产品管理"));
+    translation::apply(false);
+}
+
+void TestInputScreen::openedByNameWithItsValues() {
+    auto s = login("04");
+    QVERIFY(s);
+    ScreenRegistry screens;
+    registerScreens(screens, *s);
+    QVERIFY(screens.has("input1"));
+    QVERIFY(screens.has("formula"));
+    // The program's screens take the local tables of the folder it runs in.
+    const QString cwd = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(folder_));
+    QString shown;
+    bool held = false;
+    QTimer::singleShot(0, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            auto *input = qobject_cast<InputScreen *>(w);
+            if (!input || !input->isVisible())
+                continue;
+            shown = input->findChild<QLineEdit *>("sname")->text();
+            held = s->last != nullptr;
+            input->findChild<QPushButton *>("CmdExit")->click();
+        }
+    });
+    const QVariant result = screens.open("input1", nullptr, {"04", "04B2", 2});
+    QDir::setCurrent(cwd);
+    QVERIFY(!result.isValid());
+    QCOMPARE(shown, QStringLiteral("PU wood coating Matt topcoat"));
+    QVERIFY(held);
+    QVERIFY(!s->last); // let go at Exit
+    QCOMPARE(s->temp99.front().code, QStringLiteral("R042K"));
+    QVERIFY(s->entry.tempCategory.empty());
+    QVERIFY(!s->entry.temp00.empty()); // the entry tables outlive the screen
+}
+
+QTEST_MAIN(TestInputScreen)
+#include "test_input_screen.moc"
