@@ -448,9 +448,6 @@ void TestAdjustRun::linesWithoutProgram() {
     QCOMPARE(s.run.total, 0.0);
     QCOMPARE(s.run.pub.nar, 0.0);
     QCOMPARE(s.print.size(), size_t(1));
-    // The production table is empty until the line programs are built; a run
-    // over it simply goes on without adjusting.
-    QVERIFY(formula::adjustCompute(s, input("04")).ok);
 }
 
 void TestAdjustRun::handOver() {

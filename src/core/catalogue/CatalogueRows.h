@@ -1,14 +1,10 @@
 #pragma once
 
+#include "formula/Categories.h"
+
 #include <QString>
 
 // The rows of the catalogue lists' working tables.
-
-// A record of the local table `category` (or `category_solid`).
-struct MaterialCategory {
-    QString category; // the text the raw materials carry in `prod.category`
-    QString name;     // display name
-};
 
 // A raw material of the server table `prod`; the material list's `prod` and
 // `temp` hold these.
@@ -26,12 +22,6 @@ struct MaterialRow {
     double ohvalue = 0;
     double eew = 0; // 0 means infinite
     double price = 0;
-};
-
-// A paint category of the server table `paint_category` (`temp_category`).
-struct PaintCategory {
-    QString category; // the code of 2 that `prod1.category` carries
-    QString name;     // display name
 };
 
 // A paint of the server table `prod1`; the paint list's `temp_prod` holds these.

@@ -1,25 +1,12 @@
 #pragma once
 
+#include "Categories.h"
 #include "WorkingFormula.h"
 
 #include <QString>
 
 #include <array>
 #include <vector>
-
-// A material category of the workstation's category table, with its slot `rrr`
-// (records 1 to 5 have an entry table on the Material page).
-struct MaterialCategory {
-    QString category;
-    QString name;
-    int rrr = 0;
-};
-
-// A paint category of the account; its position (1, 2, ...) is its slot.
-struct PaintCategory {
-    QString category; // two-character code
-    QString name;
-};
 
 // The entry tables of the input screen's grids and the two category lists,
 // loaded with the working formula when the input screen opens. The entry
