@@ -172,10 +172,11 @@ ProgramOutcome adjustCompute(Session &session, const RunInput &input,
     if (!adjusted)
         forgetAdjustment(session.temp99);
     run.total = 0;
+    // A program may succeed with a note (a Custom batch it could not scale).
+    ProgramOutcome outcome;
     if (hasProgram(input.mno) && programs) {
         if (const Program program = programs(input.mno, input.sm)) {
-            const ProgramOutcome outcome =
-                program(session, {input.autoOption, input.unit, input.unitvalue});
+            outcome = program(session, {input.autoOption, input.unit, input.unitvalue});
             if (!outcome.ok) {
                 session.temp99 = formulaBefore;
                 run = runBefore;
@@ -204,7 +205,7 @@ ProgramOutcome adjustCompute(Session &session, const RunInput &input,
     } else {
         run.tranval = tranval;
     }
-    return {};
+    return outcome;
 }
 
 } // namespace formula

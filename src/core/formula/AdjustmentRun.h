@@ -65,7 +65,8 @@ HandOver handOverFor(const RunInput &input);
 
 // One run. When the program reports that it could not compute, the run stops
 // there: the working formula, the report rows and the session values stay as
-// they were, and the outcome carries the program's message.
+// they were, and the outcome carries the program's message. A program that
+// went through with a note (a batch it could not scale) returns that note too.
 ProgramOutcome adjustCompute(Session &session, const RunInput &input,
                              const ProgramLookup &programs = calc::programFor);
 

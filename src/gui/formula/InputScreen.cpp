@@ -316,7 +316,8 @@ formula::RunInput InputScreen::runInput() const {
 
 bool InputScreen::adjust() {
     const ProgramOutcome outcome = formula::adjustCompute(session_, runInput(), programs_);
-    if (!outcome.ok)
+    // A failed run, or a run that went through with a note.
+    if (!outcome.message.isEmpty())
         messages::oneLineExit(outcome.message, tr("note"), this);
     return outcome.ok;
 }
