@@ -239,6 +239,10 @@ FirstPass firstPass(Variant variant, SeriesRatio ratio, const PassInput &in) {
     return fp;
 }
 
+double additiveContent(const Sums &sums, Additive additive) {
+    return rawPart(sums, additive) + pastePart(sums, additive);
+}
+
 PanelValues panelValues(const FirstPass &pass, Additive additive) {
     const double x = rawPart(pass.sums, additive) + pastePart(pass.sums, additive);
     PanelValues v;

@@ -78,6 +78,9 @@ struct PanelValues {
 
 PanelValues panelValues(const FirstPass &pass, Additive additive);
 
+// A panel's additive content X1 + X2 (raw materials plus pastes).
+double additiveContent(const Sums &sums, Additive additive);
+
 // Whether a desired concentration can be turned into an amount at all: the
 // binders exist and are not 0, the formula has a main resin, the limit is
 // known and every coefficient of the finish came back.
