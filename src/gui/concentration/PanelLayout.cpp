@@ -9,7 +9,7 @@ PanelLayout panel(Additive a, const QString &name, int number, const char *title
     PanelLayout p;
     p.additive = a;
     p.panel = name;
-    p.button = QStringLiteral("cc%13").arg(number);
+    p.button = QStringLiteral("cc") + QString::number(number) + QLatin1Char('3');
     p.titleStem = QString::fromLatin1(title);
     p.rowStem = QString::fromLatin1(row);
     for (const char *c : columns)
