@@ -167,8 +167,8 @@ void TestConcentrationCalc::variants_data() {
         << 26.0 << 0.4194 << 0.5 << 0.1613 << 82.0;
     QTest::newRow("line 07, third resin and the main resin's hd")
         << int(Variant::ThirdResin) << int(SeriesRatio::Pu) << true
-        << QList<double>{1.6, 1, 1.16, 0.2, 0.4} << 45.875 << 39.625 << 0.2834 << 0.3281
-        << 0.109 << 49.8;
+        << QList<double>{1.6, 1, 1.16, 0.2, 0.4} << 45.875 << 39.625 << 0.2834 << 0.3281 << 0.109
+        << 49.8;
 }
 
 void TestConcentrationCalc::variants() {
@@ -375,10 +375,10 @@ void TestConcentrationCalc::reportRows() {
     QStringList seen;
     for (const PrintRow &r : rep.rows)
         seen << QStringLiteral("%1 %2 %3").arg(r.n).arg(r.code).arg(r.data);
-    QCOMPARE(seen, QStringList({"1 PG-1 8", "2 R2 10", "2 PG-1 10", "2 MA-1 5", "2 FL-1 5",
-                                "2 P1 10", "3 R1 30", "3 R2 10", "3 PG-1 10", "3 MA-1 5",
-                                "3 FL-1 5", "3 P1 10", "4 R1 55.5", "4 R2 10", "4 PG-1 10",
-                                "4 MA-1 5", "4 FL-1 5", "4 P1 10"}));
+    QCOMPARE(seen,
+             QStringList({"1 PG-1 8", "2 R2 10", "2 PG-1 10", "2 MA-1 5", "2 FL-1 5", "2 P1 10",
+                          "3 R1 30", "3 R2 10", "3 PG-1 10", "3 MA-1 5", "3 FL-1 5", "3 P1 10",
+                          "4 R1 55.5", "4 R2 10", "4 PG-1 10", "4 MA-1 5", "4 FL-1 5", "4 P1 10"}));
     for (const PrintRow &r : rep.rows) {
         QCOMPARE(r.rtitle, QStringList({"one", "two", "three", "four"}).at(r.n - 1));
         QVERIFY(r.rem.isEmpty());
@@ -406,9 +406,12 @@ void TestConcentrationCalc::reportBatchTexts_data() {
     QTest::addColumn<QString>("wei");
     QTest::addColumn<QString>("www");
     QTest::addColumn<double>("tranval");
-    QTest::newRow("default with g left in the unit") << 1 << 2 << "12.5000kg" << " kg" << 1.0;
-    QTest::newRow("custom metric ton") << 2 << 3 << "20.0000 metric ton" << "metric ton" << 1000.0;
-    QTest::newRow("custom oz") << 2 << 5 << "20.0000 oz" << "oz" << 0.0283495568;
+    QTest::newRow("default with g left in the unit") << 1 << 2 << "12.5000kg"
+                                                     << " kg" << 1.0;
+    QTest::newRow("custom metric ton") << 2 << 3 << "20.0000 metric ton"
+                                       << "metric ton" << 1000.0;
+    QTest::newRow("custom oz") << 2 << 5 << "20.0000 oz"
+                               << "oz" << 0.0283495568;
 }
 
 void TestConcentrationCalc::reportBatchTexts() {
@@ -432,11 +435,10 @@ void TestConcentrationCalc::reportTitles_data() {
     QTest::addColumn<bool>("chinese");
     QTest::addColumn<int>("additive");
     QTest::addColumn<QStringList>("titles");
-    QTest::newRow("colour en")
-        << false << int(Additive::Colour)
-        << QStringList{"Inputted formula", "Adjusted formula",
-                       "Maximum limits of color concentration",
-                       "Formula with desired color concentration"};
+    QTest::newRow("colour en") << false << int(Additive::Colour)
+                               << QStringList{"Inputted formula", "Adjusted formula",
+                                              "Maximum limits of color concentration",
+                                              "Formula with desired color concentration"};
     QTest::newRow("aluminium plus pearl en")
         << false << int(Additive::AluminiumPearl)
         << QStringList{"Inputted formula", "Adjusted formula",
@@ -460,8 +462,8 @@ void TestConcentrationCalc::reportTitles() {
     QTEST((QStringList{t.st1, t.st2, t.st3, t.st4}), "titles");
     Session s;
     s.language = chinese ? 1 : 0;
-    QCOMPARE(layoutName(s), chinese ? QStringLiteral("Concentration_CH")
-                                    : QStringLiteral("Concentration_EN"));
+    QCOMPARE(layoutName(s),
+             chinese ? QStringLiteral("Concentration_CH") : QStringLiteral("Concentration_EN"));
 }
 
 QTEST_MAIN(TestConcentrationCalc)

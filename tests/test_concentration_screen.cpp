@@ -193,33 +193,32 @@ void TestConcentrationScreen::check_data() {
     QTest::newRow("negative") << false << "C1/c1" << -1.0 << one
                               << QStringList{"The enter value should be greater than 0!"}
                               << "Warring" << 0.0 << "0.0000" << false << true;
-    QTest::newRow("zero") << false << "C1/c1" << 0.0 << "" << QStringList{} << "" << 0.0
-                          << "0.0000" << false << false;
+    QTest::newRow("zero") << false << "C1/c1" << 0.0 << "" << QStringList{} << "" << 0.0 << "0.0000"
+                          << false << false;
     QTest::newRow("equal to the limit") << false << "C1/c1" << 0.3741 << "" << QStringList{} << ""
                                         << 0.3741 << "30.0000" << true << false;
-    QTest::newRow("within the limit") << false << "C1/c1" << 0.2 << "" << QStringList{} << ""
-                                      << 0.2 << "20.0000" << true << false;
+    QTest::newRow("within the limit") << false << "C1/c1" << 0.2 << "" << QStringList{} << "" << 0.2
+                                      << "20.0000" << true << false;
     QTest::newRow("limit + 0.0001")
         << false << "C1/c1" << 0.3742 << two
         << QStringList{"The concentration inputted is", "greater than LCC 0.3741!"} << "Warring"
         << 0.0 << "0.0000" << false << false;
-    QTest::newRow("limit 0")
-        << false << "C1/c2" << 0.1 << two
-        << QStringList{"The concentration inputted is", "greater than LMAC 0.0000!"} << "Warring"
-        << 0.0 << "0.0000" << false << false;
-    QTest::newRow("zh negative") << true << "C1/c1" << -0.5 << one
-                                 << QStringList{"输入值应大于0!"} << "警告" << 0.0 << "0.0000"
-                                 << false << true;
-    QTest::newRow("zh equal to the limit") << true << "C1/c1" << 0.3741 << "" << QStringList{}
-                                           << "" << 0.3741 << "30.0000" << true << false;
+    QTest::newRow("limit 0") << false << "C1/c2" << 0.1 << two
+                             << QStringList{"The concentration inputted is",
+                                            "greater than LMAC 0.0000!"}
+                             << "Warring" << 0.0 << "0.0000" << false << false;
+    QTest::newRow("zh negative") << true << "C1/c1" << -0.5 << one << QStringList{"输入值应大于0!"}
+                                 << "警告" << 0.0 << "0.0000" << false << true;
+    QTest::newRow("zh equal to the limit") << true << "C1/c1" << 0.3741 << "" << QStringList{} << ""
+                                           << 0.3741 << "30.0000" << true << false;
     QTest::newRow("zh limit + 0.0001")
         << true << "C1/c1" << 0.3742 << two
         << QStringList{"你输入的色浓度值", "不可以超过最大极限色浓度 0.3741!"} << "警告" << 0.0
         << "0.0000" << false << false;
-    QTest::newRow("zh limit 0")
-        << true << "C1/c2" << 0.1 << two
-        << QStringList{"你输入的消光粉浓度", "不可以超过最大极限消光粉浓度 0.0000!"} << "警告"
-        << 0.0 << "0.0000" << false << false;
+    QTest::newRow("zh limit 0") << true << "C1/c2" << 0.1 << two
+                                << QStringList{"你输入的消光粉浓度",
+                                               "不可以超过最大极限消光粉浓度 0.0000!"}
+                                << "警告" << 0.0 << "0.0000" << false << false;
     QTest::newRow("zh aluminium plus pearl over")
         << true << "C2/c4" << 1.0 << two
         << QStringList{"你输入的銀+珍珠浓度", "不可以超过最大极限銀+珍珠浓度 0.3741!"} << "警告"
@@ -359,9 +358,12 @@ void TestConcentrationScreen::captionsAndPictures_data() {
     QTest::addColumn<int>("language");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("suffix");
-    QTest::newRow("English") << 0 << "Report" << "_en.gif";
-    QTest::newRow("Chinese") << 1 << "列印" << "_ch.gif";
-    QTest::newRow("other value") << 2 << "Report" << "_ch.gif";
+    QTest::newRow("English") << 0 << "Report"
+                             << "_en.gif";
+    QTest::newRow("Chinese") << 1 << "列印"
+                             << "_ch.gif";
+    QTest::newRow("other value") << 2 << "Report"
+                                 << "_ch.gif";
 }
 
 void TestConcentrationScreen::captionsAndPictures() {

@@ -14,14 +14,13 @@ void registerScreens(ScreenRegistry &screens, Session &session) {
     // code, series name, finish, product name.
     for (const concentration::LineConfig &line : concentration::lineConfigs()) {
         const concentration::LineConfig *config = &line;
-        screens.add(line.screen, [&session, &screens, config](QWidget *parent,
-                                                              const QVariantList &args) {
-            ConcentrationScreen screen(session, screens, concentration::standardLayout(),
-                                       config->finishSelectable,
-                                       std::make_unique<concentration::LineConcentration>(*config),
-                                       args, parent);
-            screen.run();
-            return QVariant();
-        });
+        screens.add(
+            line.screen, [&session, &screens, config](QWidget *parent, const QVariantList &args) {
+                ConcentrationScreen screen(
+                    session, screens, concentration::standardLayout(), config->finishSelectable,
+                    std::make_unique<concentration::LineConcentration>(*config), args, parent);
+                screen.run();
+                return QVariant();
+            });
     }
 }

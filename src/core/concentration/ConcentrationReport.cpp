@@ -23,11 +23,8 @@ struct Unit {
     double factor;
 };
 // The factors of lb and oz are the program's own ten-decimal values.
-constexpr Unit units[] = {{"kg", 1},
-                          {"g", 0.001},
-                          {"metric ton", 1000},
-                          {"lb", 0.4535929094},
-                          {"oz", 0.0283495568}};
+constexpr Unit units[] = {
+    {"kg", 1}, {"g", 0.001}, {"metric ton", 1000}, {"lb", 0.4535929094}, {"oz", 0.0283495568}};
 
 } // namespace
 

@@ -6,8 +6,7 @@
 
 namespace concentration {
 
-void LineConcentration::open(Session &session, const QString &mno, const QString &sno,
-                             int finish) {
+void LineConcentration::open(Session &session, const QString &mno, const QString &sno, int finish) {
     finish_ = finish == 1 ? 1 : 2;
     const bool solid = finish_ == 1;
     fetchCoefficients(session.server, line_, mno, sno, values_);

@@ -287,8 +287,8 @@ std::optional<double> amountFor(const FirstPass &pass, const std::vector<double>
             r = additiveTerm - k[0] * s.y - k[1] * B - k[2] * (pass.nw + s.p) - k[0] * s.paResc -
                 k[2] * s.pa;
         else
-            r = additiveTerm - k[0] * s.y - k[1] * B - k[2] * pass.third -
-                k[3] * (pass.nw + s.p) - k[0] * s.paResc - k[4] * s.pa;
+            r = additiveTerm - k[0] * s.y - k[1] * B - k[2] * pass.third - k[3] * (pass.nw + s.p) -
+                k[0] * s.paResc - k[4] * s.pa;
         break;
     }
     case Variant::ResinOnly: {
@@ -310,8 +310,8 @@ std::optional<double> amountFor(const FirstPass &pass, const std::vector<double>
 }
 
 std::optional<double> desiredAmount(const FirstPass &pass,
-                                    const std::vector<std::optional<double>> &k,
-                                    Additive additive, double t, const PanelValues &boxes) {
+                                    const std::vector<std::optional<double>> &k, Additive additive,
+                                    double t, const PanelValues &boxes) {
     if (!solvable(pass, k))
         return std::nullopt;
     if (num::equal(t, 0))

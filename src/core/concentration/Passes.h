@@ -29,7 +29,7 @@ struct PassInput {
     const std::vector<FormulaRow> *temp99 = nullptr;
     const std::vector<ConcentrationRow> *tempData = nullptr;
     const std::vector<PrintRow> *print = nullptr; // group 3 rows are read
-    FormulaResults pub; // the batch-scaled results (pubnar ... pubr)
+    FormulaResults pub;                           // the batch-scaled results (pubnar ... pubr)
     int autoOption = 1;
     double unitvalue = 0;
     double total = 0;
@@ -96,7 +96,7 @@ std::optional<double> amountFor(const FirstPass &pass, const std::vector<double>
 // when the panel cannot be solved, which the screen shows as 0 with Report
 // disabled.
 std::optional<double> desiredAmount(const FirstPass &pass,
-                                    const std::vector<std::optional<double>> &k,
-                                    Additive additive, double t, const PanelValues &boxes);
+                                    const std::vector<std::optional<double>> &k, Additive additive,
+                                    double t, const PanelValues &boxes);
 
 } // namespace concentration

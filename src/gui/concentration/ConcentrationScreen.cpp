@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -261,7 +262,11 @@ ConcentrationScreen::Panel *ConcentrationScreen::panelOf(QDoubleSpinBox *box) {
 
 bool ConcentrationScreen::eventFilter(QObject *watched, QEvent *event) {
     if (event->type() == QEvent::FocusOut) {
-        if (auto *box = qobject_cast<QDoubleSpinBox *>(watched))
+        // Another window taking the focus (a message, a switch to another
+        // program) is no leave of the box.
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        auto *box = qobject_cast<QDoubleSpinBox *>(watched);
+        if (box && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
             checkDesired(box);
     }
     return Screen::eventFilter(watched, event);
@@ -297,8 +302,8 @@ void ConcentrationScreen::checkDesired(QDoubleSpinBox *box) {
         process1();
         if (num::compare(v, p->values.a12) > 0) {
             const LimitMessage &m = limitMessage(p->layout->additive);
-            const QString line1 = QCoreApplication::translate("ConcentrationScreen", m.line1.source,
-                                                              m.line1.comment);
+            const QString line1 =
+                QCoreApplication::translate("ConcentrationScreen", m.line1.source, m.line1.comment);
             const QString line2 = QCoreApplication::translate("ConcentrationScreen", m.line2) +
                                   fourDecimals(p->values.a12) + QLatin1Char('!');
             messages::twoLineExit(line1, line2, tr("Warring"), this);
@@ -326,6 +331,5 @@ void ConcentrationScreen::reportPressed(int index) {
     if (!p.report->isEnabled() || !c.widget->isVisibleTo(this))
         return;
     model_->report(session_, p.layout->additive, p.amount, p.values.a22);
-    screens_.open(QStringLiteral("print_preview"), this,
-                  {concentration::layoutName(session_)});
+    screens_.open(QStringLiteral("print_preview"), this, {concentration::layoutName(session_)});
 }

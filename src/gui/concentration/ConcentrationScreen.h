@@ -53,8 +53,7 @@ private:
     struct Panel {
         const PanelLayout *layout = nullptr;
         QWidget *widget = nullptr;
-        QLineEdit *a11 = nullptr, *a12 = nullptr, *a21 = nullptr, *a22 = nullptr,
-                  *a23 = nullptr;
+        QLineEdit *a11 = nullptr, *a12 = nullptr, *a21 = nullptr, *a22 = nullptr, *a23 = nullptr;
         QDoubleSpinBox *a13 = nullptr;
         QPushButton *report = nullptr;
         concentration::PanelValues values;

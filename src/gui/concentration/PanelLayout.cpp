@@ -37,8 +37,7 @@ ScreenLayout standardLayout(const QString &metallicPanelPrefix) {
         panel(Additive::Colour, m(1), 1, "color", "sc", {"occ", "lcc", "ncc"}, "ka"),
         panel(Additive::Aluminium, m(2), 2, "silver", "sic", {"osic", "lsic", "nsic"}, "ka"),
         panel(Additive::Pearl, m(3), 3, "pearl", "prc", {"oprc", "lprc", "nprc"}, "ka"),
-        panel(Additive::AluminiumPearl, m(4), 4, "silverpearl", "mc", {"omc", "lmc", "nmc"},
-              "ka"),
+        panel(Additive::AluminiumPearl, m(4), 4, "silverpearl", "mc", {"omc", "lmc", "nmc"}, "ka"),
         panel(Additive::Matting, m(5), 5, "matting", "mac", {"omac", "lmac", "nmac"}, "ka"),
         panel(Additive::Filler, m(6), 6, "fillpowerder", "fc", {"ofc", "lfc", "nfc"}, "ka"),
     };
