@@ -43,9 +43,12 @@ public:
             return {0, 0, 40, 30};
         return {0.3171, 0.3741, 40, 30};
     }
-    std::optional<double> desired(Additive, double t, const PanelValues &b) const override {
+    std::optional<double> desired(Additive a, double t, const PanelValues &b) const override {
         if (t == 0)
             return 0.0;
+        if (a == Additive::Filler)
+            return std::nullopt; // as with a zero binder
+
         if (num::equal(t, b.a12))
             return b.a22;
         return num::r4(t * 100);
@@ -199,6 +202,8 @@ void TestConcentrationScreen::check_data() {
                                         << 0.3741 << "30.0000" << true << false;
     QTest::newRow("within the limit") << false << "C1/c1" << 0.2 << "" << QStringList{} << "" << 0.2
                                       << "20.0000" << true << false;
+    QTest::newRow("panel that cannot be solved") << false << "C1/c3" << 0.2 << "" << QStringList{}
+                                                 << "" << 0.2 << "0.0000" << false << false;
     QTest::newRow("limit + 0.0001")
         << false << "C1/c1" << 0.3742 << two
         << QStringList{"The concentration inputted is", "greater than LCC 0.3741!"} << "Warring"
@@ -241,7 +246,7 @@ void TestConcentrationScreen::check() {
     const bool solid = panel.startsWith("C1");
     Harness h(chinese ? 1 : 0, solid ? 1 : 2);
     QVERIFY(h.show());
-    const QString next = solid ? "C1/c3" : "C2/c6";
+    const QString next = solid ? (panel == "C1/c3" ? "C1/c1" : "C1/c3") : "C2/c6";
     const QString c = panel.section('/', 0, 0);
     const QString button = "cc" + panel.right(1) + "3";
     h.enter(panel, value, next);

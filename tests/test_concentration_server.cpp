@@ -1,11 +1,16 @@
 #include "TestSupport.h"
 #include "concentration/Coefficients.h"
+#include "concentration/ConcentrationScreen.h"
 #include "concentration/LineConcentration.h"
 #include "frame/Login.h"
 #include "frame/Numeric.h"
+#include "frame/ScreenRegistry.h"
 #include "frame/SeriesTable.h"
 #include "frame/Session.h"
 
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QtTest>
 
 using namespace concentration;
@@ -131,6 +136,7 @@ private slots:
     void roundTrip_data();
     void roundTrip();
     void functionContract();
+    void screenReportsTheDesiredFormula();
 };
 
 void TestConcentrationServer::roundTrip_data() {
@@ -207,6 +213,44 @@ void TestConcentrationServer::functionContract() {
     QVERIFY(rs->isNull(0, "C"));
     QVERIFY(rs->isNull(0, "D"));
     QVERIFY(session.server.select(QStringLiteral("select count(*) as n from sys_main")));
+}
+
+// The line-04 screen on the demo data: a desired colour concentration at the
+// limit prints the formula with the limit amount in groups 3 and 4.
+void TestConcentrationServer::screenReportsTheDesiredFormula() {
+    Session session;
+    QVERIFY(login::run(session, standin(), "LINE04", "pw04"));
+    QVERIFY(series::load(session));
+    QVERIFY(loadFormula(session, "04", "04A1", true));
+    ScreenRegistry registry;
+    QStringList previews;
+    registry.add(QStringLiteral("print_preview"), [&](QWidget *, const QVariantList &a) {
+        previews << a.value(0).toString();
+        return QVariant();
+    });
+    ConcentrationScreen screen(session, registry, standardLayout(), true,
+                               std::make_unique<LineConcentration>(*lineConfig("04")),
+                               {"04", "04A1", "PU wood coating Gloss topcoat", 1, "Walnut"});
+    QWidget *panel = screen.findChild<QWidget *>("C1")->findChild<QWidget *>("c1");
+    auto *a13 = panel->findChild<QDoubleSpinBox *>("a13");
+    const double limit = panel->findChild<QLineEdit *>("a12")->text().toDouble();
+    QVERIFY(limit > 0);
+    a13->setValue(limit);
+    screen.checkDesired(a13);
+    QCOMPARE(panel->findChild<QLineEdit *>("a23")->text(), QStringLiteral("30.0000"));
+    screen.findChild<QWidget *>("C1")->findChild<QPushButton *>("cc13")->click();
+    QCOMPARE(previews, QStringList{"Concentration_EN"});
+    QCOMPARE(session.run.st3, QStringLiteral("Maximum limits of color concentration"));
+    QCOMPARE(session.run.publicsm, QStringLiteral("Solid"));
+    QCOMPARE(session.run.wei, num::fixed(session.run.total, 12, 4).trimmed() + "kg");
+    QMap<int, int> groups;
+    for (const PrintRow &r : session.print) {
+        ++groups[r.n];
+        if (r.code == session.temp99.front().code && r.n >= 3)
+            QCOMPARE(r.data, 30.0);
+    }
+    QCOMPARE(groups.keys(), (QList<int>{1, 2, 3, 4}));
+    QCOMPARE(groups[3], groups[2]);
 }
 
 QTEST_MAIN(TestConcentrationServer)

@@ -9,10 +9,6 @@ namespace concentration {
 
 namespace {
 
-QString tr(const char *text) {
-    return QCoreApplication::translate("ConcentrationReport", text);
-}
-
 // A number with four decimals in 12 characters, trimmed (500 -> 500.0000).
 QString fourDecimals(double v) {
     return num::fixed(v, 12, 4).trimmed();
@@ -42,32 +38,44 @@ double unitFactor(int unit) {
 
 ReportTitles reportTitles(Additive additive) {
     ReportTitles t;
-    t.st1 = tr("Inputted formula");
-    t.st2 = tr("Adjusted formula");
+    t.st1 = QCoreApplication::translate("ConcentrationReport", "Inputted formula");
+    t.st2 = QCoreApplication::translate("ConcentrationReport", "Adjusted formula");
     switch (additive) {
     case Additive::Colour:
-        t.st3 = tr("Maximum limits of color concentration");
-        t.st4 = tr("Formula with desired color concentration");
+        t.st3 = QCoreApplication::translate("ConcentrationReport",
+                                            "Maximum limits of color concentration");
+        t.st4 = QCoreApplication::translate("ConcentrationReport",
+                                            "Formula with desired color concentration");
         break;
     case Additive::Matting:
-        t.st3 = tr("Maximum limits of matting agent concentration");
-        t.st4 = tr("Formula with desired matting agent concentration");
+        t.st3 = QCoreApplication::translate("ConcentrationReport",
+                                            "Maximum limits of matting agent concentration");
+        t.st4 = QCoreApplication::translate("ConcentrationReport",
+                                            "Formula with desired matting agent concentration");
         break;
     case Additive::Filler:
-        t.st3 = tr("Maximum limits of filler concentration");
-        t.st4 = tr("Formula with desired filler concentration");
+        t.st3 = QCoreApplication::translate("ConcentrationReport",
+                                            "Maximum limits of filler concentration");
+        t.st4 = QCoreApplication::translate("ConcentrationReport",
+                                            "Formula with desired filler concentration");
         break;
     case Additive::Aluminium:
-        t.st3 = tr("Maximum limits of aluminum concentration");
-        t.st4 = tr("Formula with desired aluminum concentration");
+        t.st3 = QCoreApplication::translate("ConcentrationReport",
+                                            "Maximum limits of aluminum concentration");
+        t.st4 = QCoreApplication::translate("ConcentrationReport",
+                                            "Formula with desired aluminum concentration");
         break;
     case Additive::Pearl:
-        t.st3 = tr("Maximum limits of pearl concentration");
-        t.st4 = tr("Formula with desired pearl concentration");
+        t.st3 = QCoreApplication::translate("ConcentrationReport",
+                                            "Maximum limits of pearl concentration");
+        t.st4 = QCoreApplication::translate("ConcentrationReport",
+                                            "Formula with desired pearl concentration");
         break;
     case Additive::AluminiumPearl:
-        t.st3 = tr("Maximum limits of aluminum plus pearl concentration");
-        t.st4 = tr("Formula with desired aluminum plus pearl concentration");
+        t.st3 = QCoreApplication::translate("ConcentrationReport",
+                                            "Maximum limits of aluminum plus pearl concentration");
+        t.st4 = QCoreApplication::translate(
+            "ConcentrationReport", "Formula with desired aluminum plus pearl concentration");
         break;
     }
     return t;
