@@ -17,9 +17,9 @@ draw() {
     convert -size "${w}x${h}" "xc:$bg" "${fontarg[@]}" -fill '#1f2d3a' -pointsize "$pt" \
         -gravity center -annotate +0+0 "$ch" "$out/${stem}_ch.gif"
 }
-title() { draw "$1" 270 44 15 '#d8e4ee' "$2" "$3"; }
-row() { draw "$1" 150 30 13 '#eef2f5' "$2" "$3"; }
-column() { draw "$1" 150 30 13 '#eef2f5' "$2" "$3"; }
+title() { draw "$1" 260 30 14 '#d8e4ee' "$2" "$3"; }
+row() { draw "$1" 110 26 11 '#eef2f5' "$2" "$3"; }
+column() { draw "$1" 130 26 11 '#eef2f5' "$2" "$3"; }
 
 # Titles beside the panels.
 title color "Color concentration" "色浓度"

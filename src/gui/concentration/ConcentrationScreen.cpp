@@ -186,14 +186,15 @@ QWidget *ConcentrationScreen::buildContainer(Container &c) {
     for (size_t i = 0; i < c.panels.size(); ++i) {
         Panel &p = c.panels[i];
         p.layout = &c.layout->panels[i];
-        const int row = static_cast<int>(i) % rows;
-        const int col = static_cast<int>(i) / rows * 3;
-        grid->addWidget(picture(w, p.layout->titleStem), row, col);
-        grid->addWidget(buildPanel(w, p), row, col + 1);
+        // Three panels a column, each under its title picture.
+        const int row = static_cast<int>(i) % rows * 2;
+        const int col = static_cast<int>(i) / rows * 2;
+        grid->addWidget(picture(w, p.layout->titleStem), row, col, 1, 2);
+        grid->addWidget(buildPanel(w, p), row + 1, col);
         p.report = new QPushButton(tr("Report"), w);
         p.report->setObjectName(p.layout->button);
         p.report->setEnabled(false);
-        grid->addWidget(p.report, row, col + 2);
+        grid->addWidget(p.report, row + 1, col + 1);
         const int index = static_cast<int>(i);
         connect(p.report, &QPushButton::clicked, this, [this, index] { reportPressed(index); });
     }
