@@ -1,4 +1,5 @@
 #include "concentration/ConcentrationReport.h"
+#include "concentration/LineConcentration.h"
 #include "concentration/Passes.h"
 #include "frame/Numeric.h"
 #include "frame/Session.h"
@@ -139,6 +140,7 @@ private slots:
     void metallicAluminiumPlusPearl();
     void zeroDivisors_data();
     void zeroDivisors();
+    void withoutCoefficients();
     void reportRows();
     void reportBatchTexts_data();
     void reportBatchTexts();
@@ -353,6 +355,27 @@ void TestConcentrationCalc::zeroDivisors() {
             QVERIFY(std::isfinite(box));
         QVERIFY(!desiredAmount(fp, k, a, 0.1, v));
     }
+}
+
+// A failed coefficient statement: the concentrations still show, no amount
+// is computed for a desired value.
+void TestConcentrationCalc::withoutCoefficients() {
+    Fixture fx(true);
+    Session session; // never connected: every statement fails
+    session.temp99 = fx.temp99;
+    session.print = fx.print;
+    session.run = fx.run;
+    session.tempSecondary.push_back(SeriesRow());
+    session.tempSecondary[0].hdresc = 0.5;
+    session.tempSecondary[0].hPuhd = 4;
+    session.currentSeries = 0;
+    LineConcentration model(*lineConfig("04"));
+    model.open(session, "04", "04A1", 1);
+    QVERIFY(model.coefficients().isEmpty());
+    QCOMPARE(model.tempData().size(), fx.temp99.size());
+    const PanelValues v = model.panel(Additive::Colour);
+    QCOMPARE(v.a11, 0.3171);
+    QVERIFY(!model.desired(Additive::Colour, 0.25, v));
 }
 
 void TestConcentrationCalc::reportRows() {

@@ -138,6 +138,7 @@ private slots:
     void reportPrints();
     void reportClickEndingARejectedEdit();
     void otherFinishPrintsNothing();
+    void enterPressesNoButton();
     void captionsAndPictures_data();
     void captionsAndPictures();
     void registered();
@@ -357,6 +358,20 @@ void TestConcentrationScreen::otherFinishPrintsNothing() {
 
     Harness fixed(0, 1, false);
     QVERIFY(!fixed.screen->findChild<QGroupBox *>("sm")->isEnabled());
+}
+
+void TestConcentrationScreen::enterPressesNoButton() {
+    Harness h(0, 1);
+    QVERIFY(h.show());
+    h.enter("C1/c1", 0.2, "C1/c3");
+    QDoubleSpinBox *box = h.desired("C1/c1");
+    box->setFocus();
+    QApplication::processEvents();
+    QTest::keyClick(box, Qt::Key_Return);
+    QTest::keyClick(box, Qt::Key_Enter, Qt::KeypadModifier);
+    QVERIFY(h.previews.isEmpty());
+    QVERIFY(h.screen->isVisible());
+    QVERIFY(h.report("C1", "cc13")->isEnabled());
 }
 
 void TestConcentrationScreen::captionsAndPictures_data() {

@@ -2,6 +2,7 @@
 
 #include "frame/Numeric.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace concentration {

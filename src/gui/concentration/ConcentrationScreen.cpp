@@ -135,6 +135,7 @@ ConcentrationScreen::ConcentrationScreen(Session &session, const ScreenRegistry 
     bottom->addStretch();
     auto *exitButton = new QPushButton(QStringLiteral("Exit"), this);
     exitButton->setObjectName(QStringLiteral("Command3"));
+    exitButton->setAutoDefault(false);
     bottom->addWidget(exitButton);
     root->addLayout(bottom);
     connect(exitButton, &QPushButton::clicked, this, [this] { finish(); });
@@ -194,6 +195,8 @@ QWidget *ConcentrationScreen::buildContainer(Container &c) {
         p.report = new QPushButton(tr("Report"), w);
         p.report->setObjectName(p.layout->button);
         p.report->setEnabled(false);
+        // Enter in a desired box must not press a button of the screen.
+        p.report->setAutoDefault(false);
         grid->addWidget(p.report, row + 1, col + 1);
         const int index = static_cast<int>(i);
         connect(p.report, &QPushButton::clicked, this, [this, index] { reportPressed(index); });
