@@ -128,6 +128,7 @@ struct Harness {
 class TestConcentrationScreen : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { QLocale::setDefault(QLocale::c()); }
     void init() { translation::apply(false); }
     void cleanup() { translation::apply(false); }
     void opening_data();
