@@ -4,13 +4,19 @@
 #include "catalogue/MaterialLists.h"
 #include "catalogue/PaintList.h"
 #include "catalogue/PaintLists.h"
+#include "concentration/ConcentrationScreen.h"
+#include "concentration/LineConcentration.h"
+#include "concentration/LineConfig.h"
 #include "formula/ChangeDialog.h"
 #include "formula/FormulaPicker.h"
 #include "formula/InputScreen.h"
 #include "formula/ReportScreen.h"
 #include "frame/ScreenRegistry.h"
 #include "frame/Session.h"
+#include "report/ReportData.h"
 #include "report/ReportDesigner.h"
+#include "report/ReportOutput.h"
+#include "report/SessionValues.h"
 
 void registerScreens(ScreenRegistry &screens, Session &session) {
     // change(line code, series code, finish): the new finish.
@@ -48,9 +54,6 @@ void registerScreens(ScreenRegistry &screens, Session &session) {
             return QVariant();
         });
     }
-    // The catalogue lists and the report designer register here as they are
-    // built.
-
     // The formula input screen: line code, series code, finish.
     screens.add(QStringLiteral("input1"),
                 [&session, &screens](QWidget *parent, const QVariantList &args) {
@@ -66,4 +69,24 @@ void registerScreens(ScreenRegistry &screens, Session &session) {
         picker.run();
         return picker.picked();
     });
+    // Print preview of the report rows `Print` with a named layout, fed with
+    // the session values of the moment it opens (the concentration reports).
+    screens.add(
+        QStringLiteral("print_preview"), [&session](QWidget *parent, const QVariantList &args) {
+            report::ReportData data{report::rowsOf(session.print), report::sessionValues(session)};
+            return QVariant(report::showLayout(args.value(0).toString(), data, parent));
+        });
+    // Concentration correction of lines 04, 05, 07 and 08: line code, series
+    // code, series name, finish, product name.
+    for (const concentration::LineConfig &line : concentration::lineConfigs()) {
+        const concentration::LineConfig *config = &line;
+        screens.add(
+            line.screen, [&session, &screens, config](QWidget *parent, const QVariantList &args) {
+                ConcentrationScreen screen(
+                    session, screens, concentration::standardLayout(), config->finishSelectable,
+                    std::make_unique<concentration::LineConcentration>(*config), args, parent);
+                screen.run();
+                return QVariant();
+            });
+    }
 }

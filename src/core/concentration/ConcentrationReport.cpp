@@ -1,0 +1,158 @@
+#include "ConcentrationReport.h"
+
+#include "frame/Numeric.h"
+#include "frame/Session.h"
+
+#include <QCoreApplication>
+
+namespace concentration {
+
+namespace {
+
+// A number with four decimals in 12 characters, trimmed (500 -> 500.0000).
+QString fourDecimals(double v) {
+    return num::fixed(v, 12, 4).trimmed();
+}
+
+struct Unit {
+    const char *name;
+    double factor;
+};
+// The factors of lb and oz are the program's own ten-decimal values.
+constexpr Unit units[] = {
+    {"kg", 1}, {"g", 0.001}, {"metric ton", 1000}, {"lb", 0.4535929094}, {"oz", 0.0283495568}};
+
+} // namespace
+
+QString unitName(int unit) {
+    if (unit < 1 || unit > 5)
+        unit = 1;
+    return QString::fromLatin1(units[unit - 1].name);
+}
+
+double unitFactor(int unit) {
+    if (unit < 1 || unit > 5)
+        unit = 1;
+    return units[unit - 1].factor;
+}
+
+ReportTitles reportTitles(Additive additive) {
+    ReportTitles t;
+    t.st1 = QCoreApplication::translate("ConcentrationReport", "Inputted formula");
+    t.st2 = QCoreApplication::translate("ConcentrationReport", "Adjusted formula");
+    switch (additive) {
+    case Additive::Colour:
+        t.st3 = QCoreApplication::translate("ConcentrationReport",
+                                            "Maximum limits of color concentration");
+        t.st4 = QCoreApplication::translate("ConcentrationReport",
+                                            "Formula with desired color concentration");
+        break;
+    case Additive::Matting:
+        t.st3 = QCoreApplication::translate("ConcentrationReport",
+                                            "Maximum limits of matting agent concentration");
+        t.st4 = QCoreApplication::translate("ConcentrationReport",
+                                            "Formula with desired matting agent concentration");
+        break;
+    case Additive::Filler:
+        t.st3 = QCoreApplication::translate("ConcentrationReport",
+                                            "Maximum limits of filler concentration");
+        t.st4 = QCoreApplication::translate("ConcentrationReport",
+                                            "Formula with desired filler concentration");
+        break;
+    case Additive::Aluminium:
+        t.st3 = QCoreApplication::translate("ConcentrationReport",
+                                            "Maximum limits of aluminum concentration");
+        t.st4 = QCoreApplication::translate("ConcentrationReport",
+                                            "Formula with desired aluminum concentration");
+        break;
+    case Additive::Pearl:
+        t.st3 = QCoreApplication::translate("ConcentrationReport",
+                                            "Maximum limits of pearl concentration");
+        t.st4 = QCoreApplication::translate("ConcentrationReport",
+                                            "Formula with desired pearl concentration");
+        break;
+    case Additive::AluminiumPearl:
+        t.st3 = QCoreApplication::translate("ConcentrationReport",
+                                            "Maximum limits of aluminum plus pearl concentration");
+        t.st4 = QCoreApplication::translate(
+            "ConcentrationReport", "Formula with desired aluminum plus pearl concentration");
+        break;
+    }
+    return t;
+}
+
+Report buildReport(const std::vector<ConcentrationRow> &tempData, int finish, double newar,
+                   double maxar, const ReportTitles &titles) {
+    Report rep;
+    ReportValues &v = rep.values;
+    for (const ConcentrationRow &row : tempData)
+        v.total += row.ndata;
+    int unit = 1;
+    double unitvalue = 0;
+    if (!tempData.empty()) {
+        v.autoOption = tempData.front().autoOption;
+        unit = tempData.front().unit;
+        unitvalue = tempData.front().unitvalue;
+    }
+    v.publicsm = finish == 1 ? QStringLiteral("Solid") : QStringLiteral("Metallic");
+    if (v.autoOption == 1) {
+        v.wei = fourDecimals(v.total) + QStringLiteral("kg");
+        v.www = QStringLiteral(" kg");
+        v.tranval = 1;
+    } else {
+        v.www = unitName(unit);
+        v.wei = fourDecimals(unitvalue) + QLatin1Char(' ') + v.www;
+        v.tranval = unitFactor(unit);
+    }
+
+    const QLatin1String resinRole(finish == 1 ? "AR" : "KA");
+    const auto add = [&](int n, const QString &title, const ConcentrationRow &row, double data) {
+        PrintRow p;
+        p.rtitle = title;
+        p.n = n;
+        p.code = row.code;
+        p.name = row.proname;
+        p.data = data;
+        p.price = num::r4(row.price * v.tranval);
+        p.amount = num::r4(p.price * data);
+        rep.rows.push_back(p);
+    };
+    for (const ConcentrationRow &row : tempData)
+        if (row.ndata != 0)
+            add(1, titles.st1, row, row.ndata);
+    for (const ConcentrationRow &row : tempData)
+        if (row.output != 0)
+            add(2, titles.st2, row, row.output);
+    for (int group : {3, 4}) {
+        for (const ConcentrationRow &row : tempData) {
+            const bool resin = row.category.startsWith(resinRole);
+            if (resin)
+                add(group, group == 3 ? titles.st3 : titles.st4, row, group == 3 ? maxar : newar);
+            else if (row.output != 0)
+                add(group, group == 3 ? titles.st3 : titles.st4, row, row.output);
+        }
+    }
+    return rep;
+}
+
+void applyReport(Session &session, const Report &report, const ReportTitles &titles) {
+    session.print = report.rows;
+    RunValues &run = session.run;
+    run.st1 = titles.st1;
+    run.st2 = titles.st2;
+    run.st3 = titles.st3;
+    run.st4 = titles.st4;
+    run.total = report.values.total;
+    run.autoOption = report.values.autoOption;
+    run.publicsm = report.values.publicsm;
+    run.wei = report.values.wei;
+    run.www = report.values.www;
+    run.tranval = report.values.tranval;
+}
+
+QString layoutName(const Session &session) {
+    return session.chinese() ? QStringLiteral("Concentration_CH")
+                             : QStringLiteral("Concentration_EN");
+}
+
+} // namespace concentration

@@ -1,0 +1,60 @@
+#include "LineConfig.h"
+
+namespace concentration {
+
+const std::vector<LineConfig> &lineConfigs() {
+    static const std::vector<LineConfig> lines = [] {
+        const auto list = [](std::initializer_list<const char *> codes) {
+            QStringList out;
+            for (const char *c : codes)
+                out << QString::fromLatin1(c);
+            return out;
+        };
+        std::vector<LineConfig> l;
+        l.push_back({QStringLiteral("04"),
+                     QStringLiteral("density04"),
+                     Variant::CuringAgent,
+                     SeriesRatio::Pu,
+                     true,
+                     {list({"AHP", "BHP", "HP"}), list({"SPH1", "SPH2", "SPH3"}),
+                      list({"PH1", "PH2", "PH3"})},
+                     list({"SPH1", "SPH2", "SPH3"}),
+                     list({"PH1", "PH2", "PH3"})});
+        l.push_back({QStringLiteral("05"),
+                     QStringLiteral("density05"),
+                     Variant::ResinOnly,
+                     SeriesRatio::Pu,
+                     false,
+                     {list({"A1", "BA", "KA1", "KBA"})},
+                     list({"A1", "BA"}),
+                     list({"KA1", "KBA"})});
+        l.push_back({QStringLiteral("07"),
+                     QStringLiteral("density07"),
+                     Variant::ThirdResin,
+                     SeriesRatio::Pu,
+                     false,
+                     {list({"SPPU1", "SPPU2", "SPPU3", "SPPU4", "SPPU5"}),
+                      list({"PPU1", "PPU2", "PPU3", "PPU4", "PPU5"})},
+                     list({"SPPU1", "SPPU2", "SPPU3", "SPPU4", "SPPU5"}),
+                     list({"PPU1", "PPU2", "PPU3", "PPU4", "PPU5"})});
+        l.push_back({QStringLiteral("08"),
+                     QStringLiteral("density08"),
+                     Variant::CuringAgent,
+                     SeriesRatio::Ep,
+                     true,
+                     {list({"SEP1", "SEP2", "SEP3"}), list({"EH1", "EH2", "EH3"})},
+                     list({"SEP1", "SEP2", "SEP3"}),
+                     list({"EH1", "EH2", "EH3"})});
+        return l;
+    }();
+    return lines;
+}
+
+const LineConfig *lineConfig(const QString &mno) {
+    for (const LineConfig &l : lineConfigs())
+        if (l.mno == mno)
+            return &l;
+    return nullptr;
+}
+
+} // namespace concentration

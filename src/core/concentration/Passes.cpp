@@ -1,0 +1,333 @@
+#include "Passes.h"
+
+#include "frame/Numeric.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace concentration {
+
+namespace {
+
+bool starts(const QString &category, const char *prefix) {
+    return category.startsWith(QLatin1String(prefix));
+}
+
+int firstWithCode(const std::vector<ConcentrationRow> &rows, const QString &code) {
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (formula::sameKey(rows[i].code, code))
+            return static_cast<int>(i);
+    return -1;
+}
+
+// X1 (raw materials) and X2 (pastes) of a panel.
+double rawPart(const Sums &s, Additive a) {
+    switch (a) {
+    case Additive::Colour:
+        return s.c;
+    case Additive::Matting:
+        return s.ma;
+    case Additive::Filler:
+        return s.f;
+    case Additive::Aluminium:
+        return s.al;
+    case Additive::Pearl:
+        return s.pr;
+    case Additive::AluminiumPearl:
+        return s.al + s.pr;
+    }
+    return 0;
+}
+
+double pastePart(const Sums &s, Additive a) {
+    switch (a) {
+    case Additive::Colour:
+        return s.paCsp;
+    case Additive::Matting:
+        return s.paMasp;
+    case Additive::Filler:
+        return s.paFsp;
+    case Additive::Aluminium:
+        return s.paSisp;
+    case Additive::Pearl:
+        return s.paPrsp;
+    case Additive::AluminiumPearl:
+        return s.paSisp + s.paPrsp;
+    }
+    return 0;
+}
+
+// R4(x / d), or 0 when the divisor is missing or 0.
+double concentrationOf(double x, const std::optional<double> &d) {
+    if (!d || *d == 0)
+        return 0;
+    const double v = num::r4(x / *d);
+    return std::isfinite(v) ? v : 0;
+}
+
+} // namespace
+
+std::vector<ConcentrationRow> fillTempData(const std::vector<FormulaRow> &temp99,
+                                           const RunValues &run) {
+    std::vector<ConcentrationRow> out;
+    out.reserve(temp99.size());
+    for (const FormulaRow &f : temp99) {
+        ConcentrationRow r;
+        r.nar = run.pub.nar;
+        r.nbs = run.pub.nbs;
+        r.nw = run.pub.nw;
+        r.sr = run.pub.sr;
+        r.nka = run.pub.nka;
+        r.nkb = run.pub.nkb;
+        r.nkc = run.pub.nkc;
+        r.r = run.pub.r;
+        r.autoOption = run.autoOption;
+        r.unit = run.unit;
+        r.unitvalue = run.unitvalue;
+        r.code = f.code;
+        r.proname = f.name;
+        r.data = f.data;
+        r.ndata = f.ndata;
+        r.output = f.output;
+        r.category = f.category;
+        r.c = f.c;
+        r.alsp = f.alsp;
+        r.f = f.F;
+        r.ma = f.ma;
+        r.re = f.re;
+        r.resc = f.resc;
+        r.csp = f.csp;
+        r.sisp = f.sisp;
+        r.prsp = f.prsp;
+        r.masp = f.masp;
+        r.fsp = f.fsp;
+        r.paResc = f.paResc;
+        r.price = f.price;
+        r.hd = f.hd;
+        out.push_back(r);
+    }
+    return out;
+}
+
+FirstPass firstPass(Variant variant, SeriesRatio ratio, const PassInput &in) {
+    FirstPass fp;
+    fp.solid = in.solid;
+    fp.variant = variant;
+    const bool solid = in.solid;
+    const char *mainRole = solid ? "AR" : "KA";
+    const char *secondRole = solid ? "BS" : "KB";
+    const char *thirdRole = solid ? "CT" : "KC";
+    const std::vector<ConcentrationRow> &data = *in.tempData;
+
+    // Special solvent and limit, from the first row; a Custom batch scales the
+    // limit, which the adjustment run hands on unscaled.
+    if (!data.empty()) {
+        const ConcentrationRow &first = data.front();
+        fp.nw = std::max(0.0, first.nw);
+        fp.limit = std::max(0.0, solid ? first.sr : first.r);
+        fp.shownMain = solid ? first.nar : first.nka;
+    }
+    if (in.autoOption != 1) {
+        if (in.total == 0) {
+            fp.limit = 0;
+            fp.limitKnown = false;
+        } else {
+            fp.limit = num::r4(fp.limit * in.unitvalue / in.total);
+        }
+    }
+
+    // Resin factors from the working formula, so a resin absent from the
+    // adjusted formula still has its factor for the binder at the limit.
+    bool seenMain = false, seenSecond = false, seenThird = false;
+    for (const FormulaRow &row : *in.temp99) {
+        if (!seenMain && starts(row.category, mainRole)) {
+            seenMain = true;
+            fp.mainResc = row.resc;
+            fp.mainHd = row.hd;
+        }
+        if (!seenSecond && starts(row.category, secondRole)) {
+            seenSecond = true;
+            fp.secondResc = row.resc;
+        }
+        if (variant == Variant::ThirdResin && !seenThird && starts(row.category, thirdRole)) {
+            seenThird = true;
+            fp.thirdResc = row.resc;
+        }
+    }
+    fp.hasMainRow = seenMain;
+
+    // The adjusted formula, row by row of the report's group 3.
+    Sums &s = fp.sums;
+    const FormulaResults &pub = in.pub;
+    for (const PrintRow &pr : *in.print) {
+        if (pr.n != 3)
+            continue;
+        const int i = firstWithCode(data, pr.code);
+        if (i < 0)
+            continue;
+        const ConcentrationRow &row = data[static_cast<size_t>(i)];
+        const QString &cat = row.category;
+        const double q = pr.data;
+        if (starts(cat, mainRole)) {
+            fp.mainResc = row.resc;
+            fp.main = solid ? pub.nar : pub.nka;
+            if (variant == Variant::ThirdResin)
+                fp.mainHd = row.hd;
+        } else if (starts(cat, secondRole)) {
+            fp.secondResc = row.resc;
+            fp.second = solid ? pub.nbs : pub.nkb;
+        } else if (variant == Variant::ThirdResin && starts(cat, thirdRole)) {
+            fp.thirdResc = row.resc;
+            fp.third = solid ? pub.nct : pub.nkc;
+        } else if (variant == Variant::ResinOnly && !solid && starts(cat, "KC")) {
+            // Line 05 leaves the third Metallic resin out of every sum.
+        } else if (starts(cat, "W")) {
+            // The special solvent enters through nw.
+        } else if (starts(cat, "PA")) {
+            s.pa += q;
+            s.paCsp += num::r7(q * row.csp);
+            s.paMasp += num::r7(q * row.masp);
+            s.paFsp += num::r7(q * row.fsp);
+            s.paResc += num::r7(q * row.paResc);
+            if (!solid) {
+                s.paPrsp += num::r7(q * row.prsp);
+                s.paSisp += num::r7(q * row.sisp);
+            }
+        } else {
+            if (starts(cat, "MATTING AGENT"))
+                s.ma += num::r7(q * row.ma);
+            else if (starts(cat, "FILLER"))
+                s.f += num::r7(q * row.f);
+            else if (!solid && starts(cat, "ALUMINUM PASTE"))
+                s.al += num::r7(q * row.alsp);
+            else if (!solid && starts(cat, "PEARL"))
+                s.pr += num::r7(q * row.prsp);
+            s.c += num::r7(q * row.c);
+            s.y += num::r7(q * row.resc);
+            s.p += q;
+        }
+    }
+
+    const double A = fp.main, B = fp.second, B3 = fp.third, L = fp.limit;
+    const double ra = fp.mainResc, rb = fp.secondResc, rc = fp.thirdResc;
+    switch (variant) {
+    case Variant::CuringAgent: {
+        const double H = ratio == SeriesRatio::Pu ? in.hPuhd : in.ephd;
+        if (H == 0)
+            break;
+        const double hr = in.hdresc;
+        fp.ccc2 = num::r7(s.y + A * ra + B * rb + ((A + B + fp.nw + s.p) / H) * hr + s.paResc +
+                          (s.pa / H) * hr);
+        fp.ddd2 = num::r7(s.y + B * rb + ((B + fp.nw + s.p) / H) * hr + L * ra + (L / H) * hr +
+                          s.paResc + (s.pa / H) * hr);
+        break;
+    }
+    case Variant::ResinOnly:
+        fp.ccc2 = num::r7(s.y + A * ra + B * rb + s.paResc);
+        fp.ddd2 = num::r7(s.y + B * rb + L * ra + s.paResc);
+        break;
+    case Variant::ThirdResin: {
+        const double hd = fp.mainHd, pu = in.hPuhd, hr = in.hdresc;
+        if (hd == 0 || pu == 0)
+            break;
+        fp.ccc2 = num::r7(s.y + A * ra + B * rb + B3 * rc + ((A + B + B3 + fp.nw + s.p) / hd) * hr +
+                          s.paResc + (s.pa / pu) * hr);
+        fp.ddd2 = num::r7(B3 * rc + s.y + B * rb + ((B + fp.nw + s.p + B3) / hd) * hr + L * ra +
+                          (L / hd) * hr + s.paResc + (s.pa / pu) * hr);
+        break;
+    }
+    }
+    return fp;
+}
+
+double additiveContent(const Sums &sums, Additive additive) {
+    return rawPart(sums, additive) + pastePart(sums, additive);
+}
+
+PanelValues panelValues(const FirstPass &pass, Additive additive) {
+    const double x = rawPart(pass.sums, additive) + pastePart(pass.sums, additive);
+    PanelValues v;
+    v.a11 = concentrationOf(x, pass.ccc2);
+    v.a12 = concentrationOf(x, pass.ddd2);
+    v.a21 = pass.shownMain;
+    v.a22 = pass.limit;
+    return v;
+}
+
+bool solvable(const FirstPass &pass, const std::vector<std::optional<double>> &k) {
+    if (!pass.ccc2 || !pass.ddd2 || *pass.ccc2 == 0 || *pass.ddd2 == 0)
+        return false;
+    if (!pass.hasMainRow || !pass.limitKnown)
+        return false;
+    for (const auto &v : k)
+        if (!v || !std::isfinite(*v))
+            return false;
+    return !k.empty();
+}
+
+std::optional<double> amountFor(const FirstPass &pass, const std::vector<double> &k,
+                                Additive additive, double t) {
+    if (t == 0)
+        return 0.0;
+    const Sums &s = pass.sums;
+    const double B = pass.second;
+    double r = 0;
+    switch (pass.variant) {
+    case Variant::CuringAgent:
+    case Variant::ThirdResin: {
+        const size_t need = pass.variant == Variant::CuringAgent ? 3 : 5;
+        if (k.size() < need)
+            return std::nullopt;
+        double additiveTerm;
+        if (additive == Additive::AluminiumPearl)
+            additiveTerm = k[0] * (s.al / t) + k[0] * (s.pr / t) + k[0] * (s.paSisp / t) +
+                           k[0] * (s.paPrsp / t);
+        else
+            additiveTerm = k[0] * (rawPart(s, additive) / t) + k[0] * (pastePart(s, additive) / t);
+        if (pass.variant == Variant::CuringAgent)
+            r = additiveTerm - k[0] * s.y - k[1] * B - k[2] * (pass.nw + s.p) - k[0] * s.paResc -
+                k[2] * s.pa;
+        else
+            r = additiveTerm - k[0] * s.y - k[1] * B - k[2] * pass.third - k[3] * (pass.nw + s.p) -
+                k[0] * s.paResc - k[4] * s.pa;
+        break;
+    }
+    case Variant::ResinOnly: {
+        if (k.size() < 2)
+            return std::nullopt;
+        const double x = additive == Additive::AluminiumPearl
+                             ? s.al + s.paSisp + s.pr + s.paPrsp
+                             : rawPart(s, additive) + pastePart(s, additive);
+        r = k[0] * (x / t) - k[0] * s.y - k[1] * B - k[0] * s.paResc;
+        break;
+    }
+    }
+    if (!std::isfinite(r))
+        return std::nullopt;
+    const double rounded = num::r4(r);
+    if (!std::isfinite(rounded))
+        return std::nullopt;
+    return rounded;
+}
+
+std::optional<double> desiredAmount(const FirstPass &pass,
+                                    const std::vector<std::optional<double>> &k, Additive additive,
+                                    double t, const PanelValues &boxes) {
+    if (!solvable(pass, k))
+        return std::nullopt;
+    if (num::equal(t, 0))
+        return 0.0;
+    std::vector<double> values;
+    for (const auto &v : k)
+        values.push_back(*v);
+    std::optional<double> r = amountFor(pass, values, additive, t);
+    if (!r)
+        return std::nullopt;
+    if (num::equal(t, boxes.a11))
+        r = boxes.a21;
+    if (num::equal(t, boxes.a12))
+        r = boxes.a22;
+    return r;
+}
+
+} // namespace concentration

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "Additive.h"
+#include "ConcentrationRow.h"
+#include "LineConfig.h"
+
+#include "formula/ReportRows.h"
+#include "formula/RunValues.h"
+#include "formula/WorkingFormula.h"
+
+#include <optional>
+#include <vector>
+
+// The two passes of the concentration screens of lines 04, 05, 07 and 08.
+//
+// The first pass sums the adjusted formula by ingredient kind and forms the
+// binders; the second turns a desired concentration into a main-resin amount.
+// Both are pure: rows and values in, values out.
+namespace concentration {
+
+// `temp_data`: one row per `temp99` row, in its order, each carrying the
+// batch-scaled results and the batch options.
+std::vector<ConcentrationRow> fillTempData(const std::vector<FormulaRow> &temp99,
+                                           const RunValues &run);
+
+// What the first pass reads.
+struct PassInput {
+    bool solid = true;
+    const std::vector<FormulaRow> *temp99 = nullptr;
+    const std::vector<ConcentrationRow> *tempData = nullptr;
+    const std::vector<PrintRow> *print = nullptr; // group 3 rows are read
+    FormulaResults pub;                           // the batch-scaled results (pubnar ... pubr)
+    int autoOption = 1;
+    double unitvalue = 0;
+    double total = 0;
+    // Of the chosen series: the curing agent's resin-solids factor, the PU
+    // ratio and the EP ratio.
+    double hdresc = 0;
+    double hPuhd = 0;
+    double ephd = 0;
+};
+
+// Additive contents and quantities of the adjusted formula.
+struct Sums {
+    double c = 0, y = 0, p = 0, ma = 0, f = 0, al = 0, pr = 0;
+    double pa = 0, paCsp = 0, paMasp = 0, paFsp = 0, paResc = 0, paSisp = 0, paPrsp = 0;
+};
+
+// The calculation values the first pass leaves for the second.
+struct FirstPass {
+    bool solid = true;
+    Variant variant = Variant::CuringAgent;
+    double nw = 0;        // special solvent, never negative
+    double limit = 0;     // sr / r in the batch scale
+    double shownMain = 0; // a21: the main resin's adjusted amount (batch scale)
+    double main = 0;      // nar / nka when the resin is in the adjusted formula
+    double second = 0;    // nbs / nkb
+    double third = 0;     // nct / nkc (line 07)
+    double mainResc = 0, secondResc = 0, thirdResc = 0;
+    double mainHd = 0; // line 07
+    bool hasMainRow = false;
+    Sums sums;
+    // The binders; nothing when a curing-agent ratio they divide by is 0.
+    std::optional<double> ccc2;
+    std::optional<double> ddd2;
+    bool limitKnown = true; // false for a Custom batch over a total of 0
+};
+
+FirstPass firstPass(Variant variant, SeriesRatio ratio, const PassInput &in);
+
+// The boxes of one panel that the first pass fills.
+struct PanelValues {
+    double a11 = 0; // original concentration
+    double a12 = 0; // maximum limit
+    double a21 = 0; // main resin, adjusted formula
+    double a22 = 0; // main resin at its limit
+};
+
+PanelValues panelValues(const FirstPass &pass, Additive additive);
+
+// A panel's additive content X1 + X2 (raw materials plus pastes).
+double additiveContent(const Sums &sums, Additive additive);
+
+// Whether a desired concentration can be turned into an amount at all: the
+// binders exist and are not 0, the formula has a main resin, the limit is
+// known and every coefficient of the finish came back.
+bool solvable(const FirstPass &pass, const std::vector<std::optional<double>> &k);
+
+// The main-resin amount for a desired concentration `t` by the line's
+// formula, without the exact-match rule. Nothing when it cannot be computed.
+std::optional<double> amountFor(const FirstPass &pass, const std::vector<double> &k,
+                                Additive additive, double t);
+
+// The second pass for one panel: 0 for a desired 0, the formula otherwise,
+// then the exact matches (original gives a21, then limit gives a22). Nothing
+// when the panel cannot be solved, which the screen shows as 0 with Report
+// disabled.
+std::optional<double> desiredAmount(const FirstPass &pass,
+                                    const std::vector<std::optional<double>> &k, Additive additive,
+                                    double t, const PanelValues &boxes);
+
+} // namespace concentration

@@ -1,0 +1,339 @@
+#include "ConcentrationScreen.h"
+
+#include "frame/MessageDialogs.h"
+#include "frame/Numeric.h"
+#include "frame/ScreenRegistry.h"
+#include "frame/Session.h"
+
+#include "concentration/ConcentrationReport.h"
+
+#include <QAbstractSpinBox>
+#include <QButtonGroup>
+#include <QCoreApplication>
+#include <QDoubleSpinBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using concentration::Additive;
+
+namespace {
+
+// The over-limit message of a panel: English line 2 begins with the limit's
+// abbreviation; the Chinese texts are per concentration.
+struct Text {
+    const char *source;
+    const char *comment; // tells the Chinese texts of one English source apart
+};
+struct LimitMessage {
+    Additive additive;
+    Text line1;
+    const char *line2;
+};
+const LimitMessage limitMessages[] = {
+    {Additive::Colour,
+     QT_TRANSLATE_NOOP3("ConcentrationScreen", "The concentration inputted is", "colour"),
+     QT_TRANSLATE_NOOP("ConcentrationScreen", "greater than LCC ")},
+    {Additive::Matting,
+     QT_TRANSLATE_NOOP3("ConcentrationScreen", "The concentration inputted is", "matting agent"),
+     QT_TRANSLATE_NOOP("ConcentrationScreen", "greater than LMAC ")},
+    {Additive::Filler,
+     QT_TRANSLATE_NOOP3("ConcentrationScreen", "The concentration inputted is", "filler"),
+     QT_TRANSLATE_NOOP("ConcentrationScreen", "greater than LFC ")},
+    {Additive::Aluminium,
+     QT_TRANSLATE_NOOP3("ConcentrationScreen", "The concentration inputted is", "aluminium"),
+     QT_TRANSLATE_NOOP("ConcentrationScreen", "greater than LALC ")},
+    {Additive::Pearl,
+     QT_TRANSLATE_NOOP3("ConcentrationScreen", "The concentration inputted is", "pearl"),
+     QT_TRANSLATE_NOOP("ConcentrationScreen", "greater than LPRC ")},
+    {Additive::AluminiumPearl,
+     QT_TRANSLATE_NOOP3("ConcentrationScreen", "The concentration inputted is",
+                        "aluminium plus pearl"),
+     QT_TRANSLATE_NOOP("ConcentrationScreen", "greater than LAPC ")},
+};
+
+const LimitMessage &limitMessage(Additive a) {
+    for (const LimitMessage &m : limitMessages)
+        if (m.additive == a)
+            return m;
+    return limitMessages[0];
+}
+
+QString fourDecimals(double v) {
+    return num::fixed(v, 12, 4).trimmed();
+}
+
+} // namespace
+
+ConcentrationScreen::ConcentrationScreen(Session &session, const ScreenRegistry &screens,
+                                         ScreenLayout layout, bool finishSelectable,
+                                         std::unique_ptr<concentration::ConcentrationModel> model,
+                                         const QVariantList &args, QWidget *parent)
+    : Screen(parent), session_(session), screens_(screens), layout_(std::move(layout)),
+      model_(std::move(model)) {
+    setWindowTitle(QString());
+    const QString mno = args.value(0).toString();
+    const QString sno = args.value(1).toString();
+    const QString sname = args.value(2).toString();
+    const int opening = args.value(3).toInt() == 1 ? 1 : 2;
+    const QString product = args.value(4).toString();
+
+    auto *root = new QVBoxLayout(this);
+    auto *top = new QHBoxLayout;
+    root->addLayout(top);
+    auto *mnoBox = new QLineEdit(mno, this);
+    mnoBox->setObjectName(QStringLiteral("mno"));
+    mnoBox->hide();
+    auto *snoBox = new QLineEdit(sno, this);
+    snoBox->setObjectName(QStringLiteral("sno"));
+    snoBox->hide();
+    auto *snameBox = new QLineEdit(sname, this);
+    snameBox->setObjectName(QStringLiteral("sname"));
+    snameBox->setReadOnly(true);
+    snameBox->setFocusPolicy(Qt::NoFocus);
+    top->addWidget(snameBox, 2);
+    auto *formulaBox = new QLineEdit(product, this);
+    formulaBox->setObjectName(QStringLiteral("formula"));
+    formulaBox->setReadOnly(true);
+    formulaBox->setFocusPolicy(Qt::NoFocus);
+    top->addWidget(formulaBox, 2);
+
+    auto *smBox = new QGroupBox(this);
+    smBox->setObjectName(QStringLiteral("sm"));
+    auto *smLayout = new QHBoxLayout(smBox);
+    sm_ = new QButtonGroup(smBox);
+    // The finish captions read the same in every language.
+    auto *solid = new QRadioButton(QStringLiteral("Solid"), smBox);
+    solid->setObjectName(QStringLiteral("Option1"));
+    auto *metallic = new QRadioButton(QStringLiteral("Metallic"), smBox);
+    metallic->setObjectName(QStringLiteral("Option2"));
+    sm_->addButton(solid, 1);
+    sm_->addButton(metallic, 2);
+    smLayout->addWidget(solid);
+    smLayout->addWidget(metallic);
+    sm_->button(opening)->setChecked(true);
+    smBox->setEnabled(finishSelectable);
+    top->addWidget(smBox, 1);
+
+    containers_.resize(layout_.containers.size());
+    for (size_t i = 0; i < layout_.containers.size(); ++i) {
+        containers_[i].layout = &layout_.containers[i];
+        root->addWidget(buildContainer(containers_[i]), 1);
+        if (layout_.containers[i].solid == (opening == 1))
+            computed_ = static_cast<int>(i);
+    }
+
+    auto *bottom = new QHBoxLayout;
+    bottom->addStretch();
+    auto *exitButton = new QPushButton(QStringLiteral("Exit"), this);
+    exitButton->setObjectName(QStringLiteral("Command3"));
+    exitButton->setAutoDefault(false);
+    bottom->addWidget(exitButton);
+    root->addLayout(bottom);
+    connect(exitButton, &QPushButton::clicked, this, [this] { finish(); });
+
+    connect(sm_, &QButtonGroup::idClicked, this, [this](int id) { showFinish(id); });
+    showFinish(opening);
+
+    // The other finish's container keeps its zeros: nothing was computed for it.
+    for (size_t i = 0; i < containers_.size(); ++i) {
+        if (static_cast<int>(i) == computed_)
+            continue;
+        for (Panel &p : containers_[i].panels) {
+            p.a13->setEnabled(false);
+            p.report->setEnabled(false);
+        }
+    }
+
+    model_->open(session_, mno, sno, opening);
+    for (Panel &p : containers_[static_cast<size_t>(computed_)].panels) {
+        p.values = model_->panel(p.layout->additive);
+        setNumber(p.a11, p.values.a11);
+        setNumber(p.a12, p.values.a12);
+        setNumber(p.a21, p.values.a21);
+        setNumber(p.a22, p.values.a22);
+    }
+    process1();
+}
+
+ConcentrationScreen::~ConcentrationScreen() = default;
+
+QLabel *ConcentrationScreen::picture(QWidget *parent, const QString &stem) {
+    // Language 0 shows the English drawings; any other value the Chinese ones.
+    const bool english = session_.language.value_or(0) == 0;
+    const QString file = stem + (english ? QStringLiteral("_en.gif") : QStringLiteral("_ch.gif"));
+    auto *label = new QLabel(parent);
+    label->setObjectName(stem);
+    label->setProperty("file", file);
+    label->setPixmap(QPixmap(QStringLiteral(":/adjust/images/") + file));
+    return label;
+}
+
+QWidget *ConcentrationScreen::buildContainer(Container &c) {
+    auto *w = new QFrame(this);
+    w->setObjectName(c.layout->name);
+    c.widget = w;
+    auto *grid = new QGridLayout(w);
+    const int rows = 3;
+    c.panels.resize(c.layout->panels.size());
+    for (size_t i = 0; i < c.panels.size(); ++i) {
+        Panel &p = c.panels[i];
+        p.layout = &c.layout->panels[i];
+        // Three panels a column, each under its title picture.
+        const int row = static_cast<int>(i) % rows * 2;
+        const int col = static_cast<int>(i) / rows * 2;
+        grid->addWidget(picture(w, p.layout->titleStem), row, col, 1, 2);
+        grid->addWidget(buildPanel(w, p), row + 1, col);
+        p.report = new QPushButton(tr("Report"), w);
+        p.report->setObjectName(p.layout->button);
+        p.report->setEnabled(false);
+        // Enter in a desired box must not press a button of the screen.
+        p.report->setAutoDefault(false);
+        grid->addWidget(p.report, row + 1, col + 1);
+        const int index = static_cast<int>(i);
+        connect(p.report, &QPushButton::clicked, this, [this, index] { reportPressed(index); });
+    }
+    return w;
+}
+
+QWidget *ConcentrationScreen::buildPanel(QWidget *container, Panel &p) {
+    auto *w = new QFrame(container);
+    w->setObjectName(p.layout->panel);
+    w->setFrameShape(QFrame::Box);
+    p.widget = w;
+    auto *grid = new QGridLayout(w);
+    for (int i = 0; i < p.layout->columns.size(); ++i)
+        grid->addWidget(picture(w, p.layout->columns.at(i)), 0, i + 1);
+    grid->addWidget(picture(w, p.layout->rowStem), 1, 0);
+    grid->addWidget(picture(w, p.layout->resinStem), 2, 0);
+    const auto shown = [w](const char *name) {
+        auto *box = new QLineEdit(w);
+        box->setObjectName(QString::fromLatin1(name));
+        box->setReadOnly(true);
+        box->setFocusPolicy(Qt::NoFocus);
+        box->setAlignment(Qt::AlignRight);
+        box->setText(QStringLiteral("0.0000"));
+        return box;
+    };
+    p.a11 = shown("a11");
+    p.a12 = shown("a12");
+    p.a21 = shown("a21");
+    p.a22 = shown("a22");
+    p.a23 = shown("a23");
+    p.a13 = new QDoubleSpinBox(w);
+    p.a13->setObjectName(QStringLiteral("a13"));
+    // "99,999.9999": five places before the point, a sign may be typed.
+    p.a13->setLocale(QLocale::c());
+    p.a13->setDecimals(4);
+    p.a13->setRange(-99999.9999, 99999.9999);
+    p.a13->setGroupSeparatorShown(true);
+    p.a13->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    p.a13->setAlignment(Qt::AlignRight);
+    p.a13->setValue(0);
+    p.a13->installEventFilter(this);
+    grid->addWidget(p.a11, 1, 1);
+    grid->addWidget(p.a12, 1, 2);
+    grid->addWidget(p.a13, 1, 3);
+    grid->addWidget(p.a21, 2, 1);
+    grid->addWidget(p.a22, 2, 2);
+    grid->addWidget(p.a23, 2, 3);
+    return w;
+}
+
+void ConcentrationScreen::setNumber(QLineEdit *box, double v) {
+    box->setText(fourDecimals(v));
+}
+
+void ConcentrationScreen::showFinish(int finish) {
+    for (Container &c : containers_)
+        c.widget->setVisible(c.layout->solid == (finish == 1));
+}
+
+ConcentrationScreen::Panel *ConcentrationScreen::panelOf(QDoubleSpinBox *box) {
+    for (Panel &p : containers_[static_cast<size_t>(computed_)].panels)
+        if (p.a13 == box)
+            return &p;
+    return nullptr;
+}
+
+bool ConcentrationScreen::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() == QEvent::FocusOut) {
+        // Another window taking the focus (a message, a switch to another
+        // program) is no leave of the box.
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        auto *box = qobject_cast<QDoubleSpinBox *>(watched);
+        if (box && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            checkDesired(box);
+    }
+    return Screen::eventFilter(watched, event);
+}
+
+void ConcentrationScreen::process1() {
+    for (Panel &p : containers_[static_cast<size_t>(computed_)].panels) {
+        const double t = num::r4(p.a13->value());
+        const std::optional<double> r = model_->desired(p.layout->additive, t, p.values);
+        p.amount = r.value_or(0);
+        setNumber(p.a23, p.amount);
+        // Report: a desired value above 0 and within the limit, and an amount
+        // that could be computed for it.
+        p.report->setEnabled(r.has_value() && !num::equal(t, 0) &&
+                             num::compare(t, p.values.a12) <= 0);
+    }
+}
+
+void ConcentrationScreen::checkDesired(QDoubleSpinBox *box) {
+    Panel *p = panelOf(box);
+    // A message takes the focus away from the box: that is no second leave.
+    if (!p || checking_)
+        return;
+    checking_ = true;
+    box->interpretText();
+    const double v = num::r4(box->value());
+    if (num::compare(v, 0) < 0) {
+        messages::oneLineExit(tr("The enter value should be greater than 0!"), tr("Warring"), this);
+        box->setValue(0);
+        process1();
+        QTimer::singleShot(0, box, [box] { box->setFocus(); });
+    } else {
+        process1();
+        if (num::compare(v, p->values.a12) > 0) {
+            const LimitMessage &m = limitMessage(p->layout->additive);
+            const QString line1 =
+                QCoreApplication::translate("ConcentrationScreen", m.line1.source, m.line1.comment);
+            const QString line2 = QCoreApplication::translate("ConcentrationScreen", m.line2) +
+                                  fourDecimals(p->values.a12) + QLatin1Char('!');
+            messages::twoLineExit(line1, line2, tr("Warring"), this);
+            box->setValue(0);
+            // The rejected value's amount must not stay beside a box that reads 0.
+            process1();
+        }
+    }
+    p->checked = num::r4(box->value());
+    checking_ = false;
+}
+
+void ConcentrationScreen::reportPressed(int index) {
+    Container &c = containers_[static_cast<size_t>(computed_)];
+    if (index < 0 || index >= static_cast<int>(c.panels.size()))
+        return;
+    // A click can end an edit whose check has not run yet: check first, and
+    // print only what the check let stand.
+    for (Panel &p : c.panels) {
+        p.a13->interpretText();
+        if (!num::equal(num::r4(p.a13->value()), p.checked))
+            checkDesired(p.a13);
+    }
+    Panel &p = c.panels[static_cast<size_t>(index)];
+    if (!p.report->isEnabled() || !c.widget->isVisibleTo(this))
+        return;
+    model_->report(session_, p.layout->additive, p.amount, p.values.a22);
+    screens_.open(QStringLiteral("print_preview"), this, {concentration::layoutName(session_)});
+}

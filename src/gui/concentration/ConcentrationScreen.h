@@ -1,0 +1,84 @@
+#pragma once
+
+#include "PanelLayout.h"
+#include "frame/Screen.h"
+
+#include "concentration/ConcentrationModel.h"
+
+#include <QVariantList>
+
+#include <memory>
+#include <vector>
+
+class QButtonGroup;
+class QDoubleSpinBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class ScreenRegistry;
+class Session;
+
+// The concentration correction screen (`density04`, `density05`, ...). One
+// design for every line: the containers and panels come from a layout table,
+// the numbers from the line's calculation model.
+//
+// Opened with the line code, series code, series name, finish (1 Solid, else
+// Metallic) and product name. Only the container of the opening finish is
+// computed; on lines whose finish option is open, the other container can be
+// looked at but takes no desired value and prints nothing, since the first
+// pass computed nothing for it.
+class ConcentrationScreen : public Screen {
+    Q_OBJECT
+public:
+    ConcentrationScreen(Session &session, const ScreenRegistry &screens, ScreenLayout layout,
+                        bool finishSelectable,
+                        std::unique_ptr<concentration::ConcentrationModel> model,
+                        const QVariantList &args, QWidget *parent = nullptr);
+    ~ConcentrationScreen() override;
+
+    // The check run on leaving a desired box (tests call it directly).
+    void checkDesired(QDoubleSpinBox *box);
+    // The second pass over the computed container.
+    void process1();
+    // A Report button's action for the panel at `index` of the computed
+    // container.
+    void reportPressed(int index);
+
+    const concentration::ConcentrationModel &model() const { return *model_; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    struct Panel {
+        const PanelLayout *layout = nullptr;
+        QWidget *widget = nullptr;
+        QLineEdit *a11 = nullptr, *a12 = nullptr, *a21 = nullptr, *a22 = nullptr, *a23 = nullptr;
+        QDoubleSpinBox *a13 = nullptr;
+        QPushButton *report = nullptr;
+        concentration::PanelValues values;
+        double amount = 0;  // shown in a23
+        double checked = 0; // the desired value the last check saw
+    };
+    struct Container {
+        const ContainerLayout *layout = nullptr;
+        QWidget *widget = nullptr;
+        std::vector<Panel> panels;
+    };
+
+    QWidget *buildContainer(Container &c);
+    QWidget *buildPanel(QWidget *container, Panel &p);
+    QLabel *picture(QWidget *parent, const QString &stem);
+    void showFinish(int finish);
+    Panel *panelOf(QDoubleSpinBox *box);
+    void setNumber(QLineEdit *box, double v);
+
+    Session &session_;
+    const ScreenRegistry &screens_;
+    ScreenLayout layout_;
+    std::unique_ptr<concentration::ConcentrationModel> model_;
+    std::vector<Container> containers_;
+    int computed_ = 0; // index of the container the first pass filled
+    QButtonGroup *sm_ = nullptr;
+    bool checking_ = false;
+};

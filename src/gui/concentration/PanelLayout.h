@@ -1,0 +1,39 @@
+#pragma once
+
+#include "concentration/Additive.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+// The names and pictures of a concentration screen's containers and panels.
+// The concentration screens of every line share one design and differ only in
+// these names, so a screen is built from such a table.
+struct PanelLayout {
+    concentration::Additive additive;
+    QString panel;       // object name of the panel inside its container
+    QString button;      // its Report button, in the container
+    QString titleStem;   // picture beside the panel
+    QString rowStem;     // label of the concentration row
+    QStringList columns; // labels of the adjusted, limit and desired columns
+    QString resinStem;   // label of the main-resin row
+};
+
+struct ContainerLayout {
+    QString name; // C1 Solid, C2 Metallic
+    bool solid = true;
+    std::vector<PanelLayout> panels;
+};
+
+struct ScreenLayout {
+    std::vector<ContainerLayout> containers;
+};
+
+namespace concentration {
+
+// The layout of the screens of lines 04, 05, 07 and 08. `metallicPanelPrefix`
+// names the Metallic panels ("c" gives c1 ... c6).
+ScreenLayout standardLayout(const QString &metallicPanelPrefix = QStringLiteral("c"));
+
+} // namespace concentration

@@ -1,0 +1,420 @@
+#include "Screens.h"
+#include "concentration/ConcentrationScreen.h"
+#include "frame/MessageDialogs.h"
+#include "frame/Numeric.h"
+#include "frame/ScreenRegistry.h"
+#include "frame/Session.h"
+#include "frame/Translation.h"
+
+#include <QApplication>
+#include <QDoubleSpinBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+using namespace concentration;
+
+namespace {
+
+// What the screen asked of its model.
+struct Calls {
+    int opened = 0;
+    QString mno, sno;
+    int finish = 0;
+    QList<QVariantList> reports; // additive, new amount, limit amount
+};
+
+// Fixed panel values: colour-like panels have the limit 0.3741, the matting
+// agent panels a limit of 0; an amount is 100 times the desired value.
+class FakeModel : public ConcentrationModel {
+public:
+    explicit FakeModel(Calls &calls) : calls_(calls) {}
+    void open(Session &, const QString &mno, const QString &sno, int finish) override {
+        ++calls_.opened;
+        calls_.mno = mno;
+        calls_.sno = sno;
+        calls_.finish = finish;
+    }
+    PanelValues panel(Additive a) const override {
+        if (a == Additive::Matting)
+            return {0, 0, 40, 30};
+        return {0.3171, 0.3741, 40, 30};
+    }
+    std::optional<double> desired(Additive a, double t, const PanelValues &b) const override {
+        if (t == 0)
+            return 0.0;
+        if (a == Additive::Filler)
+            return std::nullopt; // as with a zero binder
+
+        if (num::equal(t, b.a12))
+            return b.a22;
+        return num::r4(t * 100);
+    }
+    void report(Session &, Additive a, double n, double l) const override {
+        calls_.reports << QVariantList{int(a), n, l};
+    }
+
+private:
+    Calls &calls_;
+};
+
+struct Message {
+    QString name;
+    QString title;
+    QStringList lines;
+};
+
+struct Harness {
+    Session session;
+    ScreenRegistry registry;
+    Calls calls;
+    QList<QVariantList> previews;
+    QList<Message> messages;
+    std::unique_ptr<ConcentrationScreen> screen;
+
+    Harness(int language, int finish, bool selectable = true) {
+        session.language = language;
+        registry.add(QStringLiteral("print_preview"), [this](QWidget *, const QVariantList &a) {
+            previews << a;
+            return QVariant();
+        });
+        messages::setHook([this](QDialog *d) {
+            Message m{d->objectName(), d->windowTitle(), {}};
+            for (int i = 1; i <= 2; ++i)
+                if (auto *l = d->findChild<QLabel *>(QStringLiteral("Label%1").arg(i)))
+                    m.lines << l->text();
+            messages << m;
+            return 0;
+        });
+        screen = std::make_unique<ConcentrationScreen>(
+            session, registry, standardLayout(), selectable, std::make_unique<FakeModel>(calls),
+            QVariantList{"04", "04A1", "PU wood coating Gloss topcoat", finish, "Walnut"});
+    }
+    ~Harness() { messages::setHook({}); }
+
+    QWidget *panel(const QString &path) {
+        const QStringList p = path.split(QLatin1Char('/'));
+        return screen->findChild<QWidget *>(p[0])->findChild<QWidget *>(p[1]);
+    }
+    QDoubleSpinBox *desired(const QString &path) {
+        return panel(path)->findChild<QDoubleSpinBox *>(QStringLiteral("a13"));
+    }
+    QString box(const QString &path, const char *name) {
+        return panel(path)->findChild<QLineEdit *>(QString::fromLatin1(name))->text();
+    }
+    QPushButton *report(const QString &container, const QString &button) {
+        return screen->findChild<QWidget *>(container)->findChild<QPushButton *>(button);
+    }
+    bool show() {
+        screen->show();
+        return QTest::qWaitForWindowActive(screen.get());
+    }
+    // Types a value into a desired box and leaves it for another box.
+    void enter(const QString &path, double value, const QString &next) {
+        QDoubleSpinBox *b = desired(path);
+        b->setFocus();
+        QApplication::processEvents();
+        b->setValue(value);
+        desired(next)->setFocus();
+        QApplication::processEvents();
+    }
+};
+
+} // namespace
+
+class TestConcentrationScreen : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+    void init() { translation::apply(false); }
+    void cleanup() { translation::apply(false); }
+    void opening_data();
+    void opening();
+    void check_data();
+    void check();
+    void valueInOnePanelLeavesTheOthers();
+    void reportPrints();
+    void reportClickEndingARejectedEdit();
+    void otherFinishPrintsNothing();
+    void enterPressesNoButton();
+    void captionsAndPictures_data();
+    void captionsAndPictures();
+    void registered();
+};
+
+void TestConcentrationScreen::opening_data() {
+    QTest::addColumn<int>("finish");
+    QTest::addColumn<bool>("solid");
+    QTest::newRow("Solid") << 1 << true;
+    QTest::newRow("Metallic") << 2 << false;
+    QTest::newRow("any other value is Metallic") << 3 << false;
+}
+
+void TestConcentrationScreen::opening() {
+    QFETCH(int, finish);
+    QFETCH(bool, solid);
+    Harness h(0, finish);
+    QVERIFY(h.show());
+    QCOMPARE(h.calls.opened, 1);
+    QCOMPARE(h.calls.mno, QStringLiteral("04"));
+    QCOMPARE(h.calls.sno, QStringLiteral("04A1"));
+    QCOMPARE(h.calls.finish, solid ? 1 : 2);
+    QCOMPARE(h.screen->findChild<QWidget *>("C1")->isVisible(), solid);
+    QCOMPARE(h.screen->findChild<QWidget *>("C2")->isVisible(), !solid);
+    QCOMPARE(h.screen->findChild<QLineEdit *>("sname")->text(),
+             QStringLiteral("PU wood coating Gloss topcoat"));
+    QCOMPARE(h.screen->findChild<QLineEdit *>("formula")->text(), QStringLiteral("Walnut"));
+    QVERIFY(!h.screen->findChild<QLineEdit *>("mno")->isVisible());
+    const QString c = solid ? "C1" : "C2";
+    const int panels = solid ? 3 : 6;
+    for (int i = 1; i <= panels; ++i) {
+        const QString path = c + "/c" + QString::number(i);
+        QCOMPARE(h.desired(path)->value(), 0.0);
+        QCOMPARE(h.box(path, "a23"), QStringLiteral("0.0000"));
+        QCOMPARE(h.box(path, "a21"), QStringLiteral("40.0000"));
+        QCOMPARE(h.box(path, "a22"), QStringLiteral("30.0000"));
+        QVERIFY(!h.report(c, QStringLiteral("cc%1").arg(i) + "3")->isEnabled());
+    }
+    QCOMPARE(h.box(c + "/c1", "a11"), QStringLiteral("0.3171"));
+    QCOMPARE(h.box(c + "/c1", "a12"), QStringLiteral("0.3741"));
+}
+
+// The check on leaving a desired box: message, box, amount, Report, focus.
+void TestConcentrationScreen::check_data() {
+    QTest::addColumn<bool>("chinese");
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<double>("boxAfter");
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<bool>("report");
+    QTest::addColumn<bool>("focusStays");
+    const QString one = "messagebox_1line_exit", two = "messagebox_2line_exit";
+    QTest::newRow("negative") << false << "C1/c1" << -1.0 << one
+                              << QStringList{"The enter value should be greater than 0!"}
+                              << "Warring" << 0.0 << "0.0000" << false << true;
+    QTest::newRow("zero") << false << "C1/c1" << 0.0 << "" << QStringList{} << "" << 0.0 << "0.0000"
+                          << false << false;
+    QTest::newRow("equal to the limit") << false << "C1/c1" << 0.3741 << "" << QStringList{} << ""
+                                        << 0.3741 << "30.0000" << true << false;
+    QTest::newRow("within the limit") << false << "C1/c1" << 0.2 << "" << QStringList{} << "" << 0.2
+                                      << "20.0000" << true << false;
+    QTest::newRow("panel that cannot be solved") << false << "C1/c3" << 0.2 << "" << QStringList{}
+                                                 << "" << 0.2 << "0.0000" << false << false;
+    QTest::newRow("limit + 0.0001")
+        << false << "C1/c1" << 0.3742 << two
+        << QStringList{"The concentration inputted is", "greater than LCC 0.3741!"} << "Warring"
+        << 0.0 << "0.0000" << false << false;
+    QTest::newRow("limit 0") << false << "C1/c2" << 0.1 << two
+                             << QStringList{"The concentration inputted is",
+                                            "greater than LMAC 0.0000!"}
+                             << "Warring" << 0.0 << "0.0000" << false << false;
+    QTest::newRow("zh negative") << true << "C1/c1" << -0.5 << one << QStringList{"输入值应大于0!"}
+                                 << "警告" << 0.0 << "0.0000" << false << true;
+    QTest::newRow("zh equal to the limit") << true << "C1/c1" << 0.3741 << "" << QStringList{} << ""
+                                           << 0.3741 << "30.0000" << true << false;
+    QTest::newRow("zh limit + 0.0001")
+        << true << "C1/c1" << 0.3742 << two
+        << QStringList{"你输入的色浓度值", "不可以超过最大极限色浓度 0.3741!"} << "警告" << 0.0
+        << "0.0000" << false << false;
+    QTest::newRow("zh limit 0") << true << "C1/c2" << 0.1 << two
+                                << QStringList{"你输入的消光粉浓度",
+                                               "不可以超过最大极限消光粉浓度 0.0000!"}
+                                << "警告" << 0.0 << "0.0000" << false << false;
+    QTest::newRow("zh aluminium plus pearl over")
+        << true << "C2/c4" << 1.0 << two
+        << QStringList{"你输入的銀+珍珠浓度", "不可以超过最大极限銀+珍珠浓度 0.3741!"} << "警告"
+        << 0.0 << "0.0000" << false << false;
+    QTest::newRow("aluminium over")
+        << false << "C2/c2" << 1.0 << two
+        << QStringList{"The concentration inputted is", "greater than LALC 0.3741!"} << "Warring"
+        << 0.0 << "0.0000" << false << false;
+}
+
+void TestConcentrationScreen::check() {
+    QFETCH(bool, chinese);
+    QFETCH(QString, panel);
+    QFETCH(double, value);
+    QFETCH(QString, dialog);
+    QFETCH(QStringList, lines);
+    QFETCH(QString, title);
+    QFETCH(bool, focusStays);
+    translation::apply(chinese);
+    const bool solid = panel.startsWith("C1");
+    Harness h(chinese ? 1 : 0, solid ? 1 : 2);
+    QVERIFY(h.show());
+    const QString next = solid ? (panel == "C1/c3" ? "C1/c1" : "C1/c3") : "C2/c6";
+    const QString c = panel.section('/', 0, 0);
+    const QString button = "cc" + panel.right(1) + "3";
+    h.enter(panel, value, next);
+    if (dialog.isEmpty()) {
+        QVERIFY(h.messages.isEmpty());
+    } else {
+        QCOMPARE(h.messages.size(), 1);
+        QCOMPARE(h.messages[0].name, dialog);
+        QCOMPARE(h.messages[0].title, title);
+        QCOMPARE(h.messages[0].lines.mid(0, lines.size()), lines);
+    }
+    QTEST(h.desired(panel)->value(), "boxAfter");
+    QTEST(h.box(panel, "a23"), "amount");
+    QVERIFY2(h.report(c, button), qPrintable(c + " " + button));
+    QTEST(h.report(c, button)->isEnabled(), "report");
+    QTRY_COMPARE(h.desired(panel)->hasFocus(), focusStays);
+    if (focusStays) {
+        // Leaving again passes the check without a message.
+        h.desired(next)->setFocus();
+        QApplication::processEvents();
+        QCOMPARE(h.messages.size(), 1);
+    }
+    // Leaving an unchanged box checks again, with the same result.
+    const QString before = h.box(panel, "a23");
+    h.desired(panel)->setFocus();
+    QApplication::processEvents();
+    h.desired(next)->setFocus();
+    QApplication::processEvents();
+    QCOMPARE(h.box(panel, "a23"), before);
+}
+
+void TestConcentrationScreen::valueInOnePanelLeavesTheOthers() {
+    Harness h(0, 1);
+    QVERIFY(h.show());
+    h.enter("C1/c1", 0.2, "C1/c3");
+    QVERIFY(h.report("C1", "cc13")->isEnabled());
+    h.enter("C1/c2", 0.5, "C1/c3"); // over its limit of 0
+    QCOMPARE(h.messages.size(), 1);
+    QVERIFY(h.report("C1", "cc13")->isEnabled());
+    QCOMPARE(h.box("C1/c1", "a23"), QStringLiteral("20.0000"));
+    QVERIFY(!h.report("C1", "cc23")->isEnabled());
+}
+
+void TestConcentrationScreen::reportPrints() {
+    Harness h(0, 2);
+    QVERIFY(h.show());
+    h.enter("C2/c3", 0.3741, "C2/c6");
+    h.report("C2", "cc33")->click();
+    QCOMPARE(h.calls.reports.size(), 1);
+    QCOMPARE(h.calls.reports[0], (QVariantList{int(Additive::Pearl), 30.0, 30.0}));
+    QCOMPARE(h.previews, (QList<QVariantList>{{QStringLiteral("Concentration_EN")}}));
+
+    Harness zh(1, 1);
+    QVERIFY(zh.show());
+    zh.enter("C1/c1", 0.2, "C1/c3");
+    zh.report("C1", "cc13")->click();
+    QCOMPARE(zh.calls.reports.size(), 1);
+    QCOMPARE(zh.calls.reports[0], (QVariantList{int(Additive::Colour), 20.0, 30.0}));
+    QCOMPARE(zh.previews, (QList<QVariantList>{{QStringLiteral("Concentration_CH")}}));
+}
+
+// A click on an enabled Report button that also ends an edit: the check runs
+// first and nothing prints for the value it rejects.
+void TestConcentrationScreen::reportClickEndingARejectedEdit() {
+    Harness h(0, 1);
+    QVERIFY(h.show());
+    h.enter("C1/c1", 0.2, "C1/c3");
+    QPushButton *report = h.report("C1", "cc13");
+    QVERIFY(report->isEnabled());
+    QDoubleSpinBox *box = h.desired("C1/c1");
+    box->setFocus();
+    QApplication::processEvents();
+    box->selectAll();
+    QTest::keyClicks(box, "5");
+    report->click();
+    QCOMPARE(h.messages.size(), 1);
+    QCOMPARE(h.messages[0].lines.value(1), QStringLiteral("greater than LCC 0.3741!"));
+    QVERIFY(h.calls.reports.isEmpty());
+    QVERIFY(h.previews.isEmpty());
+    QCOMPARE(box->value(), 0.0);
+    QVERIFY(!report->isEnabled());
+}
+
+// Lines 04 and 08 let the user look at the other finish's panels, which the
+// first pass did not fill: they take no value and print nothing.
+void TestConcentrationScreen::otherFinishPrintsNothing() {
+    Harness h(0, 1);
+    QVERIFY(h.show());
+    h.enter("C1/c1", 0.2, "C1/c3");
+    auto *metallic = h.screen->findChild<QGroupBox *>("sm")->findChild<QRadioButton *>("Option2");
+    auto *solid = h.screen->findChild<QGroupBox *>("sm")->findChild<QRadioButton *>("Option1");
+    QVERIFY(h.screen->findChild<QGroupBox *>("sm")->isEnabled());
+    metallic->click();
+    QVERIFY(h.screen->findChild<QWidget *>("C2")->isVisible());
+    QVERIFY(!h.screen->findChild<QWidget *>("C1")->isVisible());
+    for (int i = 1; i <= 6; ++i) {
+        const QString path = "C2/c" + QString::number(i);
+        QVERIFY(!h.desired(path)->isEnabled());
+        QCOMPARE(h.box(path, "a11"), QStringLiteral("0.0000"));
+        QVERIFY(!h.report("C2", QStringLiteral("cc%1").arg(i) + "3")->isEnabled());
+    }
+    h.screen->reportPressed(0); // the Solid panel while Metallic is shown
+    QVERIFY(h.previews.isEmpty());
+    QCOMPARE(h.calls.opened, 1);
+    solid->click();
+    QCOMPARE(h.box("C1/c1", "a23"), QStringLiteral("20.0000"));
+    QVERIFY(h.report("C1", "cc13")->isEnabled());
+
+    Harness fixed(0, 1, false);
+    QVERIFY(!fixed.screen->findChild<QGroupBox *>("sm")->isEnabled());
+}
+
+void TestConcentrationScreen::enterPressesNoButton() {
+    Harness h(0, 1);
+    QVERIFY(h.show());
+    h.enter("C1/c1", 0.2, "C1/c3");
+    QDoubleSpinBox *box = h.desired("C1/c1");
+    box->setFocus();
+    QApplication::processEvents();
+    QTest::keyClick(box, Qt::Key_Return);
+    QTest::keyClick(box, Qt::Key_Enter, Qt::KeypadModifier);
+    QVERIFY(h.previews.isEmpty());
+    QVERIFY(h.screen->isVisible());
+    QVERIFY(h.report("C1", "cc13")->isEnabled());
+}
+
+void TestConcentrationScreen::captionsAndPictures_data() {
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("suffix");
+    QTest::newRow("English") << 0 << "Report"
+                             << "_en.gif";
+    QTest::newRow("Chinese") << 1 << "列印"
+                             << "_ch.gif";
+    QTest::newRow("other value") << 2 << "Report"
+                                 << "_ch.gif";
+}
+
+void TestConcentrationScreen::captionsAndPictures() {
+    QFETCH(int, language);
+    QFETCH(QString, suffix);
+    translation::apply(language == 1);
+    Harness h(language, 1);
+    QTEST(h.report("C1", "cc23")->text(), "caption");
+    QCOMPARE(h.screen->findChild<QPushButton *>("Command3")->text(), QStringLiteral("Exit"));
+    QStringList stems;
+    for (QLabel *l : h.screen->findChildren<QLabel *>()) {
+        const QString file = l->property("file").toString();
+        if (file.isEmpty())
+            continue;
+        QVERIFY2(file.endsWith(suffix), qPrintable(file));
+        QVERIFY2(!l->pixmap().isNull(), qPrintable(file));
+        stems << l->objectName();
+    }
+    for (const char *stem : {"color", "scc", "oscc", "lscc", "nscc", "ar", "silverpearl", "mc",
+                             "omc", "lmc", "nmc", "ka", "fillpowerder", "ofc"})
+        QVERIFY2(stems.contains(QString::fromLatin1(stem)), stem);
+}
+
+void TestConcentrationScreen::registered() {
+    ScreenRegistry registry;
+    Session session;
+    registerScreens(registry, session);
+    for (const char *name : {"density04", "density05", "density07", "density08"})
+        QVERIFY2(registry.has(QString::fromLatin1(name)), name);
+}
+
+QTEST_MAIN(TestConcentrationScreen)
+#include "test_concentration_screen.moc"

@@ -1,0 +1,257 @@
+#include "TestSupport.h"
+#include "concentration/Coefficients.h"
+#include "concentration/ConcentrationScreen.h"
+#include "concentration/LineConcentration.h"
+#include "frame/Login.h"
+#include "frame/Numeric.h"
+#include "frame/ScreenRegistry.h"
+#include "frame/SeriesTable.h"
+#include "frame/Session.h"
+
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace concentration;
+
+namespace {
+
+ServerChoice standin() {
+    return {testsupport::standinSocket(), QStringLiteral("adjust")};
+}
+
+// An adjusted formula made of the demo account's own ingredients, as the
+// adjustment run would leave it: main resin 40, second 10, third 5, special
+// solvent 2, limit 30, and one ingredient of each kind.
+bool loadFormula(Session &s, const QString &line, const QString &sno, bool solid) {
+    ServerLink &db = s.server;
+    s.temp99.clear();
+    s.print.clear();
+    s.run = RunValues();
+    FormulaResults &pub = s.run.pub;
+    const auto rs = db.select(QStringLiteral("select code, name, cc1, resc, hd, price from "
+                                             "sys_resin where mno = ? and sno = ? and sm = ? "
+                                             "and ") +
+                                  db.accountFilter() + QStringLiteral(" order by idx"),
+                              {line, sno, solid ? QStringLiteral("S") : QStringLiteral("M")});
+    if (!rs || rs->size() < 3)
+        return false;
+    const auto add = [&](FormulaRow r, double output) {
+        r.output = output;
+        r.ndata = output;
+        r.data = output;
+        s.temp99.push_back(r);
+        if (output != 0) {
+            PrintRow p;
+            p.n = 3;
+            p.code = r.code;
+            p.data = output;
+            s.print.push_back(p);
+        }
+    };
+    for (int i = 0; i < rs->size(); ++i) {
+        FormulaRow r;
+        r.code = rs->text(i, "code");
+        r.name = rs->text(i, "name");
+        r.category = rs->text(i, "cc1");
+        r.resc = rs->number(i, "resc");
+        r.hd = rs->number(i, "hd");
+        r.price = rs->number(i, "price");
+        const QString role = r.category.right(1);
+        const double amount = role == "R" || role == "A" ? 40 : role == "S" || role == "B" ? 10 : 5;
+        add(r, amount);
+    }
+    pub.nar = pub.nka = 40;
+    pub.nbs = pub.nkb = 10;
+    pub.nct = pub.nkc = 5;
+    pub.nw = 2;
+    pub.sr = pub.r = 30;
+    const SeriesRow *series = s.series();
+    if (!series || series->code.isEmpty())
+        return false;
+    FormulaRow w;
+    w.code = series->code;
+    w.category = QStringLiteral("W");
+    add(w, 2);
+
+    QStringList categories{"PIGMENT", "MATTING AGENT", "FILLER", "ADDITIVE"};
+    QList<double> amounts{8, 3, 4, 1.5};
+    if (!solid) {
+        categories << "ALUMINUM PASTE"
+                   << "PEARL";
+        amounts << 6 << 5;
+    }
+    for (int k = 0; k < categories.size(); ++k) {
+        const auto m = db.select(QStringLiteral("select code, c, alsp, prsp, \"F\", ma, re, resc, "
+                                                "price from prod where category = ? and ") +
+                                     db.accountFilter() + QStringLiteral(" order by code"),
+                                 {categories[k]});
+        if (!m || m->isEmpty())
+            return false;
+        FormulaRow r;
+        r.code = m->text(0, "code");
+        r.category = categories[k];
+        r.c = m->number(0, "c");
+        r.alsp = m->number(0, "alsp");
+        r.prsp = m->number(0, "prsp");
+        r.F = m->number(0, "F");
+        r.ma = m->number(0, "ma");
+        r.re = m->number(0, "re");
+        r.resc = m->number(0, "resc");
+        r.price = m->number(0, "price");
+        add(r, amounts[k]);
+    }
+    // Pastes: the last of each category (Metallic: with aluminium and pearl).
+    const QStringList pastes = solid ? QStringList{"BC", "C"} : QStringList{"A", "AP"};
+    for (const QString &cat : pastes) {
+        const auto p = db.select(QStringLiteral("select code, csp, sisp, prsp, masp, fsp, pa_resc, "
+                                                "price from prod1 where category = ? and ") +
+                                     db.accountFilter() + QStringLiteral(" order by code desc"),
+                                 {cat});
+        if (!p || p->isEmpty())
+            return false;
+        FormulaRow r;
+        r.code = p->text(0, "code");
+        r.category = formula::pasteCategory(cat);
+        r.csp = p->number(0, "csp");
+        r.sisp = p->number(0, "sisp");
+        r.prsp = p->number(0, "prsp");
+        r.masp = p->number(0, "masp");
+        r.fsp = p->number(0, "fsp");
+        r.paResc = p->number(0, "pa_resc");
+        r.price = p->number(0, "price");
+        add(r, 7);
+    }
+    for (const FormulaRow &r : s.temp99)
+        s.run.total += r.data;
+    return true;
+}
+
+} // namespace
+
+class TestConcentrationServer : public QObject {
+    Q_OBJECT
+private slots:
+    void roundTrip_data();
+    void roundTrip();
+    void functionContract();
+    void screenReportsTheDesiredFormula();
+};
+
+void TestConcentrationServer::roundTrip_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("finish");
+    for (const char *line : {"04", "05", "07", "08"})
+        for (int finish : {1, 2})
+            QTest::addRow("line %s %s", line, finish == 1 ? "Solid" : "Metallic")
+                << QString::fromLatin1(line) << finish;
+}
+
+// The coefficients of density_refn invert each line's binder: the original
+// concentration gives back the adjusted main resin, the maximum limit the
+// limit amount.
+void TestConcentrationServer::roundTrip() {
+    QFETCH(QString, line);
+    QFETCH(int, finish);
+    const bool solid = finish == 1;
+    Session session;
+    QVERIFY(login::run(session, standin(), "LINE" + line, "pw" + line));
+    QVERIFY(series::load(session));
+    const QString sno = session.series()->sno;
+    QCOMPARE(sno, line + "A1");
+    QVERIFY(loadFormula(session, line, sno, solid));
+
+    const LineConfig *config = lineConfig(line);
+    QVERIFY(config);
+    LineConcentration model(*config);
+    model.open(session, line, sno, finish);
+    int codes = 0;
+    for (const QStringList &statement : config->statements)
+        codes += statement.size();
+    QCOMPARE(model.coefficients().size(), codes);
+    std::vector<double> k;
+    for (const auto &v : finishCoefficients(*config, solid, model.coefficients()))
+        k.push_back(*v);
+
+    const FirstPass &fp = model.pass();
+    QVERIFY(fp.ccc2 && fp.ddd2);
+    for (Additive a : panelsOf(solid)) {
+        const double x = additiveContent(fp.sums, a);
+        QVERIFY(x > 0);
+        const double original = *amountFor(fp, k, a, x / *fp.ccc2);
+        const double limit = *amountFor(fp, k, a, x / *fp.ddd2);
+        QVERIFY2(qAbs(original - 40) <= 0.0002, qPrintable(QString::number(original, 'f', 6)));
+        QVERIFY2(qAbs(limit - 30) <= 0.0002, qPrintable(QString::number(limit, 'f', 6)));
+        const PanelValues v = model.panel(a);
+        QCOMPARE(v.a21, 40.0);
+        QCOMPARE(v.a22, 30.0);
+        QCOMPARE(*model.desired(a, v.a11, v), 40.0);
+        QCOMPARE(*model.desired(a, v.a12, v), 30.0);
+        // Between the two, more resin dilutes: the amount falls as the
+        // desired concentration rises.
+        const double mid = (v.a11 + v.a12) / 2;
+        const double r = *model.desired(a, num::r4(mid), v);
+        QVERIFY(r < 40 && r > 30);
+    }
+}
+
+// Codes of another line, series of another account and unknown codes give
+// no value; the arguments are only ever bound.
+void TestConcentrationServer::functionContract() {
+    Session session;
+    QVERIFY(login::run(session, standin(), "LINE04", "pw04"));
+    const auto rs = session.server.select(
+        QStringLiteral("select dbo.density_refn(?, ?, ?) as \"A\", dbo.density_refn(?, ?, ?) as "
+                       "\"B\", dbo.density_refn(?, ?, ?) as \"C\", dbo.density_refn(?, ?, ?) as "
+                       "\"D\""),
+        {"04", "04A1", "SPH1", "04", "04A1", "SEP1", "05", "05A1", "A1", "04",
+         "04A1'; drop table sys_main; --", "SPH1"});
+    QVERIFY(rs);
+    QVERIFY(rs->number(0, "A") > 0);
+    QVERIFY(rs->isNull(0, "B"));
+    QVERIFY(rs->isNull(0, "C"));
+    QVERIFY(rs->isNull(0, "D"));
+    QVERIFY(session.server.select(QStringLiteral("select count(*) as n from sys_main")));
+}
+
+// The line-04 screen on the demo data: a desired colour concentration at the
+// limit prints the formula with the limit amount in groups 3 and 4.
+void TestConcentrationServer::screenReportsTheDesiredFormula() {
+    Session session;
+    QVERIFY(login::run(session, standin(), "LINE04", "pw04"));
+    QVERIFY(series::load(session));
+    QVERIFY(loadFormula(session, "04", "04A1", true));
+    ScreenRegistry registry;
+    QStringList previews;
+    registry.add(QStringLiteral("print_preview"), [&](QWidget *, const QVariantList &a) {
+        previews << a.value(0).toString();
+        return QVariant();
+    });
+    ConcentrationScreen screen(session, registry, standardLayout(), true,
+                               std::make_unique<LineConcentration>(*lineConfig("04")),
+                               {"04", "04A1", "PU wood coating Gloss topcoat", 1, "Walnut"});
+    QWidget *panel = screen.findChild<QWidget *>("C1")->findChild<QWidget *>("c1");
+    auto *a13 = panel->findChild<QDoubleSpinBox *>("a13");
+    const double limit = panel->findChild<QLineEdit *>("a12")->text().toDouble();
+    QVERIFY(limit > 0);
+    a13->setValue(limit);
+    screen.checkDesired(a13);
+    QCOMPARE(panel->findChild<QLineEdit *>("a23")->text(), QStringLiteral("30.0000"));
+    screen.findChild<QWidget *>("C1")->findChild<QPushButton *>("cc13")->click();
+    QCOMPARE(previews, QStringList{"Concentration_EN"});
+    QCOMPARE(session.run.st3, QStringLiteral("Maximum limits of color concentration"));
+    QCOMPARE(session.run.publicsm, QStringLiteral("Solid"));
+    QCOMPARE(session.run.wei, num::fixed(session.run.total, 12, 4).trimmed() + "kg");
+    QMap<int, int> groups;
+    for (const PrintRow &r : session.print) {
+        ++groups[r.n];
+        if (r.code == session.temp99.front().code && r.n >= 3)
+            QCOMPARE(r.data, 30.0);
+    }
+    QCOMPARE(groups.keys(), (QList<int>{1, 2, 3, 4}));
+    QCOMPARE(groups[3], groups[2]);
+}
+
+QTEST_MAIN(TestConcentrationServer)
+#include "test_concentration_server.moc"
