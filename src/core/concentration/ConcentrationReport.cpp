@@ -1,5 +1,6 @@
 #include "ConcentrationReport.h"
 
+#include "formula/UnitTable.h"
 #include "frame/Numeric.h"
 #include "frame/Session.h"
 
@@ -14,27 +15,7 @@ QString fourDecimals(double v) {
     return num::fixed(v, 12, 4).trimmed();
 }
 
-struct Unit {
-    const char *name;
-    double factor;
-};
-// The factors of lb and oz are the program's own ten-decimal values.
-constexpr Unit units[] = {
-    {"kg", 1}, {"g", 0.001}, {"metric ton", 1000}, {"lb", 0.4535929094}, {"oz", 0.0283495568}};
-
 } // namespace
-
-QString unitName(int unit) {
-    if (unit < 1 || unit > 5)
-        unit = 1;
-    return QString::fromLatin1(units[unit - 1].name);
-}
-
-double unitFactor(int unit) {
-    if (unit < 1 || unit > 5)
-        unit = 1;
-    return units[unit - 1].factor;
-}
 
 ReportTitles reportTitles(Additive additive) {
     ReportTitles t;
@@ -100,9 +81,9 @@ Report buildReport(const std::vector<ConcentrationRow> &tempData, int finish, do
         v.www = QStringLiteral(" kg");
         v.tranval = 1;
     } else {
-        v.www = unitName(unit);
+        v.www = units::name(unit);
         v.wei = fourDecimals(unitvalue) + QLatin1Char(' ') + v.www;
-        v.tranval = unitFactor(unit);
+        v.tranval = units::factor(unit);
     }
 
     const QLatin1String resinRole(finish == 1 ? "AR" : "KA");

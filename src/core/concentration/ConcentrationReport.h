@@ -37,11 +37,6 @@ struct Report {
     ReportValues values;
 };
 
-// Unit names and kilograms per unit of the unit table (1 kg ... 5 oz); an
-// unknown unit reads as kg.
-QString unitName(int unit);
-double unitFactor(int unit);
-
 // Builds the report for `finish` (1 Solid, else Metallic) with the resin
 // row at `maxar` in group 3 and at `newar` in group 4.
 Report buildReport(const std::vector<ConcentrationRow> &tempData, int finish, double newar,
