@@ -103,54 +103,12 @@ QString col(const QString &prefix, int n) {
     return prefix + QString::number(n);
 }
 
-struct Sums {
+struct Sums : AdditiveTotals {
     double ar = 0, bs = 0, ct = 0, w = 0;
     double z = 0, y = 0, p = 0;
-    double al = 0, pr = 0, ma = 0, f = 0;
-    double paSisp = 0, paPrsp = 0, masp = 0, fsp = 0;
     // bucket[j][b]: limit family j, paste bucket b.
     std::vector<std::array<double, bucketCount>> bucket;
 };
-
-double additiveSum(Additive a, const Sums &s) {
-    switch (a) {
-    case Additive::Aluminium:
-        return s.al + s.paSisp;
-    case Additive::Pearl:
-        return s.pr + s.paPrsp;
-    case Additive::AluminiumPearl:
-        return s.al + s.pr + s.paSisp + s.paPrsp;
-    case Additive::Matting:
-        return s.ma + s.masp;
-    case Additive::Filler:
-        return s.f + s.fsp;
-    }
-    return 0;
-}
-
-bool withoutAluminium(const Sums &s) {
-    return s.al == 0 && s.paSisp == 0;
-}
-bool withoutPearl(const Sums &s) {
-    return s.pr == 0 && s.paPrsp == 0;
-}
-
-// A limit candidate of an aluminium or pearl family counts only when the
-// formula holds that pigment.
-bool candidateCounts(Additive a, const Sums &s) {
-    switch (a) {
-    case Additive::Aluminium:
-        return !withoutAluminium(s);
-    case Additive::Pearl:
-        return !withoutPearl(s);
-    case Additive::AluminiumPearl:
-        return !withoutAluminium(s) && !withoutPearl(s);
-    case Additive::Matting:
-    case Additive::Filler:
-        return true;
-    }
-    return true;
-}
 
 bool usesOwnFillerLimit(const FamilyMember &m, const LimitFamily &family) {
     return m.ownFillerLimit && family.additive == Additive::Filler;
@@ -249,10 +207,7 @@ ProgramOutcome adjustFamily(const FamilyMember &m, std::vector<FormulaRow> &rows
             s.w = q;
             break;
         case Kind::Paste: {
-            addProduct(s.fsp, q * row.fsp);
-            addProduct(s.masp, q * row.masp);
-            addProduct(s.paSisp, q * row.sisp);
-            addProduct(s.paPrsp, q * row.prsp);
+            s.addPaste(row, q);
             const int b = bucketOf(m.model, row.category);
             if (b >= 0) {
                 for (int j = 0; j < families; ++j)
@@ -261,14 +216,7 @@ ProgramOutcome adjustFamily(const FamilyMember &m, std::vector<FormulaRow> &rows
             break;
         }
         case Kind::Raw:
-            if (row.category.startsWith(QLatin1String("MATTING AGENT")))
-                addProduct(s.ma, q * row.ma);
-            if (row.category.startsWith(QLatin1String("FILLER")))
-                addProduct(s.f, q * row.F);
-            if (row.category.startsWith(QLatin1String("ALUMINUM PASTE")))
-                addProduct(s.al, q * row.alsp);
-            if (row.category.startsWith(QLatin1String("PEARL")))
-                addProduct(s.pr, q * row.prsp);
+            s.addRaw(row, q);
             addProduct(s.z, q * row.re);
             addProduct(s.y, q * row.resc);
             addProduct(s.p, q);
@@ -299,7 +247,7 @@ ProgramOutcome adjustFamily(const FamilyMember &m, std::vector<FormulaRow> &rows
         const LimitFamily &family = m.limits[j];
         const auto X = [&](int n) { return k[col(family.prefix, n)]; };
         const auto &b = s.bucket[j];
-        const double sum = additiveSum(family.additive, s);
+        const double sum = s.sum(family.additive);
         double candidate = 0;
         if (usesOwnFillerLimit(m, family)) {
             candidate = X(5) * sum - X(6) * s.y - X(7) * second - X(8) * (s.p + positiveNw) -
@@ -312,7 +260,7 @@ ProgramOutcome adjustFamily(const FamilyMember &m, std::vector<FormulaRow> &rows
             candidate = X(5) * sum - X(6) * s.y - X(7) * second - X(8) * (s.p + nw) - X(9) * third -
                         X(6) * b[0] - X(10) * b[1] - X(11) * b[2] - X(12) * b[3] - X(13) * b[4];
         }
-        candidate = candidateCounts(family.additive, s) ? num::r4(candidate) : 0.0;
+        candidate = s.counts(family.additive) ? num::r4(candidate) : 0.0;
         limit = j == 0 ? candidate : std::max(limit, candidate);
     }
 

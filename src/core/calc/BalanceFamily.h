@@ -2,6 +2,7 @@
 
 #include "Coefficients.h"
 #include "Program.h"
+#include "ProgramSteps.h"
 #include "formula/RunValues.h"
 #include "formula/WorkingFormula.h"
 
@@ -19,19 +20,11 @@ namespace calc {
 // the third-resin model with the third resin.
 enum class Model { Standard, ThirdResin };
 
-// The additive whose concentration limits the main resin.
-enum class Additive { Aluminium, Pearl, AluminiumPearl, Matting, Filler };
-
 // Which main-resin row names `rname`.
 enum class NameRule {
     None,      // rname stays as the run set it
     TypedMain, // the last main-resin row with a quantity, during the scan
     EveryMain, // the last main-resin row, whatever its quantity
-};
-
-struct LimitFamily {
-    Additive additive;
-    QString prefix; // coefficient prefix X of X4 ... X15
 };
 
 struct FamilyMember {

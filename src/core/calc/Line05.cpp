@@ -10,18 +10,11 @@ namespace calc::line05 {
 
 namespace {
 
-enum class Additive { Aluminium, Pearl, AluminiumPearl, Matting, Filler };
-
-struct Limit {
-    Additive additive;
-    QString prefix; // X of X1 ... X6
-};
-
 struct Finish {
     QString procedure;
     QString mainRole, secondRole;
     QString n1, a; // second-resin factor, weight of the second-resin difference
-    std::vector<Limit> limits;
+    std::vector<LimitFamily> limits;
     double FormulaResults::*mainResult;
     double FormulaResults::*secondResult;
     double FormulaResults::*limitResult;
@@ -91,7 +84,7 @@ QString col(const QString &prefix, int n) {
 QStringList requiredColumns(int sm) {
     const Finish &f = finish(sm);
     QStringList names = {f.n1, f.a};
-    for (const Limit &limit : f.limits) {
+    for (const LimitFamily &limit : f.limits) {
         for (int n = 1; n <= 6; ++n)
             names << col(limit.prefix, n);
     }
@@ -118,8 +111,8 @@ ProgramOutcome adjust(int sm, std::vector<FormulaRow> &rows, const Coefficients 
         row.ndata = num::r4(row.data);
 
     double main = 0, second = 0;
-    double z = 0, y = 0, ma = 0, f = 0, al = 0, pr = 0;
-    double pamasp = 0, pafsp = 0, paSisp = 0, paPrsp = 0;
+    double z = 0, y = 0;
+    AdditiveTotals additives;
     std::array<double, 4> bucket = {0, 0, 0, 0};
     for (const FormulaRow &row : out) {
         if (row.ndata == 0)
@@ -137,24 +130,14 @@ ProgramOutcome adjust(int sm, std::vector<FormulaRow> &rows, const Coefficients 
             // No special-solvent balance on this line.
             break;
         case Kind::Paste: {
-            addProduct(pamasp, q * row.masp);
-            addProduct(pafsp, q * row.fsp);
-            addProduct(paSisp, q * row.sisp);
-            addProduct(paPrsp, q * row.prsp);
+            additives.addPaste(row, q);
             const int b = bucketOf(row.category);
             if (b >= 0)
                 addProduct(bucket[b], q * row.paResc);
             break;
         }
         case Kind::Raw:
-            if (row.category.startsWith(QLatin1String("MATTING AGENT")))
-                addProduct(ma, q * row.ma);
-            if (row.category.startsWith(QLatin1String("FILLER")))
-                addProduct(f, q * row.F);
-            if (row.category.startsWith(QLatin1String("ALUMINUM PASTE")))
-                addProduct(al, q * row.alsp);
-            if (row.category.startsWith(QLatin1String("PEARL")))
-                addProduct(pr, q * row.prsp);
+            additives.addRaw(row, q);
             addProduct(z, q * row.re);
             addProduct(y, q * row.resc);
             break;
@@ -164,34 +147,12 @@ ProgramOutcome adjust(int sm, std::vector<FormulaRow> &rows, const Coefficients 
     const double nb = num::r4(z * k[fin.n1]);
     const double balancing = num::r4(main + (second - nb) * k[fin.a]);
 
-    const bool aluminium = al != 0 || paSisp != 0;
-    const bool pearl = pr != 0 || paPrsp != 0;
     double limit = 0;
     for (size_t j = 0; j < fin.limits.size(); ++j) {
-        const Limit &l = fin.limits[j];
+        const LimitFamily &l = fin.limits[j];
         const auto X = [&](int n) { return k[col(l.prefix, n)]; };
-        double sum = 0;
-        bool counts = true;
-        switch (l.additive) {
-        case Additive::Aluminium:
-            sum = al + paSisp;
-            counts = aluminium;
-            break;
-        case Additive::Pearl:
-            sum = pr + paPrsp;
-            counts = pearl;
-            break;
-        case Additive::AluminiumPearl:
-            sum = al + pr + paSisp + paPrsp;
-            counts = aluminium && pearl;
-            break;
-        case Additive::Matting:
-            sum = ma + pamasp;
-            break;
-        case Additive::Filler:
-            sum = f + pafsp;
-            break;
-        }
+        const double sum = additives.sum(l.additive);
+        const bool counts = additives.counts(l.additive);
         const double candidate =
             counts ? num::r4(X(1) * sum - X(2) * y - X(3) * nb - X(2) * bucket[0] -
                              X(4) * bucket[1] - X(5) * bucket[2] - X(6) * bucket[3])

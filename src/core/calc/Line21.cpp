@@ -11,18 +11,11 @@ namespace calc::line21 {
 
 namespace {
 
-enum class Additive { Aluminium, Pearl, AluminiumPearl, Matting, Filler };
-
-struct Limit {
-    Additive additive;
-    QString prefix; // X of X5 ... X15
-};
-
 struct Finish {
     QString procedure;
     QString mainRole, secondRole;
     QString w1, n1, d1, a12, a32, a42, a52, a62, a7;
-    std::vector<Limit> limits;
+    std::vector<LimitFamily> limits;
     double FormulaResults::*mainResult;
     double FormulaResults::*secondResult;
     double FormulaResults::*limitResult;
@@ -126,7 +119,7 @@ double usable(double v) {
 QStringList requiredColumns(int sm) {
     const Finish &f = finish(sm);
     QStringList names = {f.w1, f.n1, f.d1, f.a12, f.a32, f.a42, f.a52, f.a62, f.a7};
-    for (const Limit &l : f.limits) {
+    for (const LimitFamily &l : f.limits) {
         for (int n : {5, 6, 7, 8, 10, 11, 12, 13, 14, 15})
             names << col(l.prefix, n);
     }
@@ -171,8 +164,8 @@ ProgramOutcome adjust(int sm, std::vector<FormulaRow> &rows, const Coefficients 
     // 4: first pass, over every row.
     double main = 0, second = 0, w = 0;
     double mainTotal = 0, secondTotal = 0, secondHd = 0;
-    double z = 0, y = 0, p = 0, ma = 0, f = 0, al = 0, pr = 0;
-    double masp = 0, fsp = 0, paSisp = 0, paPrsp = 0;
+    double z = 0, y = 0, p = 0;
+    AdditiveTotals additives;
     double pasteResin = 0; // pa_a42_pahd / pa_k42_pahd
     double wpa = 0;
     std::array<double, 5> bucket = {0, 0, 0, 0, 0};
@@ -194,10 +187,7 @@ ProgramOutcome adjust(int sm, std::vector<FormulaRow> &rows, const Coefficients 
             w = q;
             break;
         case Kind::Paste:
-            addProduct(fsp, q * row.fsp);
-            addProduct(masp, q * row.masp);
-            addProduct(paSisp, q * row.sisp);
-            addProduct(paPrsp, q * row.prsp);
+            additives.addPaste(row, q);
             if (row.pahd != 0) {
                 addProduct(pasteResin, q * (k[fin.a42] - k[fin.a7] / row.pahd));
                 addProduct(wpa, ((puhd - row.pahd) / row.pahd) * q);
@@ -207,14 +197,7 @@ ProgramOutcome adjust(int sm, std::vector<FormulaRow> &rows, const Coefficients 
             }
             break;
         case Kind::Raw:
-            if (row.category.startsWith(QLatin1String("MATTING AGENT")))
-                addProduct(ma, q * row.ma);
-            if (row.category.startsWith(QLatin1String("FILLER")))
-                addProduct(f, q * row.F);
-            if (row.category.startsWith(QLatin1String("ALUMINUM PASTE")))
-                addProduct(al, q * row.alsp);
-            if (row.category.startsWith(QLatin1String("PEARL")))
-                addProduct(pr, q * row.prsp);
+            additives.addRaw(row, q);
             addProduct(z, q * row.re);
             addProduct(y, q * row.resc);
             addProduct(p, q);
@@ -239,34 +222,12 @@ ProgramOutcome adjust(int sm, std::vector<FormulaRow> &rows, const Coefficients 
                                      std::max(pasteResin, 0.0));
 
     // 8: the limit.
-    const bool aluminium = al != 0 || paSisp != 0;
-    const bool pearl = pr != 0 || paPrsp != 0;
     double limit = 0;
     for (size_t j = 0; j < fin.limits.size(); ++j) {
-        const Limit &l = fin.limits[j];
+        const LimitFamily &l = fin.limits[j];
         const auto X = [&](int n) { return k[col(l.prefix, n)]; };
-        double sum = 0;
-        bool counts = true;
-        switch (l.additive) {
-        case Additive::Aluminium:
-            sum = al + paSisp;
-            counts = aluminium;
-            break;
-        case Additive::Pearl:
-            sum = pr + paPrsp;
-            counts = pearl;
-            break;
-        case Additive::AluminiumPearl:
-            sum = al + pr + paSisp + paPrsp;
-            counts = aluminium && pearl;
-            break;
-        case Additive::Matting:
-            sum = ma + masp;
-            break;
-        case Additive::Filler:
-            sum = f + fsp;
-            break;
-        }
+        const double sum = additives.sum(l.additive);
+        const bool counts = additives.counts(l.additive);
         const double candidate =
             counts ? num::r4(X(5) * sum - X(6) * y - X(7) * z * k[fin.n1] - X(8) * (p + nw) -
                              X(14) * deficit * k[fin.d1] - X(15) * deficit - X(6) * bucket[0] -

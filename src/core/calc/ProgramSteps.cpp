@@ -22,6 +22,57 @@ void addProduct(double &sum, double product) {
     sum = num::r7(sum + num::r7(product));
 }
 
+void AdditiveTotals::addPaste(const FormulaRow &row, double q) {
+    addProduct(paFsp, q * row.fsp);
+    addProduct(paMasp, q * row.masp);
+    addProduct(paSisp, q * row.sisp);
+    addProduct(paPrsp, q * row.prsp);
+}
+
+void AdditiveTotals::addRaw(const FormulaRow &row, double q) {
+    if (row.category.startsWith(QLatin1String("MATTING AGENT")))
+        addProduct(ma, q * row.ma);
+    if (row.category.startsWith(QLatin1String("FILLER")))
+        addProduct(f, q * row.F);
+    if (row.category.startsWith(QLatin1String("ALUMINUM PASTE")))
+        addProduct(al, q * row.alsp);
+    if (row.category.startsWith(QLatin1String("PEARL")))
+        addProduct(pr, q * row.prsp);
+}
+
+double AdditiveTotals::sum(Additive a) const {
+    switch (a) {
+    case Additive::Aluminium:
+        return al + paSisp;
+    case Additive::Pearl:
+        return pr + paPrsp;
+    case Additive::AluminiumPearl:
+        return al + pr + paSisp + paPrsp;
+    case Additive::Matting:
+        return ma + paMasp;
+    case Additive::Filler:
+        return f + paFsp;
+    }
+    return 0;
+}
+
+bool AdditiveTotals::counts(Additive a) const {
+    const bool aluminium = al != 0 || paSisp != 0;
+    const bool pearl = pr != 0 || paPrsp != 0;
+    switch (a) {
+    case Additive::Aluminium:
+        return aluminium;
+    case Additive::Pearl:
+        return pearl;
+    case Additive::AluminiumPearl:
+        return aluminium && pearl;
+    case Additive::Matting:
+    case Additive::Filler:
+        return true;
+    }
+    return true;
+}
+
 MainResin chooseMainResin(double balancing, double limit) {
     MainResin m;
     if (balancing >= 0 && balancing >= limit)

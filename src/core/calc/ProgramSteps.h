@@ -27,6 +27,32 @@ double typedTotal(const std::vector<FormulaRow> &rows);
 // with 7 decimals has 7 decimals itself, so it is kept at its decimal value.
 void addProduct(double &sum, double product);
 
+// The additive whose concentration limits the main resin.
+enum class Additive { Aluminium, Pearl, AluminiumPearl, Matting, Filler };
+
+// A limit family: its additive and the prefix X of its coefficients X1, X2, ...
+struct LimitFamily {
+    Additive additive;
+    QString prefix;
+};
+
+// The additive content of a formula, raw materials and pastes apart: each
+// row's quantity times its value, added with addProduct.
+struct AdditiveTotals {
+    double al = 0, pr = 0, ma = 0, f = 0;                 // raw materials
+    double paSisp = 0, paPrsp = 0, paMasp = 0, paFsp = 0; // pastes
+
+    // A paste's aluminium, pearl, matting and filler values.
+    void addPaste(const FormulaRow &row, double q);
+    // A raw material's value of its category: matting agent, filler,
+    // aluminium paste or pearl (categories compare as prefixes).
+    void addRaw(const FormulaRow &row, double q);
+    double sum(Additive a) const;
+    // An aluminium or pearl family's limit candidate counts only when the
+    // formula holds that pigment.
+    bool counts(Additive a) const;
+};
+
 // The main-resin amount: the largest of the balancing amount, the limit and 0
 // (the balancing amount when it equals the limit); marked when it differs
 // from the balancing amount. All three are 4-decimal values.
