@@ -11,6 +11,10 @@
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include "report/Layout.h"
+#include "report/ReportEngine.h"
+#include "report/SessionValues.h"
+
 #include <QtTest>
 
 using namespace concentration;
@@ -251,6 +255,20 @@ void TestConcentrationServer::screenReportsTheDesiredFormula() {
     }
     QCOMPARE(groups.keys(), (QList<int>{1, 2, 3, 4}));
     QCOMPARE(groups[3], groups[2]);
+
+    // Rendered with the concentration layout, the report holds the four
+    // group titles and the limit amount.
+    const auto layout = report::Layout::load(previews.first());
+    QVERIFY(layout.has_value());
+    const report::Document doc = report::render(
+        *layout, {report::rowsOf(session.print), report::sessionValues(session)});
+    const QString text = doc.text();
+    for (const QString &title :
+         {session.run.st1, session.run.st2, session.run.st3, session.run.st4}) {
+        QVERIFY(!title.isEmpty());
+        QVERIFY2(text.contains(title), qPrintable(title));
+    }
+    QVERIFY(text.contains(QStringLiteral("30.0000")));
 }
 
 QTEST_MAIN(TestConcentrationServer)
