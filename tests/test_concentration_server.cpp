@@ -8,12 +8,12 @@
 #include "frame/SeriesTable.h"
 #include "frame/Session.h"
 
-#include <QDoubleSpinBox>
-#include <QLineEdit>
-#include <QPushButton>
 #include "report/Layout.h"
 #include "report/ReportEngine.h"
 #include "report/SessionValues.h"
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QPushButton>
 
 #include <QtTest>
 
@@ -260,8 +260,8 @@ void TestConcentrationServer::screenReportsTheDesiredFormula() {
     // group titles and the limit amount.
     const auto layout = report::Layout::load(previews.first());
     QVERIFY(layout.has_value());
-    const report::Document doc = report::render(
-        *layout, {report::rowsOf(session.print), report::sessionValues(session)});
+    const report::Document doc =
+        report::render(*layout, {report::rowsOf(session.print), report::sessionValues(session)});
     const QString text = doc.text();
     for (const QString &title :
          {session.run.st1, session.run.st2, session.run.st3, session.run.st4}) {

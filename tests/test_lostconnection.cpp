@@ -1,3 +1,5 @@
+#include "Screens.h"
+#include "TestSupport.h"
 #include "frame/Login.h"
 #include "frame/MainScreen.h"
 #include "frame/MessageDialogs.h"
@@ -7,6 +9,7 @@
 #include "frame/Session.h"
 
 #include <QDialog>
+#include <QDir>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
@@ -45,7 +48,9 @@ void TestLostConnection::initTestCase() {
     qputenv("ODBCSYSINI", (dir_ + QStringLiteral("/odbc")).toLocal8Bit());
 }
 
-void TestLostConnection::cleanupTestCase() { standin(QStringLiteral("stop")); }
+void TestLostConnection::cleanupTestCase() {
+    standin(QStringLiteral("stop"));
+}
 
 void TestLostConnection::lostConnectionIsReported() {
     Session session;
@@ -58,7 +63,12 @@ void TestLostConnection::lostConnectionIsReported() {
     });
     QVERIFY(login::run(session, {dir_ + QStringLiteral("/sock"), QStringLiteral("adjust")},
                        QStringLiteral("LINE04"), QStringLiteral("pw04")));
+    // The program's own screens, in a workstation folder of the test.
+    QTemporaryDir workstation;
+    QVERIFY(testsupport::makeWorkstation(workstation.path()));
+    QVERIFY(QDir::setCurrent(workstation.path()));
     ScreenRegistry screens;
+    registerScreens(screens, session);
     MainScreen screen(session, screens);
     screen.show();
     QCOMPARE(session.tempSecondary.size(), size_t(3));
@@ -77,6 +87,24 @@ void TestLostConnection::lostConnectionIsReported() {
     QVERIFY(!session.server.select(QStringLiteral("SELECT 1 AS one")).has_value());
     QCOMPARE(shown.size(), 2);
     QVERIFY(shown.last().endsWith(QStringLiteral("was lost.")));
+
+    // Acting on the main screen: Input Data opens the input screen, whose
+    // loading meets the lost connection; the screen still opens and closes.
+    shown.clear();
+    bool inputOpened = false;
+    QTimer::singleShot(0, this, [&inputOpened] {
+        QWidget *input = QApplication::activeModalWidget();
+        inputOpened = input && input->objectName() == QLatin1String("input1");
+        if (input)
+            input->findChild<QPushButton *>(QStringLiteral("CmdExit"))->click();
+    });
+    QTest::mouseClick(screen.findChild<QWidget *>(QStringLiteral("C201"))
+                          ->findChild<QLabel *>(QStringLiteral("caption")),
+                      Qt::LeftButton);
+    QVERIFY(inputOpened);
+    QVERIFY(!shown.isEmpty());
+    for (const QString &s : shown)
+        QVERIFY2(s.endsWith(QStringLiteral("was lost.")), qPrintable(s));
 
     // The screen is still there and usable: Exit still works.
     bool exited = false;
