@@ -1,5 +1,7 @@
 #include "Screens.h"
 #include "formula/ReportScreen.h"
+#include "frame/MainScreen.h"
+#include "frame/MainWindow.h"
 #include "frame/ScreenRegistry.h"
 #include "frame/Session.h"
 #include "frame/Translation.h"
@@ -13,6 +15,8 @@
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -155,6 +159,7 @@ private slots:
     void reportPress();
     void registeredScreens();
     void designer();
+    void designerFromMainScreen();
 };
 
 void TestReport::bands() {
@@ -499,6 +504,51 @@ void TestReport::designer() {
     QVERIFY(designer.document().text().contains("A-001"));
     QVERIFY(!designer.findChild<QLabel *>("status")->text().isEmpty());
     designer.finish();
+}
+
+void TestReport::designerFromMainScreen() {
+    // A right click on the blank label opens the designer with its menu bar
+    // and waits for it; afterwards no window of the program has a menu bar.
+    Session session; // not connected: the series list stays empty
+    ScreenRegistry screens;
+    registerScreens(screens, session);
+    MainWindow window;
+    auto *main = new MainScreen(session, screens);
+    window.showScreen(main);
+    window.show();
+    const auto noMenuBar = [&window] {
+        return !window.menuWidget() || !window.menuWidget()->isVisible();
+    };
+    QVERIFY(noMenuBar());
+    QStringList menus;
+    bool mainWithoutMenus = false;
+    QTimer::singleShot(0, [&] {
+        auto *designer = qobject_cast<ReportDesigner *>(QApplication::activeModalWidget());
+        if (!designer)
+            return;
+        auto *bar = designer->findChild<QMenuBar *>("menubar");
+        if (bar && bar->isVisible())
+            for (QAction *a : bar->actions())
+                menus << a->text();
+        mainWithoutMenus = noMenuBar();
+        designer->findChild<QPushButton *>("CmdExit")->click();
+    });
+    QTest::mouseClick(main->findChild<QLabel *>("Label9"), Qt::RightButton);
+    QCOMPARE(menus, (QStringList{"File", "View"}));
+    QVERIFY(mainWithoutMenus);
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(noMenuBar());
+    // A left click opens nothing.
+    bool opened = false;
+    QTimer::singleShot(0, [&opened] {
+        if (QWidget *w = QApplication::activeModalWidget()) {
+            opened = true;
+            w->close();
+        }
+    });
+    QTest::mouseClick(main->findChild<QLabel *>("Label9"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QVERIFY(!opened);
 }
 
 QTEST_MAIN(TestReport)
