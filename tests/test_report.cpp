@@ -144,6 +144,7 @@ private slots:
     }
     void bands();
     void pageBreaks();
+    void longText();
     void badLayouts_data();
     void badLayouts();
     void programLayouts_data();
@@ -228,6 +229,37 @@ void TestReport::pageBreaks() {
                 (lines[lines.size() - 2] != "One" && lines[lines.size() - 2] != "Three"));
     }
     QCOMPARE(details, 120);
+}
+
+void TestReport::longText() {
+    // A formula text longer than a page flows over the next pages instead of
+    // running off the paper.
+    QStringList steps;
+    for (int i = 0; i < 150; ++i)
+        steps << QString("Step %1").arg(i);
+    report::ReportData data;
+    data.rows = {row(1, "One", "A", 1)};
+    data.values.insert("formula", "Paint");
+    data.values.insert("calc", steps.join(cr));
+    report::Layout layout = layoutOf(groupedLayout);
+    layout.reportFooter = layoutOf(R"({"name": "f", "detail": {"rule": "above", "fields": [
+        {"x": 0, "y": 1, "w": 40, "text": "Calculation"},
+        {"x": 40, "y": 1, "w": 140, "text": "{calc}"}]}})")
+                              .detail;
+    const report::Document doc = report::render(layout, data);
+    QVERIFY(doc.pages.size() >= 3);
+    QStringList seen;
+    for (const report::Page &page : doc.pages) {
+        for (const auto &t : page.texts) {
+            QVERIFY2(t.rect.bottom() <= doc.pageSize.height() - 12 - 6 + 0.01 ||
+                         t.text.startsWith("Page "),
+                     qPrintable(t.text));
+            if (t.text.startsWith("Step "))
+                seen << t.text;
+        }
+        QCOMPARE(page.lines().count("Code"), 1);
+    }
+    QCOMPARE(seen, steps);
 }
 
 void TestReport::badLayouts_data() {
