@@ -79,6 +79,10 @@ void TestReportServer::adjustedFormula_data() {
     QTest::newRow("PU check") << "LINE04"
                               << "pw04" << 2 << "chk04_en"
                               << QStringList{"(4200/56100)*[", " x X", "X = "};
+    QTest::newRow("Chinese PU check") << "LINE04CN"
+                                      << "pw04cn" << 2 << "chk04_ch"
+                                      << QStringList{QString::fromUtf8("当量验算 (PU)"),
+                                                     QString::fromUtf8("计算式"), "(4200/56100)*["};
     QTest::newRow("EP check") << "LINE06"
                               << "pw06" << 2 << "chk06_en"
                               << QStringList{"The Curing agent dosage of",
