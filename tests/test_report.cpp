@@ -1,5 +1,7 @@
 #include "Screens.h"
 #include "formula/ReportScreen.h"
+#include "frame/MainScreen.h"
+#include "frame/MainWindow.h"
 #include "frame/ScreenRegistry.h"
 #include "frame/Session.h"
 #include "frame/Translation.h"
@@ -13,6 +15,8 @@
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -140,6 +144,7 @@ private slots:
     }
     void bands();
     void pageBreaks();
+    void longText();
     void badLayouts_data();
     void badLayouts();
     void programLayouts_data();
@@ -155,6 +160,7 @@ private slots:
     void reportPress();
     void registeredScreens();
     void designer();
+    void designerFromMainScreen();
 };
 
 void TestReport::bands() {
@@ -223,6 +229,37 @@ void TestReport::pageBreaks() {
                 (lines[lines.size() - 2] != "One" && lines[lines.size() - 2] != "Three"));
     }
     QCOMPARE(details, 120);
+}
+
+void TestReport::longText() {
+    // A formula text longer than a page flows over the next pages instead of
+    // running off the paper.
+    QStringList steps;
+    for (int i = 0; i < 150; ++i)
+        steps << QString("Step %1").arg(i);
+    report::ReportData data;
+    data.rows = {row(1, "One", "A", 1)};
+    data.values.insert("formula", "Paint");
+    data.values.insert("calc", steps.join(cr));
+    report::Layout layout = layoutOf(groupedLayout);
+    layout.reportFooter = layoutOf(R"({"name": "f", "detail": {"rule": "above", "fields": [
+        {"x": 0, "y": 1, "w": 40, "text": "Calculation"},
+        {"x": 40, "y": 1, "w": 140, "text": "{calc}"}]}})")
+                              .detail;
+    const report::Document doc = report::render(layout, data);
+    QVERIFY(doc.pages.size() >= 3);
+    QStringList seen;
+    for (const report::Page &page : doc.pages) {
+        for (const auto &t : page.texts) {
+            QVERIFY2(t.rect.bottom() <= doc.pageSize.height() - 12 - 6 + 0.01 ||
+                         t.text.startsWith("Page "),
+                     qPrintable(t.text));
+            if (t.text.startsWith("Step "))
+                seen << t.text;
+        }
+        QCOMPARE(page.lines().count("Code"), 1);
+    }
+    QCOMPARE(seen, steps);
 }
 
 void TestReport::badLayouts_data() {
@@ -499,6 +536,51 @@ void TestReport::designer() {
     QVERIFY(designer.document().text().contains("A-001"));
     QVERIFY(!designer.findChild<QLabel *>("status")->text().isEmpty());
     designer.finish();
+}
+
+void TestReport::designerFromMainScreen() {
+    // A right click on the blank label opens the designer with its menu bar
+    // and waits for it; afterwards no window of the program has a menu bar.
+    Session session; // not connected: the series list stays empty
+    ScreenRegistry screens;
+    registerScreens(screens, session);
+    MainWindow window;
+    auto *main = new MainScreen(session, screens);
+    window.showScreen(main);
+    window.show();
+    const auto noMenuBar = [&window] {
+        return !window.menuWidget() || !window.menuWidget()->isVisible();
+    };
+    QVERIFY(noMenuBar());
+    QStringList menus;
+    bool mainWithoutMenus = false;
+    QTimer::singleShot(0, [&] {
+        auto *designer = qobject_cast<ReportDesigner *>(QApplication::activeModalWidget());
+        if (!designer)
+            return;
+        auto *bar = designer->findChild<QMenuBar *>("menubar");
+        if (bar && bar->isVisible())
+            for (QAction *a : bar->actions())
+                menus << a->text();
+        mainWithoutMenus = noMenuBar();
+        designer->findChild<QPushButton *>("CmdExit")->click();
+    });
+    QTest::mouseClick(main->findChild<QLabel *>("Label9"), Qt::RightButton);
+    QCOMPARE(menus, (QStringList{"File", "View"}));
+    QVERIFY(mainWithoutMenus);
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(noMenuBar());
+    // A left click opens nothing.
+    bool opened = false;
+    QTimer::singleShot(0, [&opened] {
+        if (QWidget *w = QApplication::activeModalWidget()) {
+            opened = true;
+            w->close();
+        }
+    });
+    QTest::mouseClick(main->findChild<QLabel *>("Label9"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QVERIFY(!opened);
 }
 
 QTEST_MAIN(TestReport)

@@ -57,6 +57,14 @@
         <translation>报表设计器</translation>
     </message>
     <message>
+        <source>File</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>查看</translation>
+    </message>
+    <message>
         <location filename="../src/gui/report/ReportDesigner.cpp" line="39"/>
         <source>Preview</source>
         <translation>预览</translation>

@@ -11,6 +11,8 @@
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
@@ -72,7 +74,22 @@ ReportDesigner::ReportDesigner(Session &session, QWidget *parent)
     buttons->addWidget(saveButton);
     buttons->addStretch();
     buttons->addWidget(exitButton);
+    // The designer's own menu bar: it exists only while the designer is open,
+    // so the program's windows are back without a menu bar once it closes.
+    auto *menus = new QMenuBar(this);
+    menus->setObjectName(QStringLiteral("menubar"));
+    QMenu *file = menus->addMenu(tr("File"));
+    file->setObjectName(QStringLiteral("menuFile"));
+    file->addAction(tr("Open..."), this, &ReportDesigner::openFile);
+    file->addAction(tr("Save As..."), this, &ReportDesigner::saveFile);
+    file->addSeparator();
+    file->addAction(tr("Exit"), this, [this] { finish(); });
+    QMenu *view = menus->addMenu(tr("View"));
+    view->setObjectName(QStringLiteral("menuView"));
+    view->addAction(tr("Preview"), this, &ReportDesigner::refresh);
+
     auto *layout = new QVBoxLayout(this);
+    layout->setMenuBar(menus);
     layout->addWidget(splitter);
     layout->addLayout(buttons);
 

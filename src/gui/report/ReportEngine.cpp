@@ -8,6 +8,8 @@
 #include <QRegularExpression>
 #include <QTextLayout>
 
+#include <algorithm>
+
 namespace report {
 
 namespace {
@@ -282,8 +284,48 @@ private:
             c.page = static_cast<int>(doc_.pages.size());
             items = measureBand(band, c, h);
         }
+        // A band taller than what a fresh page holds (a long calculation
+        // text) would run off the paper: it flows on line by line instead.
+        if (mayBreak && y_ + h > bottom_) {
+            flow(band, items, h);
+            return;
+        }
         append(doc_.pages.back(), items, band, y_, h);
         y_ += h;
+    }
+
+    void flow(const Band &band, const std::vector<TextItem> &items, double height) {
+        std::vector<TextItem> lines;
+        for (const TextItem &item : items) {
+            const double lh = lineHeight(item.size, item.bold);
+            const QStringList parts = item.text.split(u'\n');
+            for (qsizetype i = 0; i < parts.size(); ++i) {
+                if (parts[i].isEmpty())
+                    continue;
+                TextItem line = item;
+                line.text = parts[i];
+                line.rect = QRectF(item.rect.left(), item.rect.top() + double(i) * lh,
+                                   item.rect.width(), lh);
+                lines.push_back(line);
+            }
+        }
+        std::stable_sort(lines.begin(), lines.end(), [](const TextItem &a, const TextItem &b) {
+            return a.rect.top() < b.rect.top();
+        });
+        if (band.ruleAbove)
+            doc_.pages.back().rules.push_back({left_, y_, left_ + width_, 0.2});
+        double offset = 0; // the band's height already placed on earlier pages
+        for (TextItem line : lines) {
+            if (y_ + line.rect.bottom() - offset > bottom_ && line.rect.top() > offset) {
+                newPage();
+                offset = line.rect.top();
+            }
+            line.rect.translate(0, y_ - offset);
+            doc_.pages.back().texts.push_back(line);
+        }
+        y_ += height - offset;
+        if (band.ruleBelow)
+            doc_.pages.back().rules.push_back({left_, y_ - 0.5, left_ + width_, 0.2});
     }
 
     // Where the first band of a page after the page header may start: breaking
