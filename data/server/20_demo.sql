@@ -37,12 +37,12 @@ BEGIN
             12.5 + s, 2 + s, 2.5 + s * 0.5, 180 + 10 * s, 1 + 0.05 * s, 0.6 + 0.05 * s);
         -- Solid resins: main, second, third; Metallic the same roles K*.
         INSERT INTO sys_resin VALUES
-            (acc, line, sno, 'S', 1, 'R' || line || s || 'A', 'Main resin ' || s, 'AR', 4.2 + s * 0.1, 0.6, 40 + s, 0, 1.2, 100),
-            (acc, line, sno, 'S', 2, 'R' || line || s || 'B', 'Second resin ' || s, 'BS', 3.8, 0.55, 30, 0, 1.1, 80),
-            (acc, line, sno, 'S', 3, 'R' || line || s || 'C', 'Third resin ' || s, 'CT', 5.1, 0.7, 20, 0, 0.9, 60),
-            (acc, line, sno, 'M', 1, 'R' || line || s || 'K', 'Metallic main resin ' || s, 'KA', 4.6, 0.58, 42, 0, 1.25, 100),
-            (acc, line, sno, 'M', 2, 'R' || line || s || 'L', 'Metallic second resin ' || s, 'KB', 4.0, 0.5, 28, 0, 1.0, 75),
-            (acc, line, sno, 'M', 3, 'R' || line || s || 'M', 'Metallic third resin ' || s, 'KC', 5.4, 0.66, 18, 0, 0.8, 55);
+            (acc, line, sno, 'S', 1, 'R' || line || s || 'A', 'Main resin ' || s, 'AR', 4.2 + s * 0.1, 0.6, 40 + s, CASE WHEN ep THEN 450 ELSE 0 END, 1.2, 100),
+            (acc, line, sno, 'S', 2, 'R' || line || s || 'B', 'Second resin ' || s, 'BS', 3.8, 0.55, 30, CASE WHEN ep THEN 500 ELSE 0 END, 1.1, 80),
+            (acc, line, sno, 'S', 3, 'R' || line || s || 'C', 'Third resin ' || s, 'CT', 5.1, 0.7, 20, CASE WHEN ep THEN 190 ELSE 0 END, 0.9, 60),
+            (acc, line, sno, 'M', 1, 'R' || line || s || 'K', 'Metallic main resin ' || s, 'KA', 4.6, 0.58, 42, CASE WHEN ep THEN 460 ELSE 0 END, 1.25, 100),
+            (acc, line, sno, 'M', 2, 'R' || line || s || 'L', 'Metallic second resin ' || s, 'KB', 4.0, 0.5, 28, CASE WHEN ep THEN 520 ELSE 0 END, 1.0, 75),
+            (acc, line, sno, 'M', 3, 'R' || line || s || 'M', 'Metallic third resin ' || s, 'KC', 5.4, 0.66, 18, CASE WHEN ep THEN 185 ELSE 0 END, 0.8, 55);
     END LOOP;
     FOR k IN 1..array_length(cats, 1) LOOP
         FOR s IN 1..3 LOOP
