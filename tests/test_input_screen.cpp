@@ -118,6 +118,8 @@ private slots:
     void cleanup();
     void dispatch_data();
     void dispatch();
+    void programNoteOrFailure_data();
+    void programNoteOrFailure();
     void pagesOfTheLine();
     void totalPageRebuildRule();
     void totalPageReachesEveryTable();
@@ -321,6 +323,64 @@ void TestInputScreen::dispatch() {
         QCOMPARE(s->run.sm, sm);
         QCOMPARE(s->print.empty(), !typed);
     }
+}
+
+void TestInputScreen::programNoteOrFailure_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<QString>("screen"); // empty: nothing opens
+    const QString note = QStringLiteral("The batch cannot be scaled");
+    QTest::newRow("04 calculate, note") << "04"
+                                        << "CmdCalculate" << true << QStringList{note} << "report";
+    QTest::newRow("04 calculate, failure")
+        << "04"
+        << "CmdCalculate" << false << QStringList{note} << QString();
+    QTest::newRow("21 calculate, note")
+        << "21"
+        << "CmdCalculate" << true << QStringList{note} << "choice21";
+    QTest::newRow("21 calculate, failure")
+        << "21"
+        << "CmdCalculate" << false << QStringList{note} << QString();
+    QTest::newRow("04 concentration, note")
+        << "04"
+        << "CmdConcentration" << true << QStringList{note} << "density04";
+    QTest::newRow("04 concentration, failure")
+        << "04"
+        << "CmdConcentration" << false << QStringList{note} << QString();
+    // The typed quantities are saved all the same.
+    QTest::newRow("04 save, failure")
+        << "04"
+        << "CmdSave" << false << QStringList{note, "Save Successfully !"} << QString();
+}
+
+void TestInputScreen::programNoteOrFailure() {
+    QFETCH(QString, line);
+    QFETCH(QString, button);
+    QFETCH(bool, ok);
+    QFETCH(QStringList, messages);
+    QFETCH(QString, screen);
+    auto s = login(line);
+    QVERIFY(s);
+    auto input = this->screen(*s, line + "A1", 1, [ok](const QString &, int) {
+        return Program([ok](Session &session, const BatchOptions &b) {
+            markingProgram(session, b);
+            return ProgramOutcome{ok, QStringLiteral("The batch cannot be scaled")};
+        });
+    });
+    type(*input, "Grid1", 0, 10);
+    input->findChild<QLineEdit *>("formula")->setText("ABC");
+    click(*input, qPrintable(button));
+    QCOMPARE(messageTexts(), messages);
+    QCOMPARE(messages_.front().title, QStringLiteral("note"));
+    QCOMPARE(opened_.size(), size_t(screen.isEmpty() ? 0 : 1));
+    if (!screen.isEmpty())
+        QCOMPARE(opened_[0].name, screen);
+    // A run that went through with a note is reported; a failed one leaves
+    // the working formula unadjusted and the report rows unbuilt.
+    QCOMPARE(s->print.empty(), !ok);
+    QCOMPARE(s->temp99[0].rem, ok ? QStringLiteral("*") : QString());
 }
 
 void TestInputScreen::pagesOfTheLine() {
