@@ -120,6 +120,7 @@ private slots:
     void dispatch();
     void programNoteOrFailure_data();
     void programNoteOrFailure();
+    void line22CalculatesNothing();
     void pagesOfTheLine();
     void totalPageRebuildRule();
     void totalPageReachesEveryTable();
@@ -381,6 +382,27 @@ void TestInputScreen::programNoteOrFailure() {
     // the working formula unadjusted and the report rows unbuilt.
     QCOMPARE(s->print.empty(), !ok);
     QCOMPARE(s->temp99[0].rem, ok ? QStringLiteral("*") : QString());
+}
+
+void TestInputScreen::line22CalculatesNothing() {
+    auto s = login("04");
+    QVERIFY(s);
+    InputScreen input(*s, registry_, LocalTables(folder_), "22", "04A1", 1, nullptr,
+                      [](const QString &, int) { return Program(markingProgram); });
+    type(input, "Grid1", 0, 10);
+    input.findChild<QLineEdit *>("formula")->setText("ABC");
+    click(input, "CmdCalculate");
+    QVERIFY(s->print.empty());
+    QVERIFY(s->handOver.publicMno.isEmpty());
+    // Concentration sets the values and runs (no program on this line), and
+    // opens nothing.
+    click(input, "CmdConcentration");
+    QCOMPARE(s->handOver.publicMno, QStringLiteral("22"));
+    QCOMPARE(s->mno, QStringLiteral("22"));
+    QCOMPARE(s->print.size(), size_t(1));
+    QCOMPARE(s->temp99[0].output, 0.0);
+    QVERIFY(opened_.empty());
+    QVERIFY(messages_.empty());
 }
 
 void TestInputScreen::pagesOfTheLine() {
