@@ -1,9 +1,11 @@
 #include "Screens.h"
 #include "TestSupport.h"
+#include "concentration/ConcentrationScreen.h"
 #include "data/LocalTables.h"
 #include "formula/EntryModel.h"
 #include "formula/FormulaPicker.h"
 #include "formula/InputScreen.h"
+#include "formula/ReportScreen.h"
 #include "frame/Login.h"
 #include "frame/MessageDialogs.h"
 #include "frame/ScreenRegistry.h"
@@ -11,6 +13,7 @@
 #include "frame/Session.h"
 #include "frame/Translation.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
@@ -20,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -28,6 +32,9 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+
+#include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -60,6 +67,45 @@ ProgramOutcome markingProgram(Session &s, const BatchOptions &) {
     return {};
 }
 
+// The text a control shows: "title", "tab:n", "header:n" (the same on every
+// grid of the screen), or a path of object names to a label or button.
+QString textAt(QWidget *root, const QString &where) {
+    if (where == QLatin1String("title"))
+        return root->windowTitle();
+    if (where.startsWith(QLatin1String("tab:")))
+        return root->findChild<QTabWidget *>("PageFrame1")->tabText(where.mid(4).toInt());
+    if (where.startsWith(QLatin1String("header:"))) {
+        QStringList texts;
+        for (QTableView *grid : root->findChildren<QTableView *>())
+            texts << grid->model()->headerData(where.mid(7).toInt(), Qt::Horizontal).toString();
+        texts.removeDuplicates();
+        return texts.join(QLatin1Char('|'));
+    }
+    QWidget *w = root;
+    for (const QString &name : where.split(QLatin1Char('/'))) {
+        w = w ? w->findChild<QWidget *>(name) : nullptr;
+    }
+    if (auto *label = qobject_cast<QLabel *>(w))
+        return label->text();
+    if (auto *button = qobject_cast<QAbstractButton *>(w))
+        return button->text();
+    return QStringLiteral("<no text at %1>").arg(where);
+}
+
+// A click as the window system delivers it: a window that a modal screen
+// blocks does not get it (QTest's widget clicks bypass that check).
+void clickWindow(QWidget *window, const QPoint &pos) {
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, pos);
+}
+
+// Acts on the next screen that a handler opens modally, once it is shown.
+void onNextScreen(std::function<void(QWidget *)> act) {
+    QTimer::singleShot(0, [act] {
+        if (QWidget *w = QApplication::activeModalWidget())
+            act(w);
+    });
+}
+
 } // namespace
 
 // The formula input screen and the picker, over the stand-in, with recording
@@ -72,6 +118,9 @@ private slots:
     void cleanup();
     void dispatch_data();
     void dispatch();
+    void programNoteOrFailure_data();
+    void programNoteOrFailure();
+    void line22CalculatesNothing();
     void pagesOfTheLine();
     void totalPageRebuildRule();
     void totalPageReachesEveryTable();
@@ -84,7 +133,13 @@ private slots:
     void storeHeldElsewhere();
     void pickerListsLoadsAndDeletes();
     void chineseTexts();
+    void textsInBothLanguages_data();
+    void textsInBothLanguages();
+    void messagesInBothLanguages_data();
+    void messagesInBothLanguages();
     void openedByNameWithItsValues();
+    void realScreensThroughTheRegistry();
+    void chooserStaysUsableBesideTheScreen();
 
 private:
     std::unique_ptr<Session> login(const QString &line, const QString &account = QString(),
@@ -269,6 +324,85 @@ void TestInputScreen::dispatch() {
         QCOMPARE(s->run.sm, sm);
         QCOMPARE(s->print.empty(), !typed);
     }
+}
+
+void TestInputScreen::programNoteOrFailure_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<QString>("screen"); // empty: nothing opens
+    const QString note = QStringLiteral("The batch cannot be scaled");
+    QTest::newRow("04 calculate, note") << "04"
+                                        << "CmdCalculate" << true << QStringList{note} << "report";
+    QTest::newRow("04 calculate, failure")
+        << "04"
+        << "CmdCalculate" << false << QStringList{note} << QString();
+    QTest::newRow("21 calculate, note")
+        << "21"
+        << "CmdCalculate" << true << QStringList{note} << "choice21";
+    QTest::newRow("21 calculate, failure")
+        << "21"
+        << "CmdCalculate" << false << QStringList{note} << QString();
+    QTest::newRow("04 concentration, note")
+        << "04"
+        << "CmdConcentration" << true << QStringList{note} << "density04";
+    QTest::newRow("04 concentration, failure")
+        << "04"
+        << "CmdConcentration" << false << QStringList{note} << QString();
+    // The typed quantities are saved all the same.
+    QTest::newRow("04 save, failure")
+        << "04"
+        << "CmdSave" << false << QStringList{note, "Save Successfully !"} << QString();
+}
+
+void TestInputScreen::programNoteOrFailure() {
+    QFETCH(QString, line);
+    QFETCH(QString, button);
+    QFETCH(bool, ok);
+    QFETCH(QStringList, messages);
+    QFETCH(QString, screen);
+    auto s = login(line);
+    QVERIFY(s);
+    auto input = this->screen(*s, line + "A1", 1, [ok](const QString &, int) {
+        return Program([ok](Session &session, const BatchOptions &b) {
+            markingProgram(session, b);
+            return ProgramOutcome{ok, QStringLiteral("The batch cannot be scaled")};
+        });
+    });
+    type(*input, "Grid1", 0, 10);
+    input->findChild<QLineEdit *>("formula")->setText("ABC");
+    click(*input, qPrintable(button));
+    QCOMPARE(messageTexts(), messages);
+    QCOMPARE(messages_.front().title, QStringLiteral("note"));
+    QCOMPARE(opened_.size(), size_t(screen.isEmpty() ? 0 : 1));
+    if (!screen.isEmpty())
+        QCOMPARE(opened_[0].name, screen);
+    // A run that went through with a note is reported; a failed one leaves
+    // the working formula unadjusted and the report rows unbuilt.
+    QCOMPARE(s->print.empty(), !ok);
+    QCOMPARE(s->temp99[0].rem, ok ? QStringLiteral("*") : QString());
+}
+
+void TestInputScreen::line22CalculatesNothing() {
+    auto s = login("04");
+    QVERIFY(s);
+    InputScreen input(*s, registry_, LocalTables(folder_), "22", "04A1", 1, nullptr,
+                      [](const QString &, int) { return Program(markingProgram); });
+    type(input, "Grid1", 0, 10);
+    input.findChild<QLineEdit *>("formula")->setText("ABC");
+    click(input, "CmdCalculate");
+    QVERIFY(s->print.empty());
+    QVERIFY(s->handOver.publicMno.isEmpty());
+    // Concentration sets the values and runs (no program on this line), and
+    // opens nothing.
+    click(input, "CmdConcentration");
+    QCOMPARE(s->handOver.publicMno, QStringLiteral("22"));
+    QCOMPARE(s->mno, QStringLiteral("22"));
+    QCOMPARE(s->print.size(), size_t(1));
+    QCOMPARE(s->temp99[0].output, 0.0);
+    QVERIFY(opened_.empty());
+    QVERIFY(messages_.empty());
 }
 
 void TestInputScreen::pagesOfTheLine() {
@@ -625,6 +759,130 @@ void TestInputScreen::chineseTexts() {
     translation::apply(false);
 }
 
+void TestInputScreen::textsInBothLanguages_data() {
+    QTest::addColumn<QString>("where"); // "picker:" for the formula picker
+    QTest::addColumn<QString>("english");
+    QTest::addColumn<QString>("chinese");
+    auto row = [](const char *where, const char *english, const char *chinese) {
+        QTest::newRow(where) << QString::fromUtf8(where) << QString::fromUtf8(english)
+                             << QString::fromUtf8(chinese);
+    };
+    row("title", "INPUT DATA", "配方输入");
+    row("tab:0", "Resin", "树脂");
+    row("tab:1", "Material", "原料");
+    row("tab:2", "Paint", "成漆");
+    row("tab:3", "Total", "配方输入预览");
+    row("Label1", "Category", "原料类别");
+    row("Label2", "Category", "成漆类别");
+    row("header:0", "Material No.", "原料编号");
+    row("header:1", "Description", "品名");
+    row("header:2", "Quantity", "数量");
+    row("sm/Option1", "Solid", "Solid");
+    row("sm/Option2", "Metallic", "Metallic");
+    row("auto/Option1", "Default", "自动计算");
+    row("auto/Option2", "Custom", "数量选择");
+    row("unit/Option1", "kg", "kg");
+    row("unit/Option2", "g", "g");
+    row("unit/Option3", "metric ton", "metric ton");
+    row("unit/Option4", "lb", "lb");
+    row("unit/Option5", "oz", "oz");
+    row("Label3", "Product Name", "配方名称");
+    row("CmdCalculate", "Calculate", "计算");
+    row("CmdLoad", "Load", "载入配方");
+    row("CmdClear", "Clear", "清除数据");
+    row("CmdSave", "Save", "存档");
+    row("CmdConcentration", "Concentration", "浓度修正");
+    row("CmdExit", "Exit", "离开");
+    row("picker:title", "Product management", "产品管理");
+    row("picker:header:0", "Product Name", "品名");
+    row("picker:CmdLoad", "Load", "汇入");
+    row("picker:CmdDelete", "Delete", "删除");
+    row("picker:CmdExit", "Exit", "离开");
+}
+
+void TestInputScreen::textsInBothLanguages() {
+    QFETCH(QString, where);
+    QFETCH(QString, english);
+    QFETCH(QString, chinese);
+    auto s = login("04");
+    QVERIFY(s);
+    for (bool language1 : {false, true}) {
+        translation::apply(language1);
+        auto input = screen(*s, "04A1", 1);
+        QVERIFY(s->last);
+        QVERIFY(s->last->save("ABC", "04", "04A1", 1, {{"R041A", 1}}));
+        FormulaPicker picker(*s, "04", "04A1", 1);
+        const QString text = where.startsWith(QLatin1String("picker:"))
+                                 ? textAt(&picker, where.mid(7))
+                                 : textAt(input.get(), where);
+        translation::apply(false);
+        QCOMPARE(text, language1 ? chinese : english);
+    }
+}
+
+void TestInputScreen::messagesInBothLanguages_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("button"); // "delete": Delete in the picker
+    QTest::addColumn<bool>("typed");
+    QTest::addColumn<QString>("product");
+    QTest::addColumn<bool>("language1");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("title");
+    struct Case {
+        const char *tag, *line, *button;
+        bool typed;
+        const char *product, *english, *englishTitle, *chinese, *chineseTitle;
+    };
+    const Case cases[] = {
+        {"21 calculate empty", "21", "CmdCalculate", false, "ABC",
+         "No recipe entered and can not be calculated", "note", "没输入配方,无法计算", "注意"},
+        {"save without name", "04", "CmdSave", true, " ", "Please input product name !", "note",
+         "请输入配方名称", "注意"},
+        {"save", "04", "CmdSave", true, "ABC", "Save Successfully !", "ok", "储存成功", "ok"},
+        {"save nothing typed", "04", "CmdSave", false, "ABC",
+         "No quantity entered: nothing was saved !", "note", "没有输入数量: 未存档", "注意"},
+        {"delete in the picker", "04", "delete", false, "", "Is it okay to delete this data?",
+         "Note", "确定要删除此笔数据?", "Note"},
+    };
+    for (const Case &c : cases) {
+        for (bool language1 : {false, true}) {
+            QTest::addRow("%s %s", c.tag, language1 ? "zh" : "en")
+                << QString(c.line) << QString(c.button) << c.typed << QString(c.product)
+                << language1 << QString::fromUtf8(language1 ? c.chinese : c.english)
+                << QString::fromUtf8(language1 ? c.chineseTitle : c.englishTitle);
+        }
+    }
+}
+
+void TestInputScreen::messagesInBothLanguages() {
+    QFETCH(QString, line);
+    QFETCH(QString, button);
+    QFETCH(bool, typed);
+    QFETCH(QString, product);
+    QFETCH(bool, language1);
+    QFETCH(QString, text);
+    QFETCH(QString, title);
+    auto s = login(line);
+    QVERIFY(s);
+    translation::apply(language1);
+    auto input =
+        screen(*s, line + "A1", 1, [](const QString &, int) { return Program(markingProgram); });
+    if (typed)
+        type(*input, "Grid1", 0, 10);
+    input->findChild<QLineEdit *>("formula")->setText(product);
+    if (button == QLatin1String("delete")) {
+        QVERIFY(s->last->save("ABC", line, line + "A1", 1, {{"R041A", 1}}));
+        FormulaPicker picker(*s, line, line + "A1", 1);
+        picker.findChild<QPushButton *>("CmdDelete")->click();
+    } else {
+        click(*input, qPrintable(button));
+    }
+    translation::apply(false);
+    QCOMPARE(messages_.size(), size_t(1));
+    QCOMPARE(messages_[0].text, text);
+    QCOMPARE(messages_[0].title, title);
+}
+
 void TestInputScreen::openedByNameWithItsValues() {
     auto s = login("04");
     QVERIFY(s);
@@ -656,6 +914,132 @@ void TestInputScreen::openedByNameWithItsValues() {
     QCOMPARE(s->temp99.front().code, QStringLiteral("R042K"));
     QVERIFY(s->entry.tempCategory.empty());
     QVERIFY(!s->entry.temp00.empty()); // the entry tables outlive the screen
+}
+
+void TestInputScreen::realScreensThroughTheRegistry() {
+    // The program's own screens and calculation programs behind the buttons.
+    auto s = login("04");
+    QVERIFY(s);
+    ScreenRegistry screens;
+    registerScreens(screens, *s);
+    InputScreen input(*s, screens, LocalTables(folder_), "04", "04B2", 1);
+    type(input, "Grid1", 0, 30);
+    type(input, "Grid1", 1, 10);
+    type(input, "Grid2", 0, 2);
+    input.findChild<QLineEdit *>("formula")->setText("ABC");
+
+    // Calculate: the report screen of the line, over the adjusted formula.
+    QString reportLine;
+    QWidget *reportParent = nullptr;
+    onNextScreen([&](QWidget *w) {
+        if (auto *report = qobject_cast<ReportScreen *>(w)) {
+            reportLine = report->mno();
+            reportParent = report->parentWidget();
+        }
+        if (auto *exit = w->findChild<QPushButton *>("Command1"))
+            exit->click();
+    });
+    click(input, "CmdCalculate");
+    QCOMPARE(reportLine, QStringLiteral("04"));
+    QCOMPARE(reportParent, &input);
+    QVERIFY(std::any_of(s->print.begin(), s->print.end(),
+                        [](const PrintRow &r) { return r.n == 3 && r.data > 0; }));
+
+    // Concentration: the line's concentration screen with its five values.
+    QString sname;
+    QString product;
+    bool concentrationShown = false;
+    onNextScreen([&](QWidget *w) {
+        if (qobject_cast<ConcentrationScreen *>(w)) {
+            concentrationShown = true;
+            sname = w->findChild<QLineEdit *>("sname")->text();
+            product = w->findChild<QLineEdit *>("formula")->text();
+        }
+        if (auto *exit = w->findChild<QPushButton *>("Command3"))
+            exit->click();
+    });
+    click(input, "CmdConcentration");
+    QVERIFY(concentrationShown);
+    QCOMPARE(sname, QStringLiteral("PU wood coating Matt topcoat"));
+    QCOMPARE(product, QStringLiteral("ABC"));
+    QCOMPARE(s->mno, QStringLiteral("04"));
+    QCOMPARE(s->sno.value_or(QString()), QStringLiteral("04B2"));
+
+    // Save, Clear, then Load through the picker brings the quantities back.
+    click(input, "CmdSave");
+    QCOMPARE(messageTexts(), QStringList{"Save Successfully !"});
+    click(input, "CmdClear");
+    input.findChild<QLineEdit *>("formula")->clear();
+    QStringList listed;
+    onNextScreen([&](QWidget *w) {
+        auto *picker = qobject_cast<FormulaPicker *>(w);
+        if (!picker)
+            return;
+        listed = picker->sqlformula();
+        auto *list = picker->findChild<QTableWidget *>("Grid1");
+        if (list->rowCount() > 0)
+            qobject_cast<QPushButton *>(list->cellWidget(0, 1))->click();
+        else
+            picker->findChild<QPushButton *>("CmdExit")->click();
+    });
+    click(input, "CmdLoad");
+    QCOMPARE(listed, QStringList{"ABC"});
+    QCOMPARE(input.findChild<QLineEdit *>("formula")->text(), QStringLiteral("ABC"));
+    QCOMPARE(s->entry.temp00[0].data, 30.0);
+    QCOMPARE(s->entry.temp00[1].data, 10.0);
+    QCOMPARE(s->entry.materialSlot(1)->front().data, 2.0);
+    QCOMPARE(s->entry.temp88.size(), size_t(3));
+}
+
+void TestInputScreen::chooserStaysUsableBesideTheScreen() {
+    // The main window waits for the input screen; the line-21 chooser opened
+    // by Calculate takes clicks beside it and outlives it.
+    auto s = login("21");
+    QVERIFY(s);
+    QWidget main;
+    auto *mainButton = new QPushButton("main", &main);
+    int mainClicks = 0;
+    connect(mainButton, &QPushButton::clicked, [&] { ++mainClicks; });
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+
+    ScreenRegistry screens;
+    QPointer<QPushButton> chooser;
+    int chooserClicks = 0;
+    QVariantList chooserArgs{"none yet"};
+    screens.add("choice21", [&](QWidget *parent, const QVariantList &args) {
+        chooserArgs = args;
+        if (!chooser) {
+            chooser = new QPushButton("Next", parent);
+            chooser->setAttribute(Qt::WA_DeleteOnClose);
+            connect(chooser, &QPushButton::clicked, [&] { ++chooserClicks; });
+            chooser->show();
+        }
+        return QVariant();
+    });
+    InputScreen input(*s, screens, LocalTables(folder_), "21", "21A1", 1, &main,
+                      [](const QString &, int) { return Program(markingProgram); });
+    bool chooserExposed = false;
+    QTimer::singleShot(0, [&] {
+        type(input, "Grid1", 0, 10);
+        click(input, "CmdCalculate");
+        if (chooser) {
+            chooserExposed = QTest::qWaitForWindowExposed(chooser);
+            clickWindow(chooser, chooser->rect().center());
+        }
+        clickWindow(&main, mainButton->geometry().center());
+        click(input, "CmdExit");
+    });
+    input.run();
+    QVERIFY(chooser);
+    QVERIFY(chooserExposed);
+    QCOMPARE(chooser->parentWidget(), nullptr);
+    QCOMPARE(chooserArgs, QVariantList());
+    QCOMPARE(chooserClicks, 1);
+    QCOMPARE(mainClicks, 0);
+    QCOMPARE(s->handOver.publicMno, QStringLiteral("21"));
+    QVERIFY(chooser->isVisible()); // still open after the input screen's Exit
+    delete chooser;
 }
 
 QTEST_MAIN(TestInputScreen)
