@@ -11,6 +11,7 @@
 #include "frame/ScreenRegistry.h"
 #include "frame/SeriesTable.h"
 #include "frame/Session.h"
+#include "frame/Translation.h"
 
 #include "report/Layout.h"
 #include "report/ReportEngine.h"
@@ -150,6 +151,7 @@ private slots:
     void roundTrip_data();
     void roundTrip();
     void functionContract();
+    void screenReportsTheDesiredFormula_data();
     void screenReportsTheDesiredFormula();
 
 private:
@@ -407,9 +409,25 @@ void TestConcentrationServer::functionContract() {
 
 // The line-04 screen on the demo data: a desired colour concentration at the
 // limit prints the formula with the limit amount in groups 3 and 4.
+void TestConcentrationServer::screenReportsTheDesiredFormula_data() {
+    QTest::addColumn<QString>("account");
+    QTest::addColumn<QString>("layoutName");
+    QTest::addColumn<QString>("st3");
+    QTest::newRow("English") << "LINE04"
+                             << "Concentration_EN"
+                             << "Maximum limits of color concentration";
+    QTest::newRow("Chinese") << "LINE04CN"
+                             << "Concentration_CH"
+                             << "最大极限色浓度配方";
+}
+
 void TestConcentrationServer::screenReportsTheDesiredFormula() {
+    QFETCH(QString, account);
+    QFETCH(QString, layoutName);
     Session session;
-    QVERIFY(login::run(session, standin(), "LINE04", "pw04"));
+    QVERIFY(login::run(session, standin(), account, account == "LINE04" ? "pw04" : "pw04cn"));
+    translation::apply(session.chinese());
+    const auto english = qScopeGuard([] { translation::apply(false); });
     QVERIFY(series::load(session));
     QVERIFY(loadFormula(session, "04", "04A1", true));
     ScreenRegistry registry;
@@ -429,8 +447,8 @@ void TestConcentrationServer::screenReportsTheDesiredFormula() {
     screen.checkDesired(a13);
     QCOMPARE(panel->findChild<QLineEdit *>("a23")->text(), QStringLiteral("30.0000"));
     screen.findChild<QWidget *>("C1")->findChild<QPushButton *>("cc13")->click();
-    QCOMPARE(previews, QStringList{"Concentration_EN"});
-    QCOMPARE(session.run.st3, QStringLiteral("Maximum limits of color concentration"));
+    QCOMPARE(previews, QStringList{layoutName});
+    QTEST(session.run.st3, "st3");
     QCOMPARE(session.run.publicsm, QStringLiteral("Solid"));
     QCOMPARE(session.run.wei, num::fixed(session.run.total, 12, 4).trimmed() + "kg");
     QMap<int, int> groups;
