@@ -5,7 +5,9 @@
 #include "concentration/LineConcentration.h"
 #include "data/LocalTables.h"
 #include "formula/AdjustmentRun.h"
+#include "formula/EntryModel.h"
 #include "formula/FormulaLoader.h"
+#include "formula/InputScreen.h"
 #include "frame/Login.h"
 #include "frame/Numeric.h"
 #include "frame/ScreenRegistry.h"
@@ -20,6 +22,7 @@
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -148,6 +151,7 @@ private slots:
     void initTestCase();
     void afterTheAdjustmentRun_data();
     void afterTheAdjustmentRun();
+    void fromTheInputScreen();
     void roundTrip_data();
     void roundTrip();
     void functionContract();
@@ -329,6 +333,55 @@ void TestConcentrationServer::afterTheAdjustmentRun() {
         QVERIFY(seen.reportAtLimit[i]);
         ++i;
     }
+}
+
+// The input screen's Concentration button adjusts the typed formula and opens
+// the line's screen, which shows the adjusted main resin and solves the limit.
+void TestConcentrationServer::fromTheInputScreen() {
+    Session session;
+    QVERIFY(login::run(session, standin(), "LINE04", "pw04"));
+    QVERIFY(series::load(session));
+    ScreenRegistry registry;
+    registerScreens(registry, session);
+    InputScreen input(session, registry, LocalTables(dir_.path()), "04", "04A1", 1);
+    const auto type = [&input](const char *grid, int row, double value) {
+        QAbstractItemModel *m = input.findChild<QTableView *>(grid)->model();
+        return m->setData(m->index(row, EntryModel::Quantity), value);
+    };
+    QVERIFY(type("Grid1", 0, 30)); // main resin
+    QVERIFY(type("Grid1", 1, 10)); // second resin
+    QVERIFY(type("Grid2", 1, 2));  // a pigment
+    input.findChild<QLineEdit *>("formula")->setText("Walnut");
+
+    QStringList seen;
+    QTimer::singleShot(0, [&] {
+        auto *screen = qobject_cast<ConcentrationScreen *>(QApplication::activeModalWidget());
+        if (!screen)
+            return;
+        QWidget *panel = screen->findChild<QWidget *>("C1")->findChild<QWidget *>("c1");
+        const auto box = [panel](const char *name) {
+            return panel->findChild<QLineEdit *>(QString::fromLatin1(name))->text();
+        };
+        auto *a13 = panel->findChild<QDoubleSpinBox *>("a13");
+        a13->setValue(box("a12").toDouble());
+        screen->checkDesired(a13);
+        seen << screen->findChild<QLineEdit *>("formula")->text() << box("a11") << box("a21")
+             << box("a22") << box("a23")
+             << (screen->findChild<QWidget *>("C1")->findChild<QPushButton *>("cc13")->isEnabled()
+                     ? "Report"
+                     : "no Report");
+        screen->findChild<QPushButton *>("Command3")->click();
+    });
+    input.findChild<QPushButton *>("CmdConcentration")->click();
+    QCOMPARE(seen.size(), 6);
+    QCOMPARE(seen[0], QStringLiteral("Walnut"));
+    QVERIFY(seen[1].toDouble() > 0);
+    QCOMPARE(seen[2], num::fixed(session.run.pub.nar, 12, 4).trimmed());
+    QVERIFY(session.run.pub.nar > 0);
+    // A negative limit shows as 0.
+    QCOMPARE(seen[3], num::fixed(std::max(0.0, session.run.pub.sr), 12, 4).trimmed());
+    QCOMPARE(seen[4], seen[3]);
+    QCOMPARE(seen[5], QStringLiteral("Report"));
 }
 
 void TestConcentrationServer::roundTrip_data() {
