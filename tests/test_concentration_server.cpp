@@ -19,6 +19,7 @@
 #include "report/ReportEngine.h"
 #include "report/SessionValues.h"
 #include <QApplication>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -350,8 +351,20 @@ void TestConcentrationServer::fromTheInputScreen() {
     };
     QVERIFY(type("Grid1", 0, 30)); // main resin
     QVERIFY(type("Grid1", 1, 10)); // second resin
-    QVERIFY(type("Grid2", 1, 2));  // a pigment
+    QVERIFY(type("Grid1", 3, 5));  // special solvent
+    // A pigment, a matting agent and a filler, from their category pages.
+    auto *category = input.findChild<QComboBox *>("Combo1");
+    for (int c : {0, 1, 2}) {
+        category->setCurrentIndex(c);
+        emit category->activated(c);
+        QVERIFY(type("Grid2", 0, 2));
+    }
     input.findChild<QLineEdit *>("formula")->setText("Walnut");
+    QStringList typed;
+    for (const FormulaRow &r : session.temp99)
+        if (r.data != 0)
+            typed << r.category;
+    QCOMPARE(typed, (QStringList{"AR", "BS", "W", "PIGMENT", "MATTING AGENT", "FILLER"}));
 
     QStringList seen;
     QTimer::singleShot(0, [&] {
@@ -378,8 +391,8 @@ void TestConcentrationServer::fromTheInputScreen() {
     QVERIFY(seen[1].toDouble() > 0);
     QCOMPARE(seen[2], num::fixed(session.run.pub.nar, 12, 4).trimmed());
     QVERIFY(session.run.pub.nar > 0);
-    // A negative limit shows as 0.
-    QCOMPARE(seen[3], num::fixed(std::max(0.0, session.run.pub.sr), 12, 4).trimmed());
+    QVERIFY(session.run.pub.sr > 0);
+    QCOMPARE(seen[3], num::fixed(session.run.pub.sr, 12, 4).trimmed());
     QCOMPARE(seen[4], seen[3]);
     QCOMPARE(seen[5], QStringLiteral("Report"));
 }
