@@ -458,22 +458,37 @@ void TestConcentrationCalc::reportTitles_data() {
     QTest::addColumn<bool>("chinese");
     QTest::addColumn<int>("additive");
     QTest::addColumn<QStringList>("titles");
-    QTest::newRow("colour en") << false << int(Additive::Colour)
-                               << QStringList{"Inputted formula", "Adjusted formula",
-                                              "Maximum limits of color concentration",
-                                              "Formula with desired color concentration"};
-    QTest::newRow("aluminium plus pearl en")
-        << false << int(Additive::AluminiumPearl)
-        << QStringList{"Inputted formula", "Adjusted formula",
-                       "Maximum limits of aluminum plus pearl concentration",
-                       "Formula with desired aluminum plus pearl concentration"};
-    QTest::newRow("aluminium plus pearl zh")
-        << true << int(Additive::AluminiumPearl)
-        << QStringList{"您所输入的配方", "微调系统修正后的配方", "最大极限银+珍珠浓度配方",
-                       "新银+珍珠浓度配方"};
-    QTest::newRow("filler zh") << true << int(Additive::Filler)
-                               << QStringList{"您所输入的配方", "微调系统修正后的配方",
-                                              "最大极限填充粉浓度配方", "新填充粉浓度配方"};
+    struct Titles {
+        Additive additive;
+        const char *name;
+        const char *st3, *st4, *st3zh, *st4zh;
+    };
+    const Titles titles[] = {
+        {Additive::Colour, "colour", "Maximum limits of color concentration",
+         "Formula with desired color concentration", "最大极限色浓度配方", "新色浓度配方"},
+        {Additive::Matting, "matting agent", "Maximum limits of matting agent concentration",
+         "Formula with desired matting agent concentration", "最大极限消光粉浓度配方",
+         "新消光粉浓度配方"},
+        {Additive::Filler, "filler", "Maximum limits of filler concentration",
+         "Formula with desired filler concentration", "最大极限填充粉浓度配方", "新填充粉浓度配方"},
+        {Additive::Aluminium, "aluminium", "Maximum limits of aluminum concentration",
+         "Formula with desired aluminum concentration", "最大极限银浓度配方", "新银浓度配方"},
+        {Additive::Pearl, "pearl", "Maximum limits of pearl concentration",
+         "Formula with desired pearl concentration", "最大极限珍珠浓度配方", "新珍珠浓度配方"},
+        {Additive::AluminiumPearl, "aluminium plus pearl",
+         "Maximum limits of aluminum plus pearl concentration",
+         "Formula with desired aluminum plus pearl concentration", "最大极限银+珍珠浓度配方",
+         "新银+珍珠浓度配方"},
+    };
+    for (const Titles &t : titles) {
+        QTest::addRow("%s en", t.name)
+            << false << int(t.additive)
+            << QStringList{"Inputted formula", "Adjusted formula", t.st3, t.st4};
+        QTest::addRow("%s zh", t.name)
+            << true << int(t.additive)
+            << QStringList{"您所输入的配方", "微调系统修正后的配方", QString::fromUtf8(t.st3zh),
+                           QString::fromUtf8(t.st4zh)};
+    }
 }
 
 void TestConcentrationCalc::reportTitles() {

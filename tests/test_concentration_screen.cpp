@@ -135,6 +135,8 @@ private slots:
     void opening();
     void check_data();
     void check();
+    void overLimitTexts_data();
+    void overLimitTexts();
     void valueInOnePanelLeavesTheOthers();
     void reportPrints();
     void reportClickEndingARejectedEdit();
@@ -142,6 +144,8 @@ private slots:
     void enterPressesNoButton();
     void captionsAndPictures_data();
     void captionsAndPictures();
+    void panelPictures_data();
+    void panelPictures();
     void registered();
 };
 
@@ -280,6 +284,77 @@ void TestConcentrationScreen::check() {
     QCOMPARE(h.box(panel, "a23"), before);
 }
 
+// The over-limit message of every panel in both languages (the matting agent
+// panels have a limit of 0).
+void TestConcentrationScreen::overLimitTexts_data() {
+    QTest::addColumn<bool>("chinese");
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<QStringList>("lines");
+    struct Texts {
+        QStringList panels;
+        const char *english;
+        const char *line1;
+        const char *line2;
+        const char *limit;
+    };
+    const Texts texts[] = {
+        {{"C1/c1", "C2/c1"},
+         "greater than LCC ",
+         "你输入的色浓度值",
+         "不可以超过最大极限色浓度 ",
+         "0.3741"},
+        {{"C1/c2", "C2/c5"},
+         "greater than LMAC ",
+         "你输入的消光粉浓度",
+         "不可以超过最大极限消光粉浓度 ",
+         "0.0000"},
+        {{"C1/c3", "C2/c6"},
+         "greater than LFC ",
+         "你输入的填充粉浓度",
+         "不可以超过最大极限填充粉浓度 ",
+         "0.3741"},
+        {{"C2/c2"}, "greater than LALC ", "你输入的银浓度", "不可以超过最大极限银浓度 ", "0.3741"},
+        {{"C2/c3"},
+         "greater than LPRC ",
+         "你输入的珍珠浓度",
+         "不可以超过最大极限珍珠浓度 ",
+         "0.3741"},
+        {{"C2/c4"},
+         "greater than LAPC ",
+         "你输入的銀+珍珠浓度",
+         "不可以超过最大极限銀+珍珠浓度 ",
+         "0.3741"},
+    };
+    for (const Texts &t : texts) {
+        for (const QString &panel : t.panels) {
+            const QString limit = QString::fromLatin1(t.limit) + "!";
+            QTest::addRow("%s en", qPrintable(panel))
+                << false << panel
+                << QStringList{"The concentration inputted is", t.english + limit};
+            QTest::addRow("%s zh", qPrintable(panel))
+                << true << panel
+                << QStringList{QString::fromUtf8(t.line1), QString::fromUtf8(t.line2) + limit};
+        }
+    }
+}
+
+void TestConcentrationScreen::overLimitTexts() {
+    QFETCH(bool, chinese);
+    QFETCH(QString, panel);
+    QFETCH(QStringList, lines);
+    translation::apply(chinese);
+    const bool solid = panel.startsWith("C1");
+    Harness h(chinese ? 1 : 0, solid ? 1 : 2);
+    QVERIFY(h.show());
+    const QString next = panel.endsWith("c1") ? panel.left(4) + "2" : panel.left(4) + "1";
+    h.enter(panel, 1.0, next);
+    QCOMPARE(h.messages.size(), 1);
+    QCOMPARE(h.messages[0].name, QStringLiteral("messagebox_2line_exit"));
+    QCOMPARE(h.messages[0].title, chinese ? QStringLiteral("警告") : QStringLiteral("Warring"));
+    QCOMPARE(h.messages[0].lines, lines);
+    QCOMPARE(h.desired(panel)->value(), 0.0);
+}
+
 void TestConcentrationScreen::valueInOnePanelLeavesTheOthers() {
     Harness h(0, 1);
     QVERIFY(h.show());
@@ -406,6 +481,58 @@ void TestConcentrationScreen::captionsAndPictures() {
     for (const char *stem : {"color", "scc", "oscc", "lscc", "nscc", "ar", "silverpearl", "mc",
                              "omc", "lmc", "nmc", "ka", "fillpowerder", "ofc"})
         QVERIFY2(stems.contains(QString::fromLatin1(stem)), stem);
+}
+
+// Every panel's pictures: its title in the container, the concentration
+// row, the adjusted, limit and desired columns and the main-resin row, each
+// as <stem>_en.gif in English and <stem>_ch.gif otherwise.
+void TestConcentrationScreen::panelPictures_data() {
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("stems");
+    QTest::newRow("C1/c1") << "C1/c1"
+                           << "color" << QStringList{"oscc", "lscc", "nscc", "scc", "ar"};
+    QTest::newRow("C1/c2") << "C1/c2"
+                           << "matting" << QStringList{"osmac", "lsmac", "nsmac", "smac", "ar"};
+    QTest::newRow("C1/c3") << "C1/c3"
+                           << "fillpowerder" << QStringList{"osfc", "lsfc", "nsfc", "sfc", "ar"};
+    QTest::newRow("C2/c1") << "C2/c1"
+                           << "color" << QStringList{"occ", "lcc", "ncc", "sc", "ka"};
+    QTest::newRow("C2/c2") << "C2/c2"
+                           << "silver" << QStringList{"osic", "lsic", "nsic", "sic", "ka"};
+    QTest::newRow("C2/c3") << "C2/c3"
+                           << "pearl" << QStringList{"oprc", "lprc", "nprc", "prc", "ka"};
+    QTest::newRow("C2/c4") << "C2/c4"
+                           << "silverpearl" << QStringList{"omc", "lmc", "nmc", "mc", "ka"};
+    QTest::newRow("C2/c5") << "C2/c5"
+                           << "matting" << QStringList{"omac", "lmac", "nmac", "mac", "ka"};
+    QTest::newRow("C2/c6") << "C2/c6"
+                           << "fillpowerder" << QStringList{"ofc", "lfc", "nfc", "fc", "ka"};
+}
+
+void TestConcentrationScreen::panelPictures() {
+    QFETCH(QString, panel);
+    QFETCH(QString, title);
+    QFETCH(QStringList, stems);
+    for (int language : {0, 1}) {
+        const QString suffix = language == 0 ? "_en.gif" : "_ch.gif";
+        Harness h(language, panel.startsWith("C1") ? 1 : 2);
+        QWidget *container = h.screen->findChild<QWidget *>(panel.left(2));
+        const int index = panel.right(1).toInt() - 1;
+        const QList<QLabel *> titles =
+            container->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(index < titles.size());
+        QCOMPARE(titles[index]->objectName(), title);
+        QCOMPARE(titles[index]->property("file").toString(), title + suffix);
+        QVERIFY(!titles[index]->pixmap().isNull());
+        QStringList seen;
+        for (QLabel *l : h.panel(panel)->findChildren<QLabel *>()) {
+            QCOMPARE(l->property("file").toString(), l->objectName() + suffix);
+            QVERIFY2(!l->pixmap().isNull(), qPrintable(l->objectName() + suffix));
+            seen << l->objectName();
+        }
+        QCOMPARE(seen, stems);
+    }
 }
 
 void TestConcentrationScreen::registered() {

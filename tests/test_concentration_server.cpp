@@ -1,19 +1,31 @@
+#include "Screens.h"
 #include "TestSupport.h"
 #include "concentration/Coefficients.h"
 #include "concentration/ConcentrationScreen.h"
 #include "concentration/LineConcentration.h"
+#include "data/LocalTables.h"
+#include "formula/AdjustmentRun.h"
+#include "formula/EntryModel.h"
+#include "formula/FormulaLoader.h"
+#include "formula/InputScreen.h"
 #include "frame/Login.h"
 #include "frame/Numeric.h"
 #include "frame/ScreenRegistry.h"
 #include "frame/SeriesTable.h"
 #include "frame/Session.h"
+#include "frame/Translation.h"
 
 #include "report/Layout.h"
 #include "report/ReportEngine.h"
 #include "report/SessionValues.h"
+#include <QApplication>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTimer>
 
 #include <QtTest>
 
@@ -137,11 +149,253 @@ bool loadFormula(Session &s, const QString &line, const QString &sno, bool solid
 class TestConcentrationServer : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
+    void afterTheAdjustmentRun_data();
+    void afterTheAdjustmentRun();
+    void fromTheInputScreen();
     void roundTrip_data();
     void roundTrip();
     void functionContract();
+    void screenReportsTheDesiredFormula_data();
     void screenReportsTheDesiredFormula();
+
+private:
+    QTemporaryDir dir_;
 };
+
+void TestConcentrationServer::initTestCase() {
+    QLocale::setDefault(QLocale::c());
+    QVERIFY(testsupport::makeWorkstation(dir_.path()));
+}
+
+void TestConcentrationServer::afterTheAdjustmentRun_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("finish");
+    QTest::addColumn<int>("autoOption");
+    for (const char *line : {"04", "05", "07", "08"})
+        for (int finish : {1, 2})
+            QTest::addRow("line %s %s", line, finish == 1 ? "Solid" : "Metallic")
+                << QString::fromLatin1(line) << finish << 1;
+    QTest::newRow("line 04 Solid, Custom 50 kg") << "04" << 1 << 2;
+    QTest::newRow("line 07 Metallic, Custom 50 kg") << "07" << 2 << 2;
+}
+
+// From the demo account's login to the line's screen opened by name: the
+// working formula loaded, quantities typed, the production program run over
+// the server's procedures. The screen shows the run's main-resin amount and
+// limit, and the server's coefficients turn each panel's original
+// concentration back into the adjusted amount and its maximum limit into the
+// limit amount.
+void TestConcentrationServer::afterTheAdjustmentRun() {
+    QFETCH(QString, line);
+    QFETCH(int, finish);
+    QFETCH(int, autoOption);
+    const bool solid = finish == 1;
+    Session session;
+    QVERIFY(login::run(session, standin(), "LINE" + line, "pw" + line));
+    QList<ServerError> errors;
+    session.server.setErrorHandler([&errors](const ServerError &e) { errors << e; });
+    QVERIFY(series::load(session));
+    const QString sno = session.tempSecondary.at(0).sno;
+    QVERIFY(formula::load(session, LocalTables(dir_.path()), line, sno, finish));
+
+    // The main and second resin (line 07 also its third), the special
+    // solvent and the first ingredient of every material and paste category,
+    // so that every panel has its additive.
+    const QStringList resins =
+        solid ? QStringList{"AR", "BS", "CT"} : QStringList{"KA", "KB", "KC"};
+    const QList<double> resinAmounts{30, 10, line == "07" ? 5.0 : 0.0};
+    QSet<QString> typed;
+    for (FormulaRow &row : session.temp99) {
+        if (resins.contains(row.category))
+            row.data = resinAmounts[resins.indexOf(row.category)];
+        else if (row.category == QLatin1String("W"))
+            row.data = 5;
+        else if (!typed.contains(row.category)) {
+            typed.insert(row.category);
+            row.data = row.category.startsWith(QLatin1String("PA")) ? 4 : 2;
+        }
+    }
+    formula::RunInput in;
+    in.mno = line;
+    in.sno = sno;
+    in.sm = finish;
+    in.autoOption = autoOption;
+    in.unit = 1;
+    in.unitvalue = 50;
+    in.formula = QStringLiteral("Demo");
+    const ProgramOutcome outcome = formula::adjustCompute(session, in);
+    QVERIFY2(outcome.ok, qPrintable(outcome.message));
+
+    // What the run left for the screen: the main resin's adjusted amount and
+    // the limit in the batch scale.
+    const QString mainRole = solid ? "AR" : "KA";
+    double adjustedMain = 0;
+    for (const PrintRow &p : session.print) {
+        const int i = formula::firstRowWithCode(session.temp99, p.code);
+        if (p.n == 3 && i >= 0 &&
+            session.temp99[static_cast<size_t>(i)].category.startsWith(mainRole)) {
+            adjustedMain = p.data;
+            break;
+        }
+    }
+    QVERIFY(adjustedMain > 0);
+    double limit = solid ? session.run.pub.sr : session.run.pub.r;
+    if (autoOption == 2)
+        limit = num::r4(limit * session.run.unitvalue / session.run.total);
+    QVERIFY(limit > 0);
+
+    struct Seen {
+        bool opened = false;
+        FirstPass pass;
+        std::vector<double> k;
+        QList<PanelValues> panels;
+        QStringList shown;               // a21, a22 as the boxes read
+        QStringList atOriginal, atLimit; // a23 for a11 and for a12
+        QList<bool> reportAtLimit;
+    } seen;
+    ScreenRegistry registry;
+    registerScreens(registry, session);
+    QTimer::singleShot(
+        0, [&] {
+            auto *screen = qobject_cast<ConcentrationScreen *>(QApplication::activeModalWidget());
+            if (!screen)
+                return;
+            seen.opened = true;
+            const auto *model = dynamic_cast<const LineConcentration *>(&screen->model());
+            if (model) {
+                seen.pass = model->pass();
+                for (const auto &v :
+                     finishCoefficients(*lineConfig(line), solid, model->coefficients()))
+                    seen.k.push_back(v.value_or(qQNaN()));
+            }
+            QWidget *container = screen->findChild<QWidget *>(solid ? "C1" : "C2");
+            int n = 0;
+            for (Additive a : panelsOf(solid)) {
+                ++n;
+                if (model)
+                    seen.panels << model->panel(a);
+                QWidget *panel = container->findChild<QWidget *>("c" + QString::number(n));
+                const auto box = [panel](const char *name) {
+                    return panel->findChild<QLineEdit *>(QString::fromLatin1(name))->text();
+                };
+                auto *a13 = panel->findChild<QDoubleSpinBox *>("a13");
+                seen.shown << box("a21") + " " + box("a22");
+                a13->setValue(box("a11").toDouble());
+                screen->checkDesired(a13);
+                seen.atOriginal << box("a23");
+                a13->setValue(box("a12").toDouble());
+                screen->checkDesired(a13);
+                seen.atLimit << box("a23");
+                seen.reportAtLimit
+                    << container->findChild<QPushButton *>(QStringLiteral("cc%1").arg(n) + "3")
+                           ->isEnabled();
+            }
+            screen->findChild<QPushButton *>("Command3")->click();
+        });
+    registry.open("density" + line, nullptr,
+                  {line, sno, session.series()->sname, finish, QStringLiteral("Demo")});
+    QVERIFY(seen.opened);
+    QVERIFY2(errors.isEmpty(), qPrintable(errors.value(0).detail));
+
+    const QString main = num::fixed(adjustedMain, 12, 4).trimmed();
+    const QString lim = num::fixed(limit, 12, 4).trimmed();
+    const FirstPass &fp = seen.pass;
+    QVERIFY(fp.ccc2 && fp.ddd2);
+    QCOMPARE(seen.k.size(), size_t(lineConfig(line)->codes(solid).size()));
+    for (double k : seen.k)
+        QVERIFY(std::isfinite(k));
+    int i = 0;
+    for (Additive a : panelsOf(solid)) {
+        const QString panel = QString::number(i + 1);
+        QCOMPARE(seen.shown[i], main + " " + lim);
+        const PanelValues &v = seen.panels[i];
+        const double x = additiveContent(fp.sums, a);
+        QVERIFY2(x > 0, qPrintable(panel));
+        QVERIFY2(v.a12 > 0 && v.a11 <= v.a12, qPrintable(panel));
+        // The formula itself, without the exact-match rule: the unrounded
+        // concentrations give the amounts back to the last decimal; the shown
+        // four-decimal ones within what half a unit of the fourth decimal
+        // moves the amount (dR/dT = -K1 X / T^2).
+        const double original = x / *fp.ccc2, atLimit = x / *fp.ddd2;
+        QVERIFY2(qAbs(*amountFor(fp, seen.k, a, original) - adjustedMain) <= 0.0001,
+                 qPrintable(panel));
+        QVERIFY2(qAbs(*amountFor(fp, seen.k, a, atLimit) - limit) <= 0.0001, qPrintable(panel));
+        const auto slack = [&](double t) {
+            return qAbs(seen.k[0]) * x / (t * t) * 0.00005 + 0.0001;
+        };
+        QVERIFY2(qAbs(*amountFor(fp, seen.k, a, v.a11) - adjustedMain) <= slack(v.a11),
+                 qPrintable(panel));
+        QVERIFY2(qAbs(*amountFor(fp, seen.k, a, v.a12) - limit) <= slack(v.a12), qPrintable(panel));
+        // On the screen the shown concentrations give the amounts exactly.
+        if (v.a11 != v.a12)
+            QCOMPARE(seen.atOriginal[i], main);
+        QCOMPARE(seen.atLimit[i], lim);
+        QVERIFY(seen.reportAtLimit[i]);
+        ++i;
+    }
+}
+
+// The input screen's Concentration button adjusts the typed formula and opens
+// the line's screen, which shows the adjusted main resin and solves the limit.
+void TestConcentrationServer::fromTheInputScreen() {
+    Session session;
+    QVERIFY(login::run(session, standin(), "LINE04", "pw04"));
+    QVERIFY(series::load(session));
+    ScreenRegistry registry;
+    registerScreens(registry, session);
+    InputScreen input(session, registry, LocalTables(dir_.path()), "04", "04A1", 1);
+    const auto type = [&input](const char *grid, int row, double value) {
+        QAbstractItemModel *m = input.findChild<QTableView *>(grid)->model();
+        return m->setData(m->index(row, EntryModel::Quantity), value);
+    };
+    QVERIFY(type("Grid1", 0, 30)); // main resin
+    QVERIFY(type("Grid1", 1, 10)); // second resin
+    QVERIFY(type("Grid1", 3, 5));  // special solvent
+    // A pigment, a matting agent and a filler, from their category pages.
+    auto *category = input.findChild<QComboBox *>("Combo1");
+    for (int c : {0, 1, 2}) {
+        category->setCurrentIndex(c);
+        emit category->activated(c);
+        QVERIFY(type("Grid2", 0, 2));
+    }
+    input.findChild<QLineEdit *>("formula")->setText("Walnut");
+    QStringList typed;
+    for (const FormulaRow &r : session.temp99)
+        if (r.data != 0)
+            typed << r.category;
+    QCOMPARE(typed, (QStringList{"AR", "BS", "W", "PIGMENT", "MATTING AGENT", "FILLER"}));
+
+    QStringList seen;
+    QTimer::singleShot(0, [&] {
+        auto *screen = qobject_cast<ConcentrationScreen *>(QApplication::activeModalWidget());
+        if (!screen)
+            return;
+        QWidget *panel = screen->findChild<QWidget *>("C1")->findChild<QWidget *>("c1");
+        const auto box = [panel](const char *name) {
+            return panel->findChild<QLineEdit *>(QString::fromLatin1(name))->text();
+        };
+        auto *a13 = panel->findChild<QDoubleSpinBox *>("a13");
+        a13->setValue(box("a12").toDouble());
+        screen->checkDesired(a13);
+        seen << screen->findChild<QLineEdit *>("formula")->text() << box("a11") << box("a21")
+             << box("a22") << box("a23")
+             << (screen->findChild<QWidget *>("C1")->findChild<QPushButton *>("cc13")->isEnabled()
+                     ? "Report"
+                     : "no Report");
+        screen->findChild<QPushButton *>("Command3")->click();
+    });
+    input.findChild<QPushButton *>("CmdConcentration")->click();
+    QCOMPARE(seen.size(), 6);
+    QCOMPARE(seen[0], QStringLiteral("Walnut"));
+    QVERIFY(seen[1].toDouble() > 0);
+    QCOMPARE(seen[2], num::fixed(session.run.pub.nar, 12, 4).trimmed());
+    QVERIFY(session.run.pub.nar > 0);
+    QVERIFY(session.run.pub.sr > 0);
+    QCOMPARE(seen[3], num::fixed(session.run.pub.sr, 12, 4).trimmed());
+    QCOMPARE(seen[4], seen[3]);
+    QCOMPARE(seen[5], QStringLiteral("Report"));
+}
 
 void TestConcentrationServer::roundTrip_data() {
     QTest::addColumn<QString>("line");
@@ -221,9 +475,25 @@ void TestConcentrationServer::functionContract() {
 
 // The line-04 screen on the demo data: a desired colour concentration at the
 // limit prints the formula with the limit amount in groups 3 and 4.
+void TestConcentrationServer::screenReportsTheDesiredFormula_data() {
+    QTest::addColumn<QString>("account");
+    QTest::addColumn<QString>("layoutName");
+    QTest::addColumn<QString>("st3");
+    QTest::newRow("English") << "LINE04"
+                             << "Concentration_EN"
+                             << "Maximum limits of color concentration";
+    QTest::newRow("Chinese") << "LINE04CN"
+                             << "Concentration_CH"
+                             << "最大极限色浓度配方";
+}
+
 void TestConcentrationServer::screenReportsTheDesiredFormula() {
+    QFETCH(QString, account);
+    QFETCH(QString, layoutName);
     Session session;
-    QVERIFY(login::run(session, standin(), "LINE04", "pw04"));
+    QVERIFY(login::run(session, standin(), account, account == "LINE04" ? "pw04" : "pw04cn"));
+    translation::apply(session.chinese());
+    const auto english = qScopeGuard([] { translation::apply(false); });
     QVERIFY(series::load(session));
     QVERIFY(loadFormula(session, "04", "04A1", true));
     ScreenRegistry registry;
@@ -243,8 +513,8 @@ void TestConcentrationServer::screenReportsTheDesiredFormula() {
     screen.checkDesired(a13);
     QCOMPARE(panel->findChild<QLineEdit *>("a23")->text(), QStringLiteral("30.0000"));
     screen.findChild<QWidget *>("C1")->findChild<QPushButton *>("cc13")->click();
-    QCOMPARE(previews, QStringList{"Concentration_EN"});
-    QCOMPARE(session.run.st3, QStringLiteral("Maximum limits of color concentration"));
+    QCOMPARE(previews, QStringList{layoutName});
+    QTEST(session.run.st3, "st3");
     QCOMPARE(session.run.publicsm, QStringLiteral("Solid"));
     QCOMPARE(session.run.wei, num::fixed(session.run.total, 12, 4).trimmed() + "kg");
     QMap<int, int> groups;

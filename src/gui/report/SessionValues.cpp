@@ -64,6 +64,7 @@ QList<QVariantMap> rowsOf(const std::vector<PrintRow> &rows) {
     QList<QVariantMap> out;
     for (const PrintRow &r : rows) {
         out.append(QVariantMap{{"rtitle", r.rtitle},
+                               {"title", r.rtitle},
                                {"N", r.n},
                                {"Code", r.code},
                                {"Name", r.name},

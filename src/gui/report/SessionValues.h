@@ -18,6 +18,8 @@ namespace report {
 // reports, the line and series, and today's date (`date`, yyyy/mm/dd).
 QVariantMap sessionValues(const Session &session);
 // Report rows `Print`: rtitle, N, Code, Name, Data, rem, price, amount, p.
+// The group title is also given as `title`, the name the concentration
+// reports' rows carry it under.
 QList<QVariantMap> rowsOf(const std::vector<PrintRow> &rows);
 // Working-formula rows: Code, Name, category, Data, ndata, Output, output2,
 // p2, rem, price, ohvalue, eew and the other technical values.
