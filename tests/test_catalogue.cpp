@@ -100,6 +100,10 @@ void TestCatalogue::memberColumns_data() {
     QTest::addColumn<QString>("mno");
     QTest::addColumn<QStringList>("english");
     QTest::addColumn<QStringList>("chinese");
+    // The value cells of a row whose numbers are all 1234.5, and of one whose
+    // numbers are all 0 (code "X-1", name "N" in both).
+    QTest::addColumn<QStringList>("thousands");
+    QTest::addColumn<QStringList>("zeros");
 
     const QStringList material{"Material No.", "Description", "C Value", "ALSP", "PRSP",
                                "MA Value",     "F Value",     "RE",      "RESC"};
@@ -111,38 +115,79 @@ void TestCatalogue::memberColumns_data() {
                               "PRSP 值",  "MASP 值",  "FSP 值", "RESC 值"};
     const QStringList buttons{"", ""};
 
+    const QStringList text{"X-1", "N"};
+    const auto plain = [](int n) { return QStringList(n, QStringLiteral("1234.5000")); };
+    const auto zero = [](int n) { return QStringList(n, QStringLiteral("0.0000")); };
+    const QString wide = QStringLiteral("1,234.5000");
+    const QString inf = QStringLiteral("   INF");
+
     QTest::newRow("prod01a line 04") << "prod01a"
                                      << "04" << material + QStringList{"OH value"} + buttons
-                                     << materialCn + QStringList{"OH 值"} + buttons;
+                                     << materialCn + QStringList{"OH 值"} + buttons
+                                     << text + plain(7) + QStringList{wide} << text + zero(8);
     QTest::newRow("prod01a line 07") << "prod01a"
                                      << "07" << material + QStringList{"OH value"} + buttons
-                                     << materialCn + QStringList{"OH 值"} + buttons;
+                                     << materialCn + QStringList{"OH 值"} + buttons
+                                     << text + plain(7) + QStringList{wide} << text + zero(8);
     QTest::newRow("prod01a line 21") << "prod01a"
                                      << "21" << material + QStringList{"OHvalue"} + buttons
-                                     << materialCn + QStringList{"OHvalue"} + buttons;
+                                     << materialCn + QStringList{"OHvalue"} + buttons
+                                     << text + plain(7) + QStringList{wide} << text + zero(8);
     QTest::newRow("prod01b") << "prod01b"
                              << "06" << material + QStringList{"EEW"} + buttons
-                             << materialCn + QStringList{"EEW 值"} + buttons;
+                             << materialCn + QStringList{"EEW 值"} + buttons
+                             << text + plain(7) + QStringList{wide}
+                             << text + zero(7) + QStringList{inf};
     QTest::newRow("prod0105") << "prod0105"
-                              << "05" << material + buttons << materialCn + buttons;
+                              << "05" << material + buttons << materialCn + buttons
+                              << text + plain(7) << text + zero(7);
     QTest::newRow("prod101a") << "prod101a"
                               << "04" << paint + QStringList{"OHvalue"} + buttons
-                              << paintCn + QStringList{"OH 值"} + buttons;
+                              << paintCn + QStringList{"OH 值"} + buttons
+                              << text + plain(6) + QStringList{wide} << text + zero(7);
     QTest::newRow("prod101b") << "prod101b"
                               << "08" << paint + QStringList{"EEW"} + buttons
-                              << paintCn + QStringList{"EEW 值"} + buttons;
+                              << paintCn + QStringList{"EEW 值"} + buttons
+                              << text + plain(6) + QStringList{wide}
+                              << text + zero(6) + QStringList{inf};
     QTest::newRow("prod101c") << "prod101c"
                               << "21" << paint + QStringList{"OHvalue", "PAHD"} + buttons
-                              << paintCn + QStringList{"OH 值", "PAHD"} + buttons;
+                              << paintCn + QStringList{"OH 值", "PAHD"} + buttons
+                              << text + plain(6) + QStringList{wide, "1234.5000"} << text + zero(8);
     QTest::newRow("prod10105") << "prod10105"
-                               << "05" << paint + buttons << paintCn + buttons;
+                               << "05" << paint + buttons << paintCn + buttons << text + plain(6)
+                               << text + zero(6);
 }
+
+namespace {
+
+// Every number of a row set to `value`.
+MaterialRow materialRow(double v) {
+    MaterialRow m;
+    m.code = QStringLiteral("X-1");
+    m.name = QStringLiteral("N");
+    m.c = m.alsp = m.prsp = m.ma = m.F = m.re = m.resc = m.ohvalue = m.eew = m.price = v;
+    return m;
+}
+
+PaintRow paintRow(double v) {
+    PaintRow p;
+    p.code = QStringLiteral("X-1");
+    p.name = QStringLiteral("N");
+    p.price = p.csp = p.sisp = p.prsp = p.masp = p.fsp = p.paResc = p.paOhvalue = p.paEew = p.pahd =
+        v;
+    return p;
+}
+
+} // namespace
 
 void TestCatalogue::memberColumns() {
     QFETCH(QString, screen);
     QFETCH(QString, mno);
     QFETCH(QStringList, english);
     QFETCH(QStringList, chinese);
+    QFETCH(QStringList, thousands);
+    QFETCH(QStringList, zeros);
 
     // A session that never connected: the lists open empty.
     Session session;
@@ -173,6 +218,30 @@ void TestCatalogue::memberColumns() {
                      : (materials ? QStringLiteral("原料类别") : QStringLiteral("成漆类别")));
     }
     QVERIFY(!QFile::exists(QDir(emptyFolder_.path()).filePath(QStringLiteral("category.db"))));
+
+    // The cells of the member's value columns, as the grid shows them.
+    session.language = 0;
+    std::unique_ptr<CatalogueList> list;
+    if (materials) {
+        auto m =
+            std::make_unique<MaterialList>(session, screens, screen, nullptr, emptyFolder_.path());
+        m->temp() = {materialRow(1234.5), materialRow(0)};
+        m->repaintGrid();
+        list = std::move(m);
+    } else {
+        auto p = std::make_unique<PaintList>(session, screens, screen);
+        p->tempProd() = {paintRow(1234.5), paintRow(0)};
+        p->repaintGrid();
+        list = std::move(p);
+    }
+    const QAbstractItemModel *model = list->grid()->model();
+    QCOMPARE(model->rowCount(), 2);
+    for (int r = 0; r < 2; ++r) {
+        QStringList cells;
+        for (int c = 0; c < model->columnCount() - 2; ++c)
+            cells << model->index(r, c).data().toString();
+        QCOMPARE(cells, r == 0 ? thousands : zeros);
+    }
 }
 
 void TestCatalogue::numberTexts_data() {

@@ -5,6 +5,7 @@
 #include "data/LocalDb.h"
 #include "data/LocalTables.h"
 #include "frame/Login.h"
+#include "frame/MainScreen.h"
 #include "frame/ScreenRegistry.h"
 #include "frame/Session.h"
 #include "frame/Translation.h"
@@ -37,6 +38,8 @@ private slots:
     void controlsAndExit_data();
     void controlsAndExit();
     void maintenanceDialogsChangeTheGrid();
+    void tilesOpenTheListsOfTheLine_data();
+    void tilesOpenTheListsOfTheLine();
 
 private:
     bool logIn(Session &session, const QString &account, const QString &password);
@@ -468,6 +471,100 @@ void TestCatalogueServer::maintenanceDialogsChangeTheGrid() {
     // The new row has its buttons too.
     const QAbstractItemModel *model = paints.grid()->model();
     QVERIFY(paints.grid()->indexWidget(model->index(3, model->columnCount() - 1)));
+}
+
+void TestCatalogueServer::tilesOpenTheListsOfTheLine_data() {
+    QTest::addColumn<QString>("account");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("tile");
+    QTest::addColumn<QString>("screen"); // empty: the tile opens nothing
+    QTest::addColumn<QString>("caption");
+    const struct {
+        const char *account, *password, *materials, *paints;
+    } lines[] = {{"LINE01", "pw01", "", ""},
+                 {"LINE04", "pw04", "prod01a", "prod101a"},
+                 {"LINE05", "pw05", "prod0105", "prod10105"},
+                 {"LINE06", "pw06", "prod01b", "prod101b"},
+                 {"LINE10", "pw10", "prod01b", "prod101b"},
+                 {"LINE21", "pw21", "prod01a", "prod101c"}};
+    for (const auto &l : lines) {
+        QTest::addRow("%s materials", l.account)
+            << l.account << l.password << "c101" << l.materials << "Materials management";
+        QTest::addRow("%s paints", l.account)
+            << l.account << l.password << "C102" << l.paints << "Paint management";
+    }
+    QTest::newRow("LINE04CN materials") << "LINE04CN"
+                                        << "pw04cn"
+                                        << "c101"
+                                        << "prod01a"
+                                        << "原料编辑";
+    QTest::newRow("LINE04CN paints") << "LINE04CN"
+                                     << "pw04cn"
+                                     << "C102"
+                                     << "prod101a"
+                                     << "成漆编辑";
+}
+
+// The real main screen with every screen registered: a click on a tile's
+// caption opens the line's list modally over it; the list reads its rows and
+// leaves the chosen series (`temp_secondary` and its current row) as it was.
+void TestCatalogueServer::tilesOpenTheListsOfTheLine() {
+    QFETCH(QString, account);
+    QFETCH(QString, password);
+    QFETCH(QString, tile);
+    QFETCH(QString, screen);
+    QFETCH(QString, caption);
+    Session session;
+    QVERIFY(logIn(session, account, password));
+    translation::apply(session.chinese());
+    ScreenRegistry screens;
+    registerScreens(screens, session);
+    const QString cwd = QDir::currentPath();
+    QDir::setCurrent(folder()); // the workstation folder of the material lists
+
+    MainScreen main(session, screens);
+    main.show();
+    auto *series = main.findChild<QComboBox *>(QStringLiteral("secondary"));
+    QCOMPARE(series->count(), 3);
+    series->setCurrentIndex(2);
+    QCOMPARE(session.currentSeries, 2);
+    QStringList before;
+    for (const SeriesRow &s : session.tempSecondary)
+        before << s.sno + QLatin1Char('|') + s.sname + QLatin1Char('|') + s.code;
+
+    QString opened;
+    QString title;
+    int rows = -1;
+    bool overMain = false;
+    QTimer::singleShot(0, [&] {
+        auto *list = qobject_cast<CatalogueList *>(QApplication::activeModalWidget());
+        if (!list)
+            return;
+        opened = list->objectName();
+        title = list->windowTitle();
+        rows = list->grid()->model()->rowCount();
+        overMain = list->parentWidget() == &main && list->isModal();
+        list->findChild<QPushButton *>(QStringLiteral("Exit"))->click();
+    });
+    QLabel *label = main.findChild<QWidget *>(tile)->findChild<QLabel *>(QStringLiteral("caption"));
+    QTest::mouseClick(label, Qt::LeftButton);
+    QDir::setCurrent(cwd);
+    translation::apply(false);
+
+    QCOMPARE(opened, screen);
+    QVERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(main.selectedTile(), tile.right(3).toInt());
+    if (screen.isEmpty())
+        return;
+    QVERIFY(overMain);
+    QCOMPARE(title, caption);
+    QVERIFY(rows > 0); // the first category's rows of the account
+    QStringList after;
+    for (const SeriesRow &s : session.tempSecondary)
+        after << s.sno + QLatin1Char('|') + s.sname + QLatin1Char('|') + s.code;
+    QCOMPARE(after, before);
+    QCOMPARE(session.currentSeries, 2);
+    QCOMPARE(series->currentIndex(), 2);
 }
 
 QTEST_MAIN(TestCatalogueServer)

@@ -1,7 +1,9 @@
 #include "Screens.h"
 #include "data/LocalDb.h"
 #include "formula/ChangeDialog.h"
+#include "formula/ExclusiveTable.h"
 #include "formula/SeriesChange.h"
+#include "frame/MessageDialogs.h"
 #include "frame/ScreenRegistry.h"
 #include "frame/Session.h"
 
@@ -9,6 +11,7 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -74,6 +77,7 @@ private slots:
     void texts();
     void missingTables();
     void lastHeldWhileOpen();
+    void lastHeldByAnotherProgram();
     void openedByName();
 
 private:
@@ -251,6 +255,47 @@ void TestSeriesChange::lastHeldWhileOpen() {
         QVERIFY(!otherReader());
     }
     QVERIFY(otherReader());
+}
+
+void TestSeriesChange::lastHeldByAnotherProgram() {
+    // Another program holds the saved formulas, as the formula store does.
+    auto other = ExclusiveTable::take(QDir(folder_).filePath(QStringLiteral("last.db")));
+    QVERIFY(other);
+    QStringList shown; // "title|text" of each message
+    messages::setHook([&shown](QDialog *d) {
+        auto *label = d->findChild<QLabel *>(QStringLiteral("Label1"));
+        shown << d->windowTitle() + QLatin1Char('|') + (label ? label->text() : QString());
+        return 1;
+    });
+    bool opened = false;
+    QTimer::singleShot(0, [&opened] {
+        // Reached only if the dialog shows; Change lets the test go on.
+        if (auto *d = qobject_cast<ChangeDialog *>(QApplication::activeModalWidget())) {
+            opened = true;
+            d->findChild<QPushButton *>(QStringLiteral("CmdChange"))->click();
+        }
+    });
+    QElapsedTimer clock;
+    clock.start();
+    ChangeDialog dialog(folder_, QStringLiteral("04"), QStringLiteral("S2"), 2);
+    const int result = dialog.run();
+    const qint64 took = clock.elapsed();
+    messages::setHook({});
+    // Refused at once, with a message, instead of waiting and running unprotected.
+    QVERIFY2(took < 2000, qPrintable(QString::number(took)));
+    QVERIFY(!opened);
+    QCOMPARE(result, 0);
+    QCOMPARE(dialog.property("return"), QVariant(false));
+    QCOMPARE(shown, QStringList{QStringLiteral("note|The saved formulas are in use by another "
+                                               "program (or unreadable): the series cannot be "
+                                               "changed now.")});
+    QCOMPARE(dialog.chosenSeries()->sno, QStringLiteral("S2  "));
+
+    // Once the other program lets go the dialog holds them itself.
+    other.reset();
+    ChangeDialog again(folder_, QStringLiteral("04"), QStringLiteral("S2"), 2);
+    QVERIFY(!ExclusiveTable::take(QDir(folder_).filePath(QStringLiteral("last.db"))));
+    QCOMPARE(runAndChange(again, [](ChangeDialog &) {}), 1);
 }
 
 void TestSeriesChange::openedByName() {

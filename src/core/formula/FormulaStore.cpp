@@ -5,11 +5,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
-#include <atomic>
-
 namespace {
-
-std::atomic<int> counter{0};
 
 // Keys compare without their trailing blanks.
 const char *const formulaKey = "rtrim(Name, ' ') = rtrim(?, ' ') AND rtrim(mno, ' ') = "
@@ -21,15 +17,10 @@ QVariantList keyParams(const QString &name, const QString &mno, const QString &s
 
 } // namespace
 
-FormulaStore::FormulaStore(QString connection) : connection_(std::move(connection)) {}
+FormulaStore::FormulaStore(std::unique_ptr<ExclusiveTable> table)
+    : table_(std::move(table)), connection_(table_->connectionName()) {}
 
-FormulaStore::~FormulaStore() {
-    {
-        QSqlDatabase db = QSqlDatabase::database(connection_, false);
-        db.close(); // releases the exclusive lock
-    }
-    QSqlDatabase::removeDatabase(connection_);
-}
+FormulaStore::~FormulaStore() = default;
 
 std::unique_ptr<FormulaStore> FormulaStore::open(const QString &file, QString *error) {
     auto fail = [error](const QString &why) {
@@ -37,20 +28,12 @@ std::unique_ptr<FormulaStore> FormulaStore::open(const QString &file, QString *e
             *error = why;
         return std::unique_ptr<FormulaStore>();
     };
-    std::unique_ptr<FormulaStore> store(
-        new FormulaStore(QStringLiteral("last-%1").arg(counter.fetch_add(1))));
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), store->connection_);
-        db.setDatabaseName(file);
-        // Fail at once rather than wait for a lock another program holds.
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
-        if (!db.open())
-            return fail(db.lastError().text());
-    }
-    // The lock taken by BEGIN EXCLUSIVE is kept after COMMIT in this mode, until
-    // the connection closes.
-    if (!store->exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE")) ||
-        !store->exec(QStringLiteral("BEGIN EXCLUSIVE")))
+    QString lockError;
+    auto table = ExclusiveTable::take(file, &lockError);
+    if (!table)
+        return fail(lockError);
+    std::unique_ptr<FormulaStore> store(new FormulaStore(std::move(table)));
+    if (!store->exec(QStringLiteral("BEGIN")))
         return fail(store->error_);
     QFile schema(QStringLiteral(":/adjust/local/last.sql"));
     bool ok = schema.open(QIODevice::ReadOnly) &&

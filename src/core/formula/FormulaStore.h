@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ExclusiveTable.h"
 #include "FormulaTables.h"
 
 #include <QString>
@@ -13,14 +14,9 @@
 // the rows of one name, line, series and finish; names and keys compare
 // exactly except for trailing blanks.
 //
-// The table is held for exclusive use while the store is open: an SQLite
-// exclusive lock that no other program can pass until `close` (or the
-// destructor). Deleted rows are only marked, hidden from every read, and
-// removed when a save compacts the table.
-//
-// The lock is a POSIX file lock: nothing else in the program may open the
-// file while the store holds it (closing any other descriptor of the file
-// drops the process's locks).
+// The table is held for exclusive use while the store is open (an
+// `ExclusiveTable`, released by the destructor). Deleted rows are only marked,
+// hidden from every read, and removed when a save compacts the table.
 class FormulaStore {
 public:
     static constexpr int nameWidth = 20;
@@ -50,9 +46,10 @@ public:
     const QString &lastError() const { return error_; }
 
 private:
-    explicit FormulaStore(QString connection);
+    explicit FormulaStore(std::unique_ptr<ExclusiveTable> table);
     bool exec(const QString &sql, const QVariantList &params = {});
 
+    std::unique_ptr<ExclusiveTable> table_;
     QString connection_;
     QString error_;
 };

@@ -1,5 +1,6 @@
 #include "SeriesChange.h"
 
+#include "data/LocalDb.h"
 #include "formula/WorkingFormula.h"
 
 #include <QDir>
@@ -85,12 +86,6 @@ void SeriesChange::choose(int index) {
 void SeriesChange::holdLast() {
     if (last_ || !QFile::exists(filePath(QStringLiteral("last"))))
         return;
-    auto db = std::make_unique<LocalDb>(filePath(QStringLiteral("last")));
-    QSqlQuery q(db->database());
-    // In exclusive locking mode SQLite keeps the lock of the first write
-    // transaction until the connection closes: no other program can open the
-    // table meanwhile.
-    if (db->isOpen() && q.exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE")) &&
-        q.exec(QStringLiteral("BEGIN EXCLUSIVE")) && q.exec(QStringLiteral("COMMIT")))
-        last_ = std::move(db);
+    lastError_.clear();
+    last_ = ExclusiveTable::take(filePath(QStringLiteral("last")), &lastError_);
 }

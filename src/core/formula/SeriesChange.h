@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/LocalDb.h"
+#include "ExclusiveTable.h"
 
 #include <QString>
 
@@ -11,7 +11,8 @@
 // The local tables of the series change dialog: `sys_main`, `sys_secondary`
 // and `last` in a data folder beside the workstation folder, one SQLite file
 // per table as for the workstation's own tables. They are opened when the
-// dialog opens and closed with it; `last` is held for exclusive use meanwhile.
+// dialog opens and closed with it; `last` is held for exclusive use meanwhile,
+// with the lock of the formula store (no waiting for another program).
 class SeriesChange {
 public:
     struct Series {
@@ -43,8 +44,11 @@ public:
     std::optional<Series> currentSeries() const;
     // Makes a series current (an index outside the list puts it past the last).
     void choose(int index);
-    // Whether `last` could be taken for exclusive use.
+    // Whether `last` is held for exclusive use.
     bool holdsLast() const { return last_ != nullptr; }
+    // Why `last` could not be taken (another program holds it, or it is no
+    // table file); empty when it is held or there is no such file.
+    const QString &lastError() const { return lastError_; }
 
 private:
     QString filePath(const QString &table) const;
@@ -54,5 +58,6 @@ private:
     QString lineName_;
     std::vector<Series> series_;
     int current_ = 0;
-    std::unique_ptr<LocalDb> last_;
+    std::unique_ptr<ExclusiveTable> last_;
+    QString lastError_;
 };

@@ -1,5 +1,7 @@
 #include "ChangeDialog.h"
 
+#include "frame/MessageDialogs.h"
+
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QFrame>
@@ -109,6 +111,19 @@ ChangeDialog::ChangeDialog(const QString &folder, const QString &mno, const QStr
         setProperty("return", newFinish());
         finish(newFinish());
     });
+}
+
+int ChangeDialog::run() {
+    if (!tables_.lastError().isEmpty()) {
+        // Changing the series while another program works on the saved
+        // formulas is what holding them prevents: refuse rather than go on
+        // unprotected.
+        messages::oneLineExit(QStringLiteral("The saved formulas are in use by another program "
+                                             "(or unreadable): the series cannot be changed now."),
+                              QStringLiteral("note"), parentWidget());
+        return 0;
+    }
+    return Screen::run();
 }
 
 int ChangeDialog::newFinish() const {
