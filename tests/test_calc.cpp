@@ -850,6 +850,25 @@ void TestCalc::roundingTies() {
     QVERIFY(run("c04_s", rows, k, v).ok);
     QCOMPARE(v.results.nw, 0.5003);
 
+    // A tie reached through terms that largely cancel: a pigment 1.1261 with
+    // no re is a deficit, nbs = R4(1.1261 x 11.8) = 13.288, and
+    // car = 6.2727 - 13.288 x 7.25 + 52.2218 x 1.75 = 1.32285, so 1.3229.
+    for (const QString program : {"c04_s", "c10_m"}) {
+        const calc::FamilyMember &m = *calc::familyMember(program);
+        const bool standard = m.model == calc::Model::Standard;
+        std::vector<FormulaRow> cancel = {row("R1", role(program, 0), 6.2727),
+                                          row("W1", "W", 52.2218),
+                                          material("P1", "PIGMENT", 1.1261)};
+        k = zeros(program);
+        k.set(standard ? m.d1 : m.cd1, 11.8);
+        k.set(standard ? m.a12 : m.a42, 7.25);
+        k.set(m.a32, 1.75);
+        RunValues tie = freshRun();
+        QVERIFY(run(program, cancel, k, tie).ok);
+        QCOMPARE(tie.results.*m.mainResult, 1.3229);
+        QCOMPARE(cancel[0].output, 1.3229);
+    }
+
     // Custom scaling at 4 decimals: each half of a batch of 1.0001 is 0.5001.
     std::vector<FormulaRow> halves = {row("R1", "AR", 0.5), material("P1", "PIGMENT", 0.5, 1)};
     k = zeros("c04_s");

@@ -225,20 +225,21 @@ ProgramOutcome adjustFamily(const FamilyMember &m, std::vector<FormulaRow> &rows
     }
 
     // 6-8: special solvent, second (and third) resin, balancing main resin.
-    const double nw = num::r4(s.z * k[m.w1] - (s.p - s.z));
+    const double nw = num::r4(decimalSum({s.z * k[m.w1], -s.p, s.z}));
     const double deficit = nw < 0 ? -nw : 0;
     const double positiveNw = std::max(nw, 0.0);
     double second = 0;
     double third = 0;
     double balancing = 0;
     if (m.model == Model::Standard) {
-        second = nw >= 0 ? num::r4(s.z * k[m.n1]) : num::r4(s.z * k[m.n1] + deficit * k[m.d1]);
-        balancing = num::r4(s.ar + (s.bs - second) * k[m.a12] + (s.w - positiveNw) * k[m.a32]);
+        second = num::r4(decimalSum({s.z * k[m.n1], deficit * k[m.d1]}));
+        balancing =
+            num::r4(decimalSum({s.ar, (s.bs - second) * k[m.a12], (s.w - positiveNw) * k[m.a32]}));
     } else {
         second = num::r4(s.z * k[m.n1]);
         third = nw >= 0 ? 0 : num::r4(std::fabs(nw) * k[m.cd1]);
-        balancing = num::r4(s.ar + (s.bs - second) * k[m.a12] + (s.ct - third) * k[m.a42] +
-                            (s.w - positiveNw) * k[m.a32]);
+        balancing = num::r4(decimalSum({s.ar, (s.bs - second) * k[m.a12], (s.ct - third) * k[m.a42],
+                                        (s.w - positiveNw) * k[m.a32]}));
     }
 
     // 9-11: a limit candidate per additive family; the limit is the largest.
@@ -250,15 +251,18 @@ ProgramOutcome adjustFamily(const FamilyMember &m, std::vector<FormulaRow> &rows
         const double sum = s.sum(family.additive);
         double candidate = 0;
         if (usesOwnFillerLimit(m, family)) {
-            candidate = X(5) * sum - X(6) * s.y - X(7) * second - X(8) * (s.p + positiveNw) -
-                        X(6) * b[0] - X(10) * b[1] - X(11) * b[2] - X(12) * b[3];
+            candidate =
+                decimalSum({X(5) * sum, -X(6) * s.y, -X(7) * second, -X(8) * (s.p + positiveNw),
+                            -X(6) * b[0], -X(10) * b[1], -X(11) * b[2], -X(12) * b[3]});
         } else if (m.model == Model::Standard) {
-            candidate = X(5) * sum - X(6) * s.y - X(7) * s.z * k[m.n1] - X(8) * (s.p + nw) -
-                        X(14) * deficit * k[m.d1] - X(15) * deficit - X(6) * b[0] - X(10) * b[1] -
-                        X(11) * b[2] - X(12) * b[3] - X(13) * b[4];
+            candidate =
+                decimalSum({X(5) * sum, -X(6) * s.y, -X(7) * s.z * k[m.n1], -X(8) * (s.p + nw),
+                            -X(14) * deficit * k[m.d1], -X(15) * deficit, -X(6) * b[0],
+                            -X(10) * b[1], -X(11) * b[2], -X(12) * b[3], -X(13) * b[4]});
         } else {
-            candidate = X(5) * sum - X(6) * s.y - X(7) * second - X(8) * (s.p + nw) - X(9) * third -
-                        X(6) * b[0] - X(10) * b[1] - X(11) * b[2] - X(12) * b[3] - X(13) * b[4];
+            candidate = decimalSum({X(5) * sum, -X(6) * s.y, -X(7) * second, -X(8) * (s.p + nw),
+                                    -X(9) * third, -X(6) * b[0], -X(10) * b[1], -X(11) * b[2],
+                                    -X(12) * b[3], -X(13) * b[4]});
         }
         candidate = s.counts(family.additive) ? num::r4(candidate) : 0.0;
         limit = j == 0 ? candidate : std::max(limit, candidate);

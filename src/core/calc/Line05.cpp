@@ -145,7 +145,7 @@ ProgramOutcome adjust(int sm, std::vector<FormulaRow> &rows, const Coefficients 
     }
 
     const double nb = num::r4(z * k[fin.n1]);
-    const double balancing = num::r4(main + (second - nb) * k[fin.a]);
+    const double balancing = num::r4(decimalSum({main, (second - nb) * k[fin.a]}));
 
     double limit = 0;
     for (size_t j = 0; j < fin.limits.size(); ++j) {
@@ -154,8 +154,8 @@ ProgramOutcome adjust(int sm, std::vector<FormulaRow> &rows, const Coefficients 
         const double sum = additives.sum(l.additive);
         const bool counts = additives.counts(l.additive);
         const double candidate =
-            counts ? num::r4(X(1) * sum - X(2) * y - X(3) * nb - X(2) * bucket[0] -
-                             X(4) * bucket[1] - X(5) * bucket[2] - X(6) * bucket[3])
+            counts ? num::r4(decimalSum({X(1) * sum, -X(2) * y, -X(3) * nb, -X(2) * bucket[0],
+                                         -X(4) * bucket[1], -X(5) * bucket[2], -X(6) * bucket[3]}))
                    : 0.0;
         limit = j == 0 ? candidate : std::max(limit, candidate);
     }

@@ -207,19 +207,18 @@ ProgramOutcome adjust(int sm, std::vector<FormulaRow> &rows, const Coefficients 
     // Solid has no aluminium or pearl limit: those sums enter no formula there.
 
     // 5-6: special solvent in three cases, second resin.
-    const double nw = num::r4(z * k[fin.w1] - (p - z));
+    const double nw = num::r4(decimalSum({z * k[fin.w1], -p, z}));
     wpa = num::r7(wpa);
     const double nw2 = num::r7(nw + wpa);
     const int solventCase = nw >= 0 ? 1 : (nw2 >= 0 ? 2 : 3);
     const double deficit = solventCase == 3 ? std::fabs(nw2) : 0.0;
-    const double nb =
-        solventCase == 3 ? num::r4(z * k[fin.n1] + deficit * k[fin.d1]) : num::r4(z * k[fin.n1]);
+    const double nb = num::r4(decimalSum({z * k[fin.n1], deficit * k[fin.d1]}));
 
     // 7: balancing main resin; the paste resin term counts only when positive.
     const double solventTerm = solventCase == 3 ? k[fin.a32] * wpa : -k[fin.a32] * nw;
-    const double balancing = num::r4(main * k[fin.a52] + second * k[fin.a62] + w * k[fin.a42] +
-                                     p * (k[fin.a42] - k[fin.a32]) - nb * k[fin.a12] + solventTerm +
-                                     std::max(pasteResin, 0.0));
+    const double balancing = num::r4(decimalSum(
+        {main * k[fin.a52], second * k[fin.a62], w * k[fin.a42], p * (k[fin.a42] - k[fin.a32]),
+         -nb * k[fin.a12], solventTerm, std::max(pasteResin, 0.0)}));
 
     // 8: the limit.
     double limit = 0;
@@ -229,11 +228,12 @@ ProgramOutcome adjust(int sm, std::vector<FormulaRow> &rows, const Coefficients 
         const double sum = additives.sum(l.additive);
         const bool counts = additives.counts(l.additive);
         const double candidate =
-            counts ? num::r4(X(5) * sum - X(6) * y - X(7) * z * k[fin.n1] - X(8) * (p + nw) -
-                             X(14) * deficit * k[fin.d1] - X(15) * deficit - X(6) * bucket[0] -
-                             X(10) * bucket[1] - X(11) * bucket[2] - X(12) * bucket[3] -
-                             X(13) * bucket[4])
-                   : 0.0;
+            counts
+                ? num::r4(decimalSum({X(5) * sum, -X(6) * y, -X(7) * z * k[fin.n1],
+                                      -X(8) * (p + nw), -X(14) * deficit * k[fin.d1],
+                                      -X(15) * deficit, -X(6) * bucket[0], -X(10) * bucket[1],
+                                      -X(11) * bucket[2], -X(12) * bucket[3], -X(13) * bucket[4]}))
+                : 0.0;
         limit = j == 0 ? candidate : std::max(limit, candidate);
     }
 

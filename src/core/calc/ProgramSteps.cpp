@@ -6,8 +6,71 @@
 #include <QCoreApplication>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
 
 namespace calc {
+
+namespace {
+
+// A term in units of 10^-10, from its 15 significant digits; nothing when it
+// is too large for the units.
+std::optional<long long> decimalUnits(double v) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.14e", v);
+    const char *p = buf;
+    const bool negative = *p == '-';
+    if (negative)
+        ++p;
+    long long mantissa = 0; // the 15 digits d0.d1...d14
+    for (; *p && *p != 'e'; ++p) {
+        if (*p != '.')
+            mantissa = mantissa * 10 + (*p - '0');
+    }
+    const int exp = *p == 'e' ? std::atoi(p + 1) : 0;
+    // v = mantissa * 10^(exp - 14); in units of 10^-10: mantissa * 10^(exp - 4).
+    int shift = exp - 4;
+    if (shift > 3)
+        return std::nullopt;
+    long long units = mantissa;
+    for (; shift > 0; --shift)
+        units *= 10;
+    if (shift < -18)
+        units = 0;
+    else if (shift < 0) {
+        long long divisor = 1;
+        for (; shift < 0; ++shift)
+            divisor *= 10;
+        units = (units + divisor / 2) / divisor; // half away from zero
+    }
+    return negative ? -units : units;
+}
+
+} // namespace
+
+double decimalSum(std::initializer_list<double> terms) {
+    constexpr long long limit = 4'000'000'000'000'000'000LL;
+    long long units = 0;
+    bool exact = true;
+    double plain = 0;
+    for (double t : terms) {
+        plain += t;
+        if (!std::isfinite(t))
+            return t;
+        if (!exact)
+            continue;
+        const std::optional<long long> u = decimalUnits(t);
+        if (!u || units > limit || units < -limit)
+            exact = false;
+        else
+            units += *u;
+    }
+    if (!exact || units > limit || units < -limit)
+        return plain;
+    return std::strtod((std::to_string(units) + "e-10").c_str(), nullptr);
+}
 
 double typedTotal(const std::vector<FormulaRow> &rows) {
     double total = 0;

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
 #include <vector>
 
 class Coefficients;
@@ -26,6 +27,14 @@ double typedTotal(const std::vector<FormulaRow> &rows);
 // Adds a per-row product, rounded to 7 decimals, to a sum. The sum of values
 // with 7 decimals has 7 decimals itself, so it is kept at its decimal value.
 void addProduct(double &sum, double product);
+
+// Sum of the terms of a formula, each taken at its decimal value (15
+// significant digits) and added exactly to 10 decimals. Adding doubles would
+// let the binary error of large terms that cancel tip a result that lies on a
+// rounding tie (6.2727 - 96.338 + 91.38815 = 1.32285 must round to 1.3229).
+// Terms of 10^8 and more are added as doubles; a term that is not a finite
+// number makes the sum not finite.
+double decimalSum(std::initializer_list<double> terms);
 
 // The additive whose concentration limits the main resin.
 enum class Additive { Aluminium, Pearl, AluminiumPearl, Matting, Filler };
