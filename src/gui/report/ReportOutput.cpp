@@ -8,8 +8,10 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QScreen>
 #include <QToolBar>
 
 #include <memory>
@@ -31,6 +33,9 @@ QPrintPreviewDialog *makePreview(const Document &doc, QWidget *parent) {
     auto *dialog = new QPrintPreviewDialog(printer.get(), parent);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowTitle(doc.name);
+    // Maximised; also where no window manager maximises windows.
+    if (QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
+        dialog->setGeometry(screen->availableGeometry());
     dialog->setWindowState(dialog->windowState() | Qt::WindowMaximized);
     // The printer and the report live as long as the dialog.
     auto copy = std::make_shared<const Document>(doc);
