@@ -52,10 +52,14 @@ void TestDialogs::buttonsByLanguage_data() {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QStringList>("buttons");
-    QTest::newRow("one line, English") << false << 1 << "messagebox_1line_exit" << QStringList{"Exit"};
-    QTest::newRow("one line, Chinese") << true << 1 << "messagebox_1line_exit" << QStringList{"离开"};
-    QTest::newRow("two lines, English") << false << 2 << "messagebox_2line_exit" << QStringList{"Exit"};
-    QTest::newRow("two lines, Chinese") << true << 2 << "messagebox_2line_exit" << QStringList{"Exit"};
+    QTest::newRow("one line, English")
+        << false << 1 << "messagebox_1line_exit" << QStringList{"Exit"};
+    QTest::newRow("one line, Chinese")
+        << true << 1 << "messagebox_1line_exit" << QStringList{"离开"};
+    QTest::newRow("two lines, English")
+        << false << 2 << "messagebox_2line_exit" << QStringList{"Exit"};
+    QTest::newRow("two lines, Chinese")
+        << true << 2 << "messagebox_2line_exit" << QStringList{"Exit"};
     QTest::newRow("question, Chinese")
         << true << 3 << "messagebox_2line_ok" << QStringList{"OK", "Cancel"};
 }
@@ -103,8 +107,9 @@ void TestDialogs::questionAnswers() {
         d->findChild<QPushButton *>(button)->click();
         return d->property("return").toInt();
     });
-    QCOMPARE(messages::twoLineOk(QStringLiteral("Delete formula?"), QString(), QStringLiteral("Note")),
-             answer);
+    QCOMPARE(
+        messages::twoLineOk(QStringLiteral("Delete formula?"), QString(), QStringLiteral("Note")),
+        answer);
     QCOMPARE(whileOpen, QVariant(false));
 }
 
@@ -116,7 +121,8 @@ void TestDialogs::emptySecondLineKeepsSize() {
     });
     messages::twoLineExit(QStringLiteral("Value over the limit"), QStringLiteral("Limit: 12.5"),
                           QStringLiteral("Note"));
-    messages::twoLineExit(QStringLiteral("Value over the limit"), QString(), QStringLiteral("Note"));
+    messages::twoLineExit(QStringLiteral("Value over the limit"), QString(),
+                          QStringLiteral("Note"));
     QCOMPARE(seen.size(), 2);
     QCOMPARE(seen[1].lines.value(1), QString());
     QCOMPARE(seen[1].size.height(), seen[0].size.height());

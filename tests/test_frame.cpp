@@ -24,7 +24,9 @@ QStringList &logged() {
     static QStringList lines;
     return lines;
 }
-void collect(QtMsgType, const QMessageLogContext &, const QString &text) { logged() << text; }
+void collect(QtMsgType, const QMessageLogContext &, const QString &text) {
+    logged() << text;
+}
 
 // A registry that records what was opened instead of opening it.
 struct Recorder {
@@ -83,7 +85,9 @@ void TestFrame::initTestCase() {
     qInstallMessageHandler(collect);
 }
 
-void TestFrame::cleanup() { translation::apply(false); }
+void TestFrame::cleanup() {
+    translation::apply(false);
+}
 
 void TestFrame::loginSucceedsWithTypedCase() {
     Session session;
@@ -114,9 +118,12 @@ void TestFrame::failedLoginsStayOnTheWindow_data() {
     QTest::addColumn<int>("line");
     QTest::addColumn<QString>("account");
     QTest::addColumn<QString>("password");
-    QTest::newRow("wrong password") << 1 << "LINE04" << "nope";
-    QTest::newRow("unknown account") << 1 << "NOBODY" << "pw04";
-    QTest::newRow("unknown server") << 2 << "LINE04" << "pw04";
+    QTest::newRow("wrong password") << 1 << "LINE04"
+                                    << "nope";
+    QTest::newRow("unknown account") << 1 << "NOBODY"
+                                     << "pw04";
+    QTest::newRow("unknown server") << 2 << "LINE04"
+                                    << "pw04";
 }
 
 void TestFrame::failedLoginsStayOnTheWindow() {
@@ -227,7 +234,8 @@ void TestFrame::mainScreenDispatch_data() {
         const QString tag = l.isEmpty() ? QStringLiteral("blank") : l;
         QTest::addRow("%s materials", qPrintable(tag)) << l << "c101" << materials;
         QTest::addRow("%s paints", qPrintable(tag)) << l << "C102" << paints;
-        QTest::addRow("%s input", qPrintable(tag)) << l << "C201" << "input1";
+        QTest::addRow("%s input", qPrintable(tag)) << l << "C201"
+                                                   << "input1";
     }
 }
 
@@ -316,22 +324,26 @@ void TestFrame::chineseTexts() {
     QCOMPARE(caption(screen, QStringLiteral("c101"))->text(), QStringLiteral("原料编辑"));
     QCOMPARE(caption(screen, QStringLiteral("C102"))->text(), QStringLiteral("成漆编辑"));
     QCOMPARE(caption(screen, QStringLiteral("C201"))->text(), QStringLiteral("配方输入"));
-    QCOMPARE(screen.findChild<QPushButton *>(QStringLiteral("CmdExit"))->text(), QStringLiteral("离开"));
+    QCOMPARE(screen.findChild<QPushButton *>(QStringLiteral("CmdExit"))->text(),
+             QStringLiteral("离开"));
     auto *box2 = screen.findChild<QWidget *>(QStringLiteral("box2"));
     QCOMPARE(box2->findChild<QLabel *>(QStringLiteral("Label1"))->text(),
              QStringLiteral("Quillore 涂料技术软件"));
     QCOMPARE(box2->findChild<QLabel *>(QStringLiteral("Label2"))->text(),
              QStringLiteral("Quillore 涂料技术软件"));
     // These stay English.
-    QCOMPARE(screen.findChild<QRadioButton *>(QStringLiteral("Option1"))->text(), QStringLiteral("Solid"));
+    QCOMPARE(screen.findChild<QRadioButton *>(QStringLiteral("Option1"))->text(),
+             QStringLiteral("Solid"));
     QCOMPARE(screen.findChild<QRadioButton *>(QStringLiteral("Option2"))->text(),
              QStringLiteral("Metallic"));
     QCOMPARE(screen.findChild<QLabel *>(QStringLiteral("Label3"))->text(), QStringLiteral("TIME:"));
 
     translation::apply(false);
     MainScreen english(session, rec.registry);
-    QCOMPARE(caption(english, QStringLiteral("c101"))->text(), QStringLiteral("Materials management"));
-    QCOMPARE(english.findChild<QPushButton *>(QStringLiteral("CmdExit"))->text(), QStringLiteral("Exit"));
+    QCOMPARE(caption(english, QStringLiteral("c101"))->text(),
+             QStringLiteral("Materials management"));
+    QCOMPARE(english.findChild<QPushButton *>(QStringLiteral("CmdExit"))->text(),
+             QStringLiteral("Exit"));
 }
 
 void TestFrame::clockAndDate() {
@@ -344,7 +356,8 @@ void TestFrame::clockAndDate() {
     QVERIFY(time->text().isEmpty()); // until the first tick
     screen.show();
     const QDate today = QDate::currentDate();
-    QCOMPARE(screen.findChild<QLineEdit *>(QStringLiteral("yy"))->text(), QString::number(today.year()));
+    QCOMPARE(screen.findChild<QLineEdit *>(QStringLiteral("yy"))->text(),
+             QString::number(today.year()));
     QCOMPARE(screen.findChild<QLineEdit *>(QStringLiteral("mm"))->text(),
              QStringLiteral("%1").arg(today.month(), 2, 10, QLatin1Char('0')));
     QCOMPARE(screen.findChild<QLineEdit *>(QStringLiteral("dd"))->text(),
