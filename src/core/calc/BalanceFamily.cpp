@@ -307,10 +307,8 @@ ProgramOutcome adjustFamily(const FamilyMember &m, std::vector<FormulaRow> &rows
     results.*m.thirdResult = third;
     results.nw = nw;
     results.*m.limitResult = limit;
-    if (!k.failedLookups().isEmpty())
-        return {false, text::absentCoefficients(m.procedure, sno, k.failedLookups())};
-    if (!allFinite(out, results))
-        return {false, text::notANumber()};
+    if (const auto refused = rejection(k, m.procedure, sno, out, results))
+        return *refused;
 
     rows = std::move(out);
     run.results = results;

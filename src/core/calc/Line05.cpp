@@ -191,10 +191,8 @@ ProgramOutcome adjust(int sm, std::vector<FormulaRow> &rows, const Coefficients 
     results.*fin.mainResult = chosen.amount;
     results.*fin.secondResult = nb;
     results.*fin.limitResult = limit;
-    if (!k.failedLookups().isEmpty())
-        return {false, text::absentCoefficients(fin.procedure, sno, k.failedLookups())};
-    if (!allFinite(out, results))
-        return {false, text::notANumber()};
+    if (const auto refused = rejection(k, fin.procedure, sno, out, results))
+        return *refused;
 
     rows = std::move(out);
     run.results = results;

@@ -295,9 +295,9 @@ ProgramOutcome adjust(int sm, std::vector<FormulaRow> &rows, const Coefficients 
     results.*fin.secondResult = nb;
     results.*fin.limitResult = limit;
     results.nw = nw;
-    if (!k.failedLookups().isEmpty())
-        return {false, text::absentCoefficients(fin.procedure, sno, k.failedLookups())};
-    if (!allFinite(out, results) || !std::isfinite(wpa) || !std::isfinite(secondTotal))
+    if (const auto refused = rejection(k, fin.procedure, sno, out, results))
+        return *refused;
+    if (!std::isfinite(wpa) || !std::isfinite(secondTotal))
         return {false, text::notANumber()};
 
     rows = std::move(out);

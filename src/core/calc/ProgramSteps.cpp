@@ -179,6 +179,16 @@ bool allFinite(const std::vector<FormulaRow> &rows, const FormulaResults &result
     return true;
 }
 
+std::optional<ProgramOutcome> rejection(const Coefficients &k, const QString &procedure,
+                                        const QString &sno, const std::vector<FormulaRow> &rows,
+                                        const FormulaResults &results) {
+    if (!k.failedLookups().isEmpty())
+        return ProgramOutcome{false, text::absentCoefficients(procedure, sno, k.failedLookups())};
+    if (!allFinite(rows, results))
+        return ProgramOutcome{false, text::notANumber()};
+    return std::nullopt;
+}
+
 namespace text {
 
 QString noSeries() {

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 class Coefficients;
@@ -82,6 +83,12 @@ QString scaleToBatch(std::vector<FormulaRow> &rows, double FormulaRow::*column, 
 
 // Whether every output column and result is a finite number.
 bool allFinite(const std::vector<FormulaRow> &rows, const FormulaResults &results);
+
+// Why a computed formula must not be taken: a coefficient the formulas used
+// was absent, or a value is not finite. Nothing when it may be taken.
+std::optional<ProgramOutcome> rejection(const Coefficients &k, const QString &procedure,
+                                        const QString &sno, const std::vector<FormulaRow> &rows,
+                                        const FormulaResults &results);
 
 // Texts of the outcomes, in the user's language.
 namespace text {
