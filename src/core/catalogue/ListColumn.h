@@ -25,6 +25,26 @@ namespace catalogue {
 // `infiniteAtZero`. A value wider than its format is shown in full.
 QString numberText(double value, CellFormat format, bool infiniteAtZero = false);
 
+template <class Row>
+ListColumn<Row> textColumn(const char *field, const char *header, QString Row::*member) {
+    ListColumn<Row> c;
+    c.field = field;
+    c.header = header;
+    c.text = member;
+    return c;
+}
+
+template <class Row>
+ListColumn<Row> numberColumn(const char *field, const char *header, CellFormat format,
+                             double Row::*member) {
+    ListColumn<Row> c;
+    c.field = field;
+    c.header = header;
+    c.format = format;
+    c.number = member;
+    return c;
+}
+
 template <class Row> QString cellText(const ListColumn<Row> &column, const Row &row) {
     if (column.text)
         return row.*(column.text);

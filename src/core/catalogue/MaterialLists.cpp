@@ -8,42 +8,25 @@ namespace {
 
 using Column = ListColumn<MaterialRow>;
 
-Column text(const char *field, const char *header, QString MaterialRow::*member) {
-    Column c;
-    c.field = field;
-    c.header = header;
-    c.text = member;
-    return c;
-}
-
-Column number(const char *field, const char *header, CellFormat format,
-              double MaterialRow::*member) {
-    Column c;
-    c.field = field;
-    c.header = header;
-    c.format = format;
-    c.number = member;
-    return c;
-}
-
 // Columns 1 to 9, shared by every member.
 std::vector<Column> commonColumns() {
     return {
-        text("Code", QT_TRANSLATE_NOOP("MaterialList", "Material No."), &MaterialRow::code),
-        text("Name", QT_TRANSLATE_NOOP("MaterialList", "Description"), &MaterialRow::name),
-        number("c", QT_TRANSLATE_NOOP("MaterialList", "C Value"), CellFormat::Short,
-               &MaterialRow::c),
-        number("alsp", QT_TRANSLATE_NOOP("MaterialList", "ALSP"), CellFormat::Short,
-               &MaterialRow::alsp),
-        number("prsp", QT_TRANSLATE_NOOP("MaterialList", "PRSP"), CellFormat::Full,
-               &MaterialRow::prsp),
-        number("ma", QT_TRANSLATE_NOOP("MaterialList", "MA Value"), CellFormat::Short,
-               &MaterialRow::ma),
-        number("F", QT_TRANSLATE_NOOP("MaterialList", "F Value"), CellFormat::Full,
-               &MaterialRow::F),
-        number("re", QT_TRANSLATE_NOOP("MaterialList", "RE"), CellFormat::Short, &MaterialRow::re),
-        number("resc", QT_TRANSLATE_NOOP("MaterialList", "RESC"), CellFormat::Short,
-               &MaterialRow::resc),
+        textColumn("Code", QT_TRANSLATE_NOOP("MaterialList", "Material No."), &MaterialRow::code),
+        textColumn("Name", QT_TRANSLATE_NOOP("MaterialList", "Description"), &MaterialRow::name),
+        numberColumn("c", QT_TRANSLATE_NOOP("MaterialList", "C Value"), CellFormat::Short,
+                     &MaterialRow::c),
+        numberColumn("alsp", QT_TRANSLATE_NOOP("MaterialList", "ALSP"), CellFormat::Short,
+                     &MaterialRow::alsp),
+        numberColumn("prsp", QT_TRANSLATE_NOOP("MaterialList", "PRSP"), CellFormat::Full,
+                     &MaterialRow::prsp),
+        numberColumn("ma", QT_TRANSLATE_NOOP("MaterialList", "MA Value"), CellFormat::Short,
+                     &MaterialRow::ma),
+        numberColumn("F", QT_TRANSLATE_NOOP("MaterialList", "F Value"), CellFormat::Full,
+                     &MaterialRow::F),
+        numberColumn("re", QT_TRANSLATE_NOOP("MaterialList", "RE"), CellFormat::Short,
+                     &MaterialRow::re),
+        numberColumn("resc", QT_TRANSLATE_NOOP("MaterialList", "RESC"), CellFormat::Short,
+                     &MaterialRow::resc),
     };
 }
 
@@ -66,17 +49,17 @@ std::optional<MaterialListConfig> materialList(const QString &screen, const QStr
     if (screen == QLatin1String("prod01a")) {
         // Line 21 keeps the English header in both languages.
         const bool line21 = mno == QLatin1String("21");
-        Column oh =
-            number("ohvalue", line21 ? "OHvalue" : QT_TRANSLATE_NOOP("MaterialList", "OH value"),
-                   CellFormat::Wide, &MaterialRow::ohvalue);
+        Column oh = numberColumn("ohvalue",
+                                 line21 ? "OHvalue" : QT_TRANSLATE_NOOP("MaterialList", "OH value"),
+                                 CellFormat::Wide, &MaterialRow::ohvalue);
         oh.keepEnglish = line21;
         config.columns.push_back(oh);
         config.addDialog = edit;
         config.updateDialog = line21 ? editEew : edit;
         config.deleteDialog = edit;
     } else if (screen == QLatin1String("prod01b")) {
-        Column eew = number("eew", QT_TRANSLATE_NOOP("MaterialList", "EEW"), CellFormat::Wide,
-                            &MaterialRow::eew);
+        Column eew = numberColumn("eew", QT_TRANSLATE_NOOP("MaterialList", "EEW"), CellFormat::Wide,
+                                  &MaterialRow::eew);
         eew.infiniteAtZero = true;
         config.columns.push_back(eew);
         config.addDialog = editEew;

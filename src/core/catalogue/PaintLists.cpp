@@ -8,41 +8,29 @@ namespace {
 
 using Column = ListColumn<PaintRow>;
 
-Column text(const char *field, const char *header, QString PaintRow::*member) {
-    Column c;
-    c.field = field;
-    c.header = header;
-    c.text = member;
-    return c;
-}
-
-Column number(const char *field, const char *header, CellFormat format, double PaintRow::*member) {
-    Column c;
-    c.field = field;
-    c.header = header;
-    c.format = format;
-    c.number = member;
-    return c;
-}
-
 // Columns 1 to 8, shared by every member.
 std::vector<Column> commonColumns() {
     return {
-        text("Code", QT_TRANSLATE_NOOP("PaintList", "Material No."), &PaintRow::code),
-        text("Name", QT_TRANSLATE_NOOP("PaintList", "Description"), &PaintRow::name),
-        number("csp", QT_TRANSLATE_NOOP("PaintList", "CSP"), CellFormat::Short, &PaintRow::csp),
-        number("sisp", QT_TRANSLATE_NOOP("PaintList", "ALSP"), CellFormat::Short, &PaintRow::sisp),
-        number("prsp", QT_TRANSLATE_NOOP("PaintList", "PRSP"), CellFormat::Short, &PaintRow::prsp),
-        number("masp", QT_TRANSLATE_NOOP("PaintList", "MASP"), CellFormat::Full, &PaintRow::masp),
-        number("fsp", QT_TRANSLATE_NOOP("PaintList", "FSP"), CellFormat::Short, &PaintRow::fsp),
-        number("pa_resc", QT_TRANSLATE_NOOP("PaintList", "RESC"), CellFormat::Short,
-               &PaintRow::paResc),
+        textColumn("Code", QT_TRANSLATE_NOOP("PaintList", "Material No."), &PaintRow::code),
+        textColumn("Name", QT_TRANSLATE_NOOP("PaintList", "Description"), &PaintRow::name),
+        numberColumn("csp", QT_TRANSLATE_NOOP("PaintList", "CSP"), CellFormat::Short,
+                     &PaintRow::csp),
+        numberColumn("sisp", QT_TRANSLATE_NOOP("PaintList", "ALSP"), CellFormat::Short,
+                     &PaintRow::sisp),
+        numberColumn("prsp", QT_TRANSLATE_NOOP("PaintList", "PRSP"), CellFormat::Short,
+                     &PaintRow::prsp),
+        numberColumn("masp", QT_TRANSLATE_NOOP("PaintList", "MASP"), CellFormat::Full,
+                     &PaintRow::masp),
+        numberColumn("fsp", QT_TRANSLATE_NOOP("PaintList", "FSP"), CellFormat::Short,
+                     &PaintRow::fsp),
+        numberColumn("pa_resc", QT_TRANSLATE_NOOP("PaintList", "RESC"), CellFormat::Short,
+                     &PaintRow::paResc),
     };
 }
 
 Column ohValue() {
-    return number("pa_ohvalue", QT_TRANSLATE_NOOP("PaintList", "OHvalue"), CellFormat::Wide,
-                  &PaintRow::paOhvalue);
+    return numberColumn("pa_ohvalue", QT_TRANSLATE_NOOP("PaintList", "OHvalue"), CellFormat::Wide,
+                        &PaintRow::paOhvalue);
 }
 
 } // namespace
@@ -64,13 +52,13 @@ std::optional<PaintListConfig> paintList(const QString &screen, const QString &m
     if (screen == QLatin1String("prod101a")) {
         config.columns.push_back(ohValue());
     } else if (screen == QLatin1String("prod101b")) {
-        Column eew = number("pa_eew", QT_TRANSLATE_NOOP("PaintList", "EEW"), CellFormat::Wide,
-                            &PaintRow::paEew);
+        Column eew = numberColumn("pa_eew", QT_TRANSLATE_NOOP("PaintList", "EEW"), CellFormat::Wide,
+                                  &PaintRow::paEew);
         eew.infiniteAtZero = true;
         config.columns.push_back(eew);
     } else if (screen == QLatin1String("prod101c")) {
         config.columns.push_back(ohValue());
-        Column pahd = number("pahd", "PAHD", CellFormat::Full, &PaintRow::pahd);
+        Column pahd = numberColumn("pahd", "PAHD", CellFormat::Full, &PaintRow::pahd);
         pahd.keepEnglish = true;
         config.columns.push_back(pahd);
     } else if (screen != QLatin1String("prod10105")) {
