@@ -112,6 +112,17 @@ void ServerLink::fail(ServerError::Kind kind, const QString &sql, const QString 
         handler_(lastError_);
 }
 
+// A failed statement on a connection that no longer answers marks the link
+// lost, so later statements fail at once instead of waiting on the driver.
+void ServerLink::failStatement(const QString &sql, const QString &detail) {
+    if (connectionAlive()) {
+        fail(ServerError::Kind::Statement, sql, detail);
+        return;
+    }
+    lost_ = true;
+    fail(ServerError::Kind::ConnectionLost, sql, detail);
+}
+
 bool ServerLink::connectionAlive() {
     QSqlQuery probe(QSqlDatabase::database(name_, false));
     probe.setForwardOnly(true);
@@ -140,12 +151,7 @@ std::optional<ResultSet> ServerLink::run(const QString &sql, const QVariantList 
     if (!ok) {
         const QString detail = driverMessage(q.lastError());
         q.finish();
-        if (!connectionAlive()) {
-            lost_ = true;
-            fail(ServerError::Kind::ConnectionLost, sql, detail);
-        } else {
-            fail(ServerError::Kind::Statement, sql, detail);
-        }
+        failStatement(sql, detail);
         return std::nullopt;
     }
     ResultSet rs;
@@ -162,12 +168,7 @@ std::optional<ResultSet> ServerLink::run(const QString &sql, const QVariantList 
         }
         if (q.lastError().isValid()) {
             const QString detail = driverMessage(q.lastError());
-            if (!connectionAlive()) {
-                lost_ = true;
-                fail(ServerError::Kind::ConnectionLost, sql, detail);
-            } else {
-                fail(ServerError::Kind::Statement, sql, detail);
-            }
+            failStatement(sql, detail);
             return std::nullopt;
         }
     }

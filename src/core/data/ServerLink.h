@@ -70,6 +70,7 @@ public:
 private:
     std::optional<ResultSet> run(const QString &sql, const QVariantList &params, bool wantRows);
     void fail(ServerError::Kind kind, const QString &sql, const QString &detail);
+    void failStatement(const QString &sql, const QString &detail);
     bool connectionAlive();
 
     QString name_;
