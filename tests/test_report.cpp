@@ -1,4 +1,5 @@
 #include "Screens.h"
+#include "TestSupport.h"
 #include "formula/ReportScreen.h"
 #include "frame/MainScreen.h"
 #include "frame/MainWindow.h"
@@ -20,7 +21,6 @@
 #include <QPlainTextEdit>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -121,15 +121,6 @@ const char *groupedLayout = R"({
 QVariantMap row(int group, const QString &title, const QString &code, double data,
                 const QString &rem = QString()) {
     return {{"n", group}, {"title", title}, {"Code", code}, {"Data", data}, {"rem", rem}};
-}
-
-// The text of a PDF as pdftotext reads it.
-QString pdfText(const QString &path) {
-    QProcess p;
-    p.start("pdftotext", {"-layout", path, "-"});
-    if (!p.waitForFinished(20000))
-        return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 } // namespace
@@ -328,7 +319,7 @@ void TestReport::formulaPdf() {
     QTemporaryDir dir;
     const QString path = dir.filePath("formula.pdf");
     QVERIFY(report::writePdf(doc, path));
-    const QString text = pdfText(path);
+    const QString text = testsupport::pdfText(path);
     for (const QString &e : expected) {
         QVERIFY2(text.contains(e), qPrintable(e + " missing in:\n" + text));
         QVERIFY2(doc.text().contains(e), qPrintable(e));
@@ -348,7 +339,7 @@ void TestReport::checkPdf() {
     const report::Document doc = report::render(*report::Layout::load(p.layout), p.data);
     QTemporaryDir dir;
     QVERIFY(report::writePdf(doc, dir.filePath("chk.pdf")));
-    const QString text = pdfText(dir.filePath("chk.pdf"));
+    const QString text = testsupport::pdfText(dir.filePath("chk.pdf"));
     for (const char *e :
          {"The Curing agent dosage of Acrylic resin", "=100x1x(60/200)=30", "=100x1x(40/INF)=0",
           "=30+0", "EP paint:EP Curing agent=100:30=3.3333:1", "INF", "H-100", "100.0000"})

@@ -14,7 +14,6 @@
 #include "report/ReportPainter.h"
 
 #include <QApplication>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -22,18 +21,6 @@
 #include <QtTest>
 
 #include <optional>
-
-namespace {
-
-QString pdfText(const QString &path) {
-    QProcess p;
-    p.start("pdftotext", {"-layout", path, "-"});
-    if (!p.waitForFinished(20000))
-        return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-} // namespace
 
 // The report of a real calculation: a demo account logs in, types a formula,
 // Calculate adjusts it over the stand-in, and the report screen, opened by
@@ -149,7 +136,7 @@ void TestReportServer::adjustedFormula() {
     QTemporaryDir out;
     const QString pdf = out.filePath("report.pdf");
     QVERIFY(report::writePdf(*shown, pdf));
-    const QString text = pdfText(pdf);
+    const QString text = testsupport::pdfText(pdf);
     QStringList expected = titles;
     expected << in.formula;
     if (choice == 1) {

@@ -18,5 +18,7 @@ bool makeWorkstation(const QString &folder, const QString &line2Server = QString
 // Fills `category` and `category_solid` of a workstation folder with the
 // demo categories.
 bool seedCategories(const QString &folder);
+// The text of a PDF as `pdftotext -layout` reads it (empty when it cannot).
+QString pdfText(const QString &path);
 
 } // namespace testsupport
