@@ -44,8 +44,6 @@ public:
     std::optional<Series> currentSeries() const;
     // Makes a series current (an index outside the list puts it past the last).
     void choose(int index);
-    // Whether `last` is held for exclusive use.
-    bool holdsLast() const { return last_ != nullptr; }
     // Why `last` could not be taken (another program holds it, or it is no
     // table file); empty when it is held or there is no such file.
     const QString &lastError() const { return lastError_; }

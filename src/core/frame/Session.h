@@ -72,7 +72,6 @@ public:
     RunValues run;
     HandOver handOver;
 
-    bool loggedIn() const { return language.has_value(); }
     // Language 1 selects the Simplified Chinese texts, any other value English.
     bool chinese() const { return language.value_or(0) == 1; }
     QString line() const { return mno.value_or(QString()); }
