@@ -13,7 +13,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QtTest>
+
+#include <utility>
 
 using namespace concentration;
 
@@ -59,6 +62,19 @@ public:
 
 private:
     Calls &calls_;
+};
+
+// Records the window's least size at each moment a watched widget is shown:
+// the size a window manager is asked to give the window then.
+class ShowWatcher : public QObject {
+public:
+    using QObject::QObject;
+    QList<QSize> leastSizes;
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::Show)
+            leastSizes << static_cast<QWidget *>(watched)->window()->minimumSize();
+        return false;
+    }
 };
 
 struct Message {
@@ -147,6 +163,8 @@ private slots:
     void panelPictures_data();
     void panelPictures();
     void registered();
+    void finishSwitchKeepsExitOnScreen_data();
+    void finishSwitchKeepsExitOnScreen();
 };
 
 void TestConcentrationScreen::opening_data() {
@@ -541,6 +559,61 @@ void TestConcentrationScreen::registered() {
     registerScreens(registry, session);
     for (const char *name : {"density04", "density05", "density07", "density08"})
         QVERIFY2(registry.has(QString::fromLatin1(name)), name);
+}
+
+// Run as the program runs it (maximised by `run`), the window stays where it
+// opened while the finish is switched back and forth, and Exit stays on the
+// screen.
+void TestConcentrationScreen::finishSwitchKeepsExitOnScreen_data() {
+    QTest::addColumn<int>("opening");
+    QTest::newRow("opened Solid") << 1;
+    QTest::newRow("opened Metallic") << 2;
+}
+
+void TestConcentrationScreen::finishSwitchKeepsExitOnScreen() {
+    QFETCH(int, opening);
+    Harness h(0, opening);
+    QStringList faults;
+    QTimer::singleShot(0, h.screen.get(), [&] {
+        ConcentrationScreen *s = h.screen.get();
+        if (!QTest::qWaitForWindowExposed(s))
+            faults << "not shown";
+        const QRect area = s->screen()->availableGeometry();
+        const QRect opened = s->geometry();
+        auto *exit = s->findChild<QPushButton *>("Command3");
+        ShowWatcher watcher;
+        for (const char *c : {"C1", "C2"})
+            s->findChild<QWidget *>(c)->installEventFilter(&watcher);
+        const auto look = [&](const QString &step) {
+            QApplication::processEvents();
+            for (const QSize &least : std::exchange(watcher.leastSizes, {}))
+                if (least.height() > area.height() || least.width() > area.width())
+                    faults << QStringLiteral("%1: the window must grow to %2x%3")
+                                  .arg(step)
+                                  .arg(least.width())
+                                  .arg(least.height());
+            const QRect exitRect(exit->mapToGlobal(QPoint(0, 0)), exit->size());
+            if (!area.contains(s->frameGeometry()))
+                faults << QStringLiteral("%1: window %2,%3 %4x%5 leaves the screen")
+                              .arg(step)
+                              .arg(s->x())
+                              .arg(s->y())
+                              .arg(s->width())
+                              .arg(s->height());
+            if (s->geometry() != opened)
+                faults << step + ": the window changed its size";
+            if (!exit->isVisible() || !area.contains(exitRect))
+                faults << step + ": Exit is off the screen";
+        };
+        look("opening");
+        for (const char *option : {"Option2", "Option1", "Option2", "Option1"}) {
+            s->findChild<QGroupBox *>("sm")->findChild<QRadioButton *>(option)->click();
+            look(QString::fromLatin1(option));
+        }
+        s->finish();
+    });
+    h.screen->run();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
 }
 
 QTEST_MAIN(TestConcentrationScreen)

@@ -253,8 +253,14 @@ void ConcentrationScreen::setNumber(QLineEdit *box, double v) {
 }
 
 void ConcentrationScreen::showFinish(int finish) {
+    // Hide before showing: for a moment both containers would be visible, and
+    // the window would grow to hold both (past the screen, taking Exit with it).
     for (Container &c : containers_)
-        c.widget->setVisible(c.layout->solid == (finish == 1));
+        if (c.layout->solid != (finish == 1))
+            c.widget->hide();
+    for (Container &c : containers_)
+        if (c.layout->solid == (finish == 1))
+            c.widget->show();
 }
 
 ConcentrationScreen::Panel *ConcentrationScreen::panelOf(QDoubleSpinBox *box) {
