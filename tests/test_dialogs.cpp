@@ -1,8 +1,11 @@
+#include "frame/MainWindow.h"
 #include "frame/MessageDialogs.h"
+#include "frame/Screen.h"
 #include "frame/Translation.h"
 
 #include <QDialog>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QtTest>
 
@@ -18,6 +21,9 @@ private slots:
     void questionAnswers();
     void emptySecondLineKeepsSize();
     void realDialogIgnoresEscape();
+    void textShownAsItStands_data();
+    void textShownAsItStands();
+    void noControlBox();
 
 private:
     struct Seen {
@@ -141,6 +147,65 @@ void TestDialogs::realDialogIgnoresEscape() {
     });
     QCOMPARE(messages::twoLineOk(QStringLiteral("Go on?"), QString(), QStringLiteral("Note")), 1);
     QVERIFY(stillOpenAfterEscape);
+}
+
+void TestDialogs::textShownAsItStands_data() {
+    QTest::addColumn<int>("kind");
+    QTest::newRow("one line") << 1;
+    QTest::newRow("two lines") << 2;
+    QTest::newRow("question") << 3;
+    QTest::newRow("long line") << 4;
+}
+
+// A message that holds markup (a driver's error text) shows the markup as
+// text; the dialog keeps its normal size, so it cannot be maximised either.
+void TestDialogs::textShownAsItStands() {
+    QFETCH(int, kind);
+    const QString text = QStringLiteral("ERROR: <b>relation</b> &amp; <i>x</i>");
+    QList<Qt::TextFormat> formats;
+    QStringList texts;
+    QSize least, most;
+    Qt::WindowFlags flags;
+    messages::setHook([&](QDialog *d) {
+        d->layout()->activate();
+        least = d->minimumSize();
+        most = d->maximumSize();
+        flags = d->windowFlags();
+        for (auto *l : d->findChildren<QLabel *>()) {
+            formats << l->textFormat();
+            texts << l->text();
+        }
+        return 0;
+    });
+    if (kind == 1)
+        messages::oneLineExit(text, QStringLiteral("note"));
+    else if (kind == 2)
+        messages::twoLineExit(text, text, QStringLiteral("note"));
+    else if (kind == 3)
+        messages::twoLineOk(text, text, QStringLiteral("note"));
+    else
+        messages::longOneLineExit(text, QStringLiteral("Note"));
+    QVERIFY(!formats.isEmpty());
+    for (Qt::TextFormat f : formats)
+        QCOMPARE(f, Qt::PlainText);
+    QCOMPARE(texts.first(), text);
+    QCOMPARE(least, most);
+    QVERIFY(!(flags & (Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint |
+                       Qt::WindowSystemMenuHint)));
+}
+
+// Screens and the main window ask the window manager for a title bar only.
+void TestDialogs::noControlBox() {
+    const Qt::WindowFlags buttons = Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint |
+                                    Qt::WindowSystemMenuHint | Qt::WindowContextHelpButtonHint;
+    Screen screen;
+    QVERIFY(screen.windowFlags() & Qt::CustomizeWindowHint);
+    QCOMPARE(screen.windowFlags() & buttons, Qt::WindowFlags());
+    MainWindow window;
+    window.prepare();
+    QVERIFY(window.windowFlags() & Qt::CustomizeWindowHint);
+    QCOMPARE(window.windowFlags() & buttons, Qt::WindowFlags());
+    window.end();
 }
 
 QTEST_MAIN(TestDialogs)

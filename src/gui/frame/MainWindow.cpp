@@ -12,8 +12,9 @@ void MainWindow::prepare() {
     setUpdatesEnabled(false);
     if (QWidget *old = takeCentralWidget())
         old->deleteLater();
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowMinimizeButtonHint);
+    // No control box: the window manager is asked for a title bar without
+    // system menu, minimise, maximise or close buttons.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     // Fill the screen also where no window manager maximises windows.
     if (QScreen *s = screen())
         setGeometry(s->availableGeometry());

@@ -38,14 +38,20 @@ public:
         auto *layout = new QVBoxLayout(this);
         layout->setContentsMargins(24, 18, 24, 14);
         for (int i = 0; i < lines.size(); ++i) {
-            auto *label = new QLabel(lines.at(i), this);
+            auto *label = new QLabel(this);
             label->setObjectName(QStringLiteral("Label%1").arg(i + 1));
+            // The caller's text as it stands: a driver message holding markup
+            // is shown with its markup, not rendered.
+            label->setTextFormat(Qt::PlainText);
+            label->setText(lines.at(i));
             label->setWordWrap(wrap);
             label->setMinimumWidth(wrap ? 420 : 300);
             label->setMinimumHeight(label->fontMetrics().height());
             label->setAlignment(Qt::AlignCenter);
             layout->addWidget(label);
         }
+        // At its normal size: a window manager cannot maximise or resize it.
+        layout->setSizeConstraint(QLayout::SetFixedSize);
         buttons_ = new QHBoxLayout;
         buttons_->addStretch();
         layout->addLayout(buttons_);

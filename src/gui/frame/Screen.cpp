@@ -5,6 +5,8 @@
 
 Screen::Screen(QWidget *parent, Placement placement) : QDialog(parent), placement_(placement) {
     setModal(true);
+    // No control box: only the title bar is asked of the window manager, no
+    // system menu, minimise, maximise or close button.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 }
 
