@@ -163,6 +163,8 @@ private slots:
     void panelPictures_data();
     void panelPictures();
     void registered();
+    void line09Screen_data();
+    void line09Screen();
     void finishSwitchKeepsExitOnScreen_data();
     void finishSwitchKeepsExitOnScreen();
 };
@@ -559,6 +561,49 @@ void TestConcentrationScreen::registered() {
     registerScreens(registry, session);
     for (const char *name : {"density04", "density05", "density07", "density08"})
         QVERIFY2(registry.has(QString::fromLatin1(name)), name);
+}
+
+// Line 09's screen is outside the correction: it shows the five values it was
+// opened with, says so in the user's language, and Exit closes it.
+void TestConcentrationScreen::line09Screen_data() {
+    QTest::addColumn<bool>("chinese");
+    QTest::addColumn<QString>("note");
+    QTest::addColumn<QString>("exit");
+    QTest::newRow("English") << false << "The concentration correction of line 09 is not part"
+                             << "Exit";
+    QTest::newRow("Chinese") << true << "09 产品线的浓度修正不属于本程序"
+                             << "离开";
+}
+
+void TestConcentrationScreen::line09Screen() {
+    QFETCH(bool, chinese);
+    QFETCH(QString, note);
+    QFETCH(QString, exit);
+    QVERIFY(translation::apply(chinese));
+    ScreenRegistry registry;
+    Session session;
+    registerScreens(registry, session);
+    QStringList seen;
+    bool closed = false;
+    QTimer::singleShot(0, [&] {
+        QWidget *w = QApplication::activeModalWidget();
+        if (!w)
+            return;
+        seen << w->objectName() << w->findChild<QLabel *>("note")->text();
+        for (const char *box : {"mno", "sno", "sname", "sm", "formula"})
+            seen << w->findChild<QLineEdit *>(box)->text();
+        auto *button = w->findChild<QPushButton *>("CmdExit");
+        seen << button->text();
+        button->click();
+        closed = !w->isVisible();
+    });
+    registry.open("density09", nullptr, {"09", "09A1", "EP floor coating", 2, "Grey"});
+    QCOMPARE(seen.size(), 8);
+    QCOMPARE(seen[0], QStringLiteral("density09"));
+    QVERIFY2(seen[1].startsWith(note), qPrintable(seen[1]));
+    QCOMPARE(seen.mid(2, 5), (QStringList{"09", "09A1", "EP floor coating", "Metallic", "Grey"}));
+    QCOMPARE(seen[7], exit);
+    QVERIFY(closed);
 }
 
 // Run as the program runs it (maximised by `run`), the window stays where it

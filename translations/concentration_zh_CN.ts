@@ -129,4 +129,39 @@
         <translation>不可以超过最大极限銀+珍珠浓度 </translation>
     </message>
 </context>
+<context>
+    <name>Density09Screen</name>
+    <message>
+        <source>Concentration</source>
+        <translation>浓度修正</translation>
+    </message>
+    <message>
+        <source>The concentration correction of line 09 is not part of this program: nothing is computed or changed here.</source>
+        <translation>09 产品线的浓度修正不属于本程序：此处不作任何计算，也不改变任何数据。</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>产品线</translation>
+    </message>
+    <message>
+        <source>Series code</source>
+        <translation>系列编号</translation>
+    </message>
+    <message>
+        <source>Series</source>
+        <translation>系列</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>色漆类型</translation>
+    </message>
+    <message>
+        <source>Product Name</source>
+        <translation>配方名称</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>离开</translation>
+    </message>
+</context>
 </TS>

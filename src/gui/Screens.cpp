@@ -5,6 +5,7 @@
 #include "catalogue/PaintList.h"
 #include "catalogue/PaintLists.h"
 #include "concentration/ConcentrationScreen.h"
+#include "concentration/Density09Screen.h"
 #include "concentration/LineConcentration.h"
 #include "concentration/LineConfig.h"
 #include "formula/ChangeDialog.h"
@@ -78,6 +79,13 @@ void registerScreens(ScreenRegistry &screens, Session &session) {
         });
     // Concentration correction of lines 04, 05, 07 and 08: line code, series
     // code, series name, finish, product name.
+    // Line 09's concentration screen: the same five values; it only says that
+    // this correction is not part of the program.
+    screens.add(QStringLiteral("density09"), [](QWidget *parent, const QVariantList &args) {
+        Density09Screen screen(args, parent);
+        screen.run();
+        return QVariant();
+    });
     for (const concentration::LineConfig &line : concentration::lineConfigs()) {
         const concentration::LineConfig *config = &line;
         screens.add(
