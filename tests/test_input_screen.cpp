@@ -26,6 +26,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
@@ -125,6 +126,8 @@ private slots:
     void totalPageRebuildRule();
     void totalPageReachesEveryTable();
     void categoryChoiceSwitchesSlots();
+    void gridsShownFromFirstRow_data();
+    void gridsShownFromFirstRow();
     void clearKeepsMarkAndForgetsResults();
     void buttonsTakeTheCellBeingEdited();
     void defaultKeepsHiddenCustomValues();
@@ -521,6 +524,64 @@ void TestInputScreen::categoryChoiceSwitchesSlots() {
     emit paint->activated(3);
     QCOMPARE(input->findChild<QTableView *>("Grid4")->model()->index(0, 0).data().toString(),
              QStringLiteral("PE-041"));
+}
+
+// A category switch, Clear and the Total rebuild show the grid from its first
+// row, wherever it had been scrolled to.
+void TestInputScreen::gridsShownFromFirstRow_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("grid");
+    QTest::newRow("material category") << "category"
+                                       << "Grid2";
+    QTest::newRow("paint category") << "paint"
+                                    << "Grid4";
+    QTest::newRow("Clear") << "clear"
+                           << "Grid2";
+    QTest::newRow("Total rebuild") << "total"
+                                   << "Grid3";
+}
+
+void TestInputScreen::gridsShownFromFirstRow() {
+    QFETCH(QString, action);
+    QFETCH(QString, grid);
+    auto s = login("04", "FORMBIG", "pwbig");
+    QVERIFY(s);
+    auto input = screen(*s, "04A1", 1);
+    input->resize(1000, 700);
+    input->show();
+    QVERIFY(QTest::qWaitForWindowExposed(input.get()));
+    auto *pages = input->findChild<QTabWidget *>("PageFrame1");
+    auto *view = input->findChild<QTableView *>(grid);
+    // Quantities in every row of the first material slot fill the Total list.
+    std::vector<EntryRow> &slot = *s->entry.materialSlot(1);
+    for (int i = 0; i < int(slot.size()); ++i)
+        formula::setPageQuantity(slot, i, 1, s->temp99);
+    const int page = grid == "Grid2" ? 1 : (grid == "Grid4" ? 2 : 3);
+    pages->setCurrentIndex(page);
+    QApplication::processEvents();
+    QVERIFY2(view->verticalScrollBar()->maximum() > 0, "the grid needs rows to scroll");
+    view->scrollToBottom();
+    QApplication::processEvents();
+    QVERIFY(view->verticalScrollBar()->value() > 0);
+    if (action == "category" || action == "paint") {
+        auto *combo = input->findChild<QComboBox *>(action == "category" ? "Combo1" : "Combo2");
+        // Another slot with many rows, then back to the scrolled one.
+        combo->setCurrentIndex(1);
+        emit combo->activated(1);
+        view->scrollToBottom();
+        combo->setCurrentIndex(0);
+        emit combo->activated(0);
+    } else if (action == "clear") {
+        pages->setCurrentIndex(0);
+        click(*input, "CmdClear");
+        pages->setCurrentIndex(page);
+    } else {
+        pages->setCurrentIndex(0);
+        pages->setCurrentIndex(3);
+    }
+    QApplication::processEvents();
+    QCOMPARE(view->verticalScrollBar()->value(), 0);
+    QCOMPARE(view->rowAt(0), 0);
 }
 
 void TestInputScreen::clearKeepsMarkAndForgetsResults() {

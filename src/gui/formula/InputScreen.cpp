@@ -257,11 +257,22 @@ QString InputScreen::concentrationScreen(const QString &mno) {
 void InputScreen::page2setup(int n) {
     // A sixth or later category has no entry table: its grid stays empty.
     materialModel_->setRows(session_.entry.materialSlot(n));
+    showFromTop(materialModel_);
 }
 
 void InputScreen::page4setup(int n) {
-    if (paintModel_)
-        paintModel_->setRows(session_.entry.paintSlot(n));
+    if (!paintModel_)
+        return;
+    paintModel_->setRows(session_.entry.paintSlot(n));
+    showFromTop(paintModel_);
+}
+
+void InputScreen::showFromTop(EntryModel *model) {
+    // A grid keeps its scroll position across a reset of its model.
+    for (QTableView *grid : findChildren<QTableView *>()) {
+        if (grid->model() == model)
+            grid->scrollToTop();
+    }
 }
 
 void InputScreen::refreshGrids() {
@@ -300,6 +311,7 @@ void InputScreen::pageChanged(int index) {
     page3sw_ = true;
     formula::rebuildTotal(session_.entry, session_.temp99);
     totalModel_->refresh();
+    showFromTop(totalModel_);
 }
 
 formula::RunInput InputScreen::runInput() const {
@@ -372,6 +384,11 @@ void InputScreen::clear() {
     unitvalue_->setValue(0);
     formula::clearQuantities(session_.entry, session_.temp99);
     refreshGrids();
+    // Every table is back on its first row.
+    for (EntryModel *m : {resinModel_, materialModel_, paintModel_, totalModel_}) {
+        if (m)
+            showFromTop(m);
+    }
 }
 
 bool InputScreen::haveStore() {
@@ -431,8 +448,10 @@ void InputScreen::load() {
     formula::applyStored(session_.entry, session_.temp99,
                          session_.last->quantities(name, mno_, sno_, sm_));
     refreshGrids();
-    for (QTableView *grid : findChildren<QTableView *>())
-        grid->scrollToTop();
+    for (EntryModel *m : {resinModel_, materialModel_, paintModel_, totalModel_}) {
+        if (m)
+            showFromTop(m);
+    }
 }
 
 void InputScreen::exit() {

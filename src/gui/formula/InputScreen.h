@@ -61,6 +61,8 @@ private:
     void commitOpenEdits();
     bool haveStore();
     void refreshGrids();
+    // Shows a grid from its first row (a table put on its first row).
+    void showFromTop(EntryModel *model);
     void showBatchOptions();
     void pageChanged(int index);
     QTableView *makeGrid(const QString &name, EntryModel *model, QWidget *page);
