@@ -14,6 +14,8 @@
 #include "report/SessionValues.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -152,6 +154,7 @@ private slots:
     void registeredScreens();
     void designer();
     void designerFromMainScreen();
+    void designerSavedLayoutIsUsedNext();
 };
 
 void TestReport::bands() {
@@ -572,6 +575,70 @@ void TestReport::designerFromMainScreen() {
     QTest::mouseClick(main->findChild<QLabel *>("Label9"), Qt::LeftButton);
     QCoreApplication::processEvents();
     QVERIFY(!opened);
+}
+
+// The designer opens and saves in the layouts folder of the workstation; a
+// layout saved there under a program layout's name is what the next report of
+// that name shows, with no rebuild; a broken one is reported, not passed over.
+void TestReport::designerSavedLayoutIsUsedNext() {
+    QTemporaryDir workstation;
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(workstation.path()));
+    const auto back = qScopeGuard([&previous] { QDir::setCurrent(previous); });
+    const QString folder = QDir(workstation.path()).filePath("layouts");
+    QCOMPARE(report::Layout::folder(), folder);
+
+    Session session;
+    fillSession(session, false);
+    std::optional<report::Document> shown;
+    report::setHook([&shown](const report::Document &doc) { shown = doc; });
+    const auto press = [&] {
+        shown.reset();
+        ReportScreen screen(session, "04", 1, "Grey topcoat");
+        QTest::mouseClick(screen.findChild<QPushButton *>("REPORT"), Qt::LeftButton);
+        return shown ? shown->text() : QStringLiteral("<no report>");
+    };
+    QVERIFY(press().contains("Adjusted formula"));
+
+    ReportDesigner designer(session);
+    // Open starts in the folder, which now holds the built-in layouts to start from.
+    QString openedIn;
+    QTimer::singleShot(0, [&openedIn] {
+        if (auto *d = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+            openedIn = d->directory().absolutePath();
+            d->reject();
+        }
+    });
+    designer.findChild<QPushButton *>("CmdOpen")->click();
+    QCOMPARE(openedIn, folder);
+    QVERIFY(QFileInfo::exists(folder + "/built-in/report_en.json"));
+
+    report::Layout edited = *report::Layout::builtIn("report_en");
+    edited.title.fields.front().text = "Saved by the designer for {formula}";
+    designer.findChild<QPlainTextEdit *>("layoutText")->setPlainText(edited.toJson());
+    QStringList proposed;
+    QTimer::singleShot(0, [&proposed] {
+        if (auto *d = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+            proposed = d->selectedFiles();
+            QMetaObject::invokeMethod(d, "accept");
+        }
+    });
+    designer.findChild<QPushButton *>("CmdSave")->click();
+    QCOMPARE(proposed, QStringList{folder + "/report_en.json"});
+    QVERIFY(QFileInfo::exists(folder + "/report_en.json"));
+    designer.finish();
+
+    QVERIFY2(press().contains("Saved by the designer for Grey topcoat"), qPrintable(press()));
+    // Other layouts are still the built-in ones.
+    QVERIFY(report::Layout::load("chk04_en"));
+
+    QFile broken(folder + "/report_en.json");
+    QVERIFY(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    broken.write("{ not a layout");
+    broken.close();
+    QString error;
+    QVERIFY(!report::Layout::load("report_en", &error));
+    QVERIFY2(error.contains("report_en.json"), qPrintable(error));
 }
 
 QTEST_MAIN(TestReport)

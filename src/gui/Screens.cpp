@@ -12,6 +12,7 @@
 #include "formula/FormulaPicker.h"
 #include "formula/InputScreen.h"
 #include "formula/ReportScreen.h"
+#include "frame/MessageDialogs.h"
 #include "frame/ScreenRegistry.h"
 #include "frame/Session.h"
 #include "report/ReportData.h"
@@ -75,7 +76,11 @@ void registerScreens(ScreenRegistry &screens, Session &session) {
     screens.add(
         QStringLiteral("print_preview"), [&session](QWidget *parent, const QVariantList &args) {
             report::ReportData data{report::rowsOf(session.print), report::sessionValues(session)};
-            return QVariant(report::showLayout(args.value(0).toString(), data, parent));
+            QString error;
+            const bool shown = report::showLayout(args.value(0).toString(), data, parent, &error);
+            if (!shown)
+                messages::oneLineExit(error, QStringLiteral("Report"), parent);
+            return QVariant(shown);
         });
     // Concentration correction of lines 04, 05, 07 and 08: line code, series
     // code, series name, finish, product name.

@@ -1,6 +1,8 @@
 #include "Layout.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -120,14 +122,78 @@ std::optional<Layout> Layout::fromJson(const QByteArray &json, QString *error) {
     return layout;
 }
 
-std::optional<Layout> Layout::load(const QString &name, QString *error) {
-    QFile file(QStringLiteral(":/adjust/layouts/%1.json").arg(name));
+namespace {
+
+const QString builtInRoot = QStringLiteral(":/adjust/layouts");
+
+std::optional<Layout> readFile(const QString &path, const QString &what, QString *error) {
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = QStringLiteral("cannot read %1").arg(what);
+        return std::nullopt;
+    }
+    QString reason;
+    std::optional<Layout> layout = Layout::fromJson(file.readAll(), &reason);
+    if (!layout && error)
+        *error = QStringLiteral("%1: %2").arg(what, reason);
+    return layout;
+}
+
+} // namespace
+
+std::optional<Layout> Layout::load(const QString &name, QString *error) {
+    const QString saved = QDir(folder()).filePath(name + QStringLiteral(".json"));
+    // A saved layout that is broken is reported, not passed over: the
+    // built-in one would hide the designer's mistake.
+    if (QFileInfo(saved).isFile())
+        return readFile(saved, QDir::toNativeSeparators(saved), error);
+    return builtIn(name, error);
+}
+
+std::optional<Layout> Layout::builtIn(const QString &name, QString *error) {
+    const QString path = builtInRoot + QLatin1Char('/') + name + QStringLiteral(".json");
+    if (!QFileInfo::exists(path)) {
         if (error)
             *error = QStringLiteral("no layout named %1").arg(name);
         return std::nullopt;
     }
-    return fromJson(file.readAll(), error);
+    return readFile(path, name, error);
+}
+
+QStringList Layout::builtInNames() {
+    QStringList names;
+    for (const QFileInfo &f :
+         QDir(builtInRoot).entryInfoList({QStringLiteral("*.json")}, QDir::Files, QDir::Name))
+        names << f.completeBaseName();
+    return names;
+}
+
+QString Layout::folder() {
+    return QDir::current().absoluteFilePath(QStringLiteral("layouts"));
+}
+
+bool Layout::writeBuiltInCopies(QString *error) {
+    const QDir target(QDir(folder()).filePath(QStringLiteral("built-in")));
+    if (!QDir().mkpath(target.path())) {
+        if (error)
+            *error =
+                QStringLiteral("cannot create %1").arg(QDir::toNativeSeparators(target.path()));
+        return false;
+    }
+    for (const QString &name : builtInNames()) {
+        const QString path = target.filePath(name + QStringLiteral(".json"));
+        QFile in(builtInRoot + QLatin1Char('/') + name + QStringLiteral(".json"));
+        QFile out(path);
+        if (!in.open(QIODevice::ReadOnly) ||
+            !out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(in.readAll()) < 0 ||
+            !out.flush()) {
+            if (error)
+                *error = QStringLiteral("cannot write %1").arg(QDir::toNativeSeparators(path));
+            return false;
+        }
+    }
+    return true;
 }
 
 QByteArray Layout::toJson() const {

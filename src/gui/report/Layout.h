@@ -4,6 +4,7 @@
 #include <QMarginsF>
 #include <QSizeF>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
@@ -52,8 +53,21 @@ struct Layout {
     // Reads a layout from its JSON text; nothing (and the reason) when it is
     // not a layout.
     static std::optional<Layout> fromJson(const QByteArray &json, QString *error = nullptr);
-    // The layout of that name among the program's layouts.
+    // The layout of that name: the file `<name>.json` of the layouts folder
+    // when there is one (a layout the designer saved), else the program's
+    // built-in layout. Read anew at each call, so a saved layout is used by
+    // the next report without a rebuild.
     static std::optional<Layout> load(const QString &name, QString *error = nullptr);
+    // The program's own layout of that name, whatever the folder holds.
+    static std::optional<Layout> builtIn(const QString &name, QString *error = nullptr);
+    // The names of the built-in layouts.
+    static QStringList builtInNames();
+    // The layouts folder: `layouts` in the workstation folder (the folder the
+    // program runs in, which also holds its local tables).
+    static QString folder();
+    // Writes a copy of every built-in layout into `<folder>/built-in`, for the
+    // designer to open and start from; false (and the reason) when it cannot.
+    static bool writeBuiltInCopies(QString *error = nullptr);
     QByteArray toJson() const;
 };
 

@@ -6,6 +6,7 @@
 #include "report/ReportPainter.h"
 #include "report/SessionValues.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFontDatabase>
@@ -122,8 +123,13 @@ bool ReportDesigner::refresh() {
 }
 
 void ReportDesigner::openFile() {
-    const QString path =
-        QFileDialog::getOpenFileName(this, tr("Open layout"), QString(), tr("Layouts (*.json)"));
+    // The layouts folder, with fresh copies of the built-in layouts to start
+    // from in its folder `built-in`.
+    QString error;
+    if (!report::Layout::writeBuiltInCopies(&error))
+        status_->setText(error);
+    const QString path = QFileDialog::getOpenFileName(
+        this, tr("Open layout"), report::Layout::folder(), tr("Layouts (*.json)"));
     if (path.isEmpty())
         return;
     QFile file(path);
@@ -136,8 +142,17 @@ void ReportDesigner::openFile() {
 }
 
 void ReportDesigner::saveFile() {
-    const QString path =
-        QFileDialog::getSaveFileName(this, tr("Save layout"), QString(), tr("Layouts (*.json)"));
+    // Into the layouts folder, under the layout's own name: a layout saved
+    // there as `report_en.json` is the one the next English formula report uses.
+    const QDir folder(report::Layout::folder());
+    QDir().mkpath(folder.path());
+    const std::optional<report::Layout> layout =
+        report::Layout::fromJson(editor_->toPlainText().toUtf8());
+    const QString name = layout && !layout->name.trimmed().isEmpty() ? layout->name.trimmed()
+                                                                     : QStringLiteral("untitled");
+    const QString path = QFileDialog::getSaveFileName(
+        this, tr("Save layout"), folder.filePath(name + QStringLiteral(".json")),
+        tr("Layouts (*.json)"));
     if (path.isEmpty())
         return;
     QFile file(path);

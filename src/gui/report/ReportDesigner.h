@@ -13,7 +13,8 @@ class Session;
 
 // The report designer: edits a layout as its JSON text, beside a live print
 // preview fed with the session's report rows and values. It opens on a new,
-// empty layout; layouts can be opened from and saved to files.
+// empty layout; layouts are opened from and saved to the layouts folder,
+// where a saved layout replaces the built-in one of its name.
 class ReportDesigner : public Screen {
     Q_OBJECT
 public:
