@@ -7,6 +7,7 @@
 #include "frame/Session.h"
 #include "frame/Translation.h"
 #include "report/Layout.h"
+#include "report/LineBreaks.h"
 #include "report/ReportDesigner.h"
 #include "report/ReportEngine.h"
 #include "report/ReportOutput.h"
@@ -28,6 +29,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -138,6 +140,9 @@ private slots:
     void bands();
     void pageBreaks();
     void longText();
+    void lineBreaks_data();
+    void lineBreaks();
+    void formulaBreaksBetweenTerms();
     void badLayouts_data();
     void badLayouts();
     void programLayouts_data();
@@ -254,6 +259,63 @@ void TestReport::longText() {
         QCOMPARE(page.lines().count("Code"), 1);
     }
     QCOMPARE(seen, steps);
+}
+
+// Where long texts break, measured one unit a character.
+void TestReport::lineBreaks_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("width");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("formula between its terms")
+        << "(4200/56100)*[100*(60/89.068)+200*(40/89.068)]" << 30.0
+        << QStringList{"(4200/56100)*[100*(60/89.068)+", "200*(40/89.068)]"};
+    QTest::newRow("sum after its plus signs")
+        << "=37.5+0+12.25" << 7.0 << QStringList{"=37.5+", "0+12.25"};
+    QTest::newRow("a term wider than the line, not inside its numbers")
+        << "100*(60/89.068)" << 10.0 << QStringList{"100*(60/", "89.068)"};
+    QTest::newRow("a number wider than the line")
+        << "1234567" << 3.0 << QStringList{"123", "456", "7"};
+    QTest::newRow("words") << "The Curing agent dosage of A" << 12.0
+                           << QStringList{"The Curing", "agent dosage", "of A"};
+    QTest::newRow("Chinese") << QString::fromUtf8("的硬化剂使用量") << 3.0
+                             << QStringList{QString::fromUtf8("的硬化"),
+                                            QString::fromUtf8("剂使用"), QString::fromUtf8("量")};
+    QTest::newRow("fits") << "X = 0.3594" << 20.0 << QStringList{"X = 0.3594"};
+}
+
+void TestReport::lineBreaks() {
+    QFETCH(QString, text);
+    QFETCH(double, width);
+    QTEST(report::breakLines(text, width, [](const QString &s) { return double(s.size()); }),
+          "lines");
+}
+
+// A PU check formula of many terms, printed in a narrow column: every line
+// but the last ends a term, and every number stays whole on one line.
+void TestReport::formulaBreaksBetweenTerms() {
+    QStringList terms;
+    QStringList numbers;
+    for (int i = 0; i < 40; ++i) {
+        const QString oh = QString::number(100 + i * 7);
+        const QString amount = QString::number(10.5 + i, 'f', 4);
+        terms << oh + "*(" + amount + "/89.0681)";
+        numbers << oh << amount;
+    }
+    const QString formula = "(4200/56100)*[" + terms.join('+') + "]";
+    report::ReportData data;
+    data.values.insert("ffvalue1", formula);
+    const report::Document doc = report::render(layoutOf(R"({"name": "f", "title": {"fields": [
+        {"x": 0, "y": 0, "w": 70, "text": "{ffvalue1}"}]}})"),
+                                                data);
+    const QStringList lines = doc.text().split('\n', Qt::SkipEmptyParts);
+    QVERIFY(lines.size() > 5);
+    QCOMPARE(lines.join(QString()), formula);
+    for (int i = 0; i + 1 < lines.size(); ++i)
+        QVERIFY2(lines[i].endsWith('+'), qPrintable(lines[i]));
+    for (const QString &number : numbers)
+        QVERIFY2(std::any_of(lines.begin(), lines.end(),
+                             [&number](const QString &l) { return l.contains(number); }),
+                 qPrintable(number));
 }
 
 void TestReport::badLayouts_data() {

@@ -1,12 +1,12 @@
 #include "ReportEngine.h"
 
 #include "frame/Numeric.h"
+#include "report/LineBreaks.h"
 
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QRegularExpression>
-#include <QTextLayout>
 
 #include <algorithm>
 
@@ -217,29 +217,18 @@ private:
         return QFontMetricsF(font(size, bold), &measure_).lineSpacing() * mmPerPoint;
     }
 
-    // Breaks every paragraph into lines that fit `width` mm (at word
-    // boundaries, anywhere in Chinese text).
+    // Breaks every paragraph into lines that fit `width` mm (between words,
+    // between the terms of a formula, anywhere in Chinese text).
     QString wrap(const QString &text, double size, bool bold, double width, int &lineCount) {
         QStringList out;
-        const QFont f = font(size, bold);
+        const QFontMetricsF metrics(font(size, bold), &measure_);
+        const auto measure = [&metrics](const QString &s) { return metrics.horizontalAdvance(s); };
         for (const QString &paragraph : text.split(u'\n')) {
             if (paragraph.isEmpty()) {
                 out << QString();
                 continue;
             }
-            QTextLayout tl(paragraph, f, &measure_);
-            QTextOption option;
-            option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-            tl.setTextOption(option);
-            tl.beginLayout();
-            for (QTextLine line = tl.createLine(); line.isValid(); line = tl.createLine()) {
-                line.setLineWidth(width / mmPerPoint);
-                QString part = paragraph.mid(line.textStart(), line.textLength());
-                while (!part.isEmpty() && part.back().isSpace())
-                    part.chop(1);
-                out << part;
-            }
-            tl.endLayout();
+            out << breakLines(paragraph, width / mmPerPoint, measure);
         }
         lineCount = static_cast<int>(out.size());
         if (text.isEmpty())
