@@ -157,6 +157,8 @@ private slots:
     void reportPress_data();
     void reportPress();
     void registeredScreens();
+    void reportCaptions_data();
+    void reportCaptions();
     void designer();
     void designerFromMainScreen();
     void designerSavedLayoutIsUsedNext();
@@ -523,6 +525,59 @@ void TestReport::reportPress() {
         QVERIFY2(text.contains(t), qPrintable(t + " missing in:\n" + text));
     // An Equivalent press leaves the sum of the adjusted amounts in `total`.
     QCOMPARE(session.run.total, choice == 2 ? 100.0 : 12.5);
+}
+
+// Preview windows and proposed PDF files are named after the report and the
+// product, not after layout files.
+void TestReport::reportCaptions_data() {
+    QTest::addColumn<bool>("chinese");
+    QTest::addColumn<int>("choice"); // 0: a concentration report
+    QTest::addColumn<QString>("product");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("pdf");
+    QTest::newRow("formula") << false << 1 << "Grey topcoat"
+                             << "Adjusted Formula - Grey topcoat"
+                             << "Adjusted Formula - Grey topcoat.pdf";
+    QTest::newRow("equivalent, Chinese")
+        << true << 2 << "Grey topcoat" << QString::fromUtf8("当量验算 - Grey topcoat")
+        << QString::fromUtf8("当量验算 - Grey topcoat.pdf");
+    QTest::newRow("no product name: the series") << false << 2 << "  "
+                                                 << "Equivalent check - Series one"
+                                                 << "Equivalent check - Series one.pdf";
+    QTest::newRow("a name that is no file name") << false << 1 << "Grey/top:coat"
+                                                 << "Adjusted Formula - Grey/top:coat"
+                                                 << "Adjusted Formula - Grey_top_coat.pdf";
+    QTest::newRow("concentration") << false << 0 << "Walnut"
+                                   << "Concentration report - Walnut"
+                                   << "Concentration report - Walnut.pdf";
+}
+
+void TestReport::reportCaptions() {
+    QFETCH(bool, chinese);
+    QFETCH(int, choice);
+    QFETCH(QString, product);
+    QVERIFY(translation::apply(chinese));
+    Session session;
+    fillSession(session, chinese);
+    session.mno = "04";
+    std::optional<report::Document> shown;
+    report::setHook([&shown](const report::Document &doc) { shown = doc; });
+    if (choice == 0) {
+        session.handOver.publicFormula = product;
+        ScreenRegistry screens;
+        registerScreens(screens, session);
+        screens.open("print_preview", nullptr, {"Concentration_EN"});
+    } else {
+        ReportScreen screen(session, "04", 1, product);
+        screen.findChild<QRadioButton *>(choice == 1 ? "Option1" : "Option2")->setChecked(true);
+        QTest::mouseClick(screen.findChild<QPushButton *>("REPORT"), Qt::LeftButton);
+    }
+    QVERIFY(shown);
+    QTEST(shown->caption(), "caption");
+    QTEST(report::pdfFileName(*shown), "pdf");
+    QPrintPreviewDialog *dialog = report::makePreview(*shown, nullptr);
+    QTEST(dialog->windowTitle(), "caption");
+    dialog->close();
 }
 
 void TestReport::registeredScreens() {

@@ -149,6 +149,10 @@
         <source>Cannot write %1</source>
         <translation>无法写入 %1</translation>
     </message>
+    <message>
+        <source>Concentration report</source>
+        <translation>浓度修正报表</translation>
+    </message>
 </context>
 <context>
     <name>ReportScreen</name>
@@ -160,6 +164,10 @@
     <message>
         <location filename="../src/gui/formula/ReportScreen.cpp" line="31"/>
         <source>Equivalent</source>
+        <translation>当量验算</translation>
+    </message>
+    <message>
+        <source>Equivalent check</source>
         <translation>当量验算</translation>
     </message>
     <message>

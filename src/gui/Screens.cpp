@@ -1,5 +1,7 @@
 #include "Screens.h"
 
+#include <QCoreApplication>
+
 #include "catalogue/MaterialList.h"
 #include "catalogue/MaterialLists.h"
 #include "catalogue/PaintList.h"
@@ -73,24 +75,29 @@ void registerScreens(ScreenRegistry &screens, Session &session) {
     });
     // Print preview of the report rows `Print` with a named layout, fed with
     // the session values of the moment it opens (the concentration reports).
-    screens.add(
-        QStringLiteral("print_preview"), [&session](QWidget *parent, const QVariantList &args) {
-            report::ReportData data{report::rowsOf(session.print), report::sessionValues(session)};
-            QString error;
-            const bool shown = report::showLayout(args.value(0).toString(), data, parent, &error);
-            if (!shown)
-                messages::oneLineExit(error, QStringLiteral("Report"), parent);
-            return QVariant(shown);
-        });
-    // Concentration correction of lines 04, 05, 07 and 08: line code, series
-    // code, series name, finish, product name.
-    // Line 09's concentration screen: the same five values; it only says that
-    // this correction is not part of the program.
+    screens.add(QStringLiteral("print_preview"), [&session](QWidget *parent,
+                                                            const QVariantList &args) {
+        const report::ReportData data{report::rowsOf(session.print),
+                                      report::sessionValues(session)};
+        const QString title =
+            report::reportTitle(QCoreApplication::translate("ReportOutput", "Concentration report"),
+                                session.handOver.publicFormula, session);
+        QString error;
+        const bool shown =
+            report::showLayout(args.value(0).toString(), data, parent, &error, title);
+        if (!shown)
+            messages::oneLineExit(error, QStringLiteral("Report"), parent);
+        return QVariant(shown);
+    });
+    // Line 09's concentration screen: the same five values as the others; it
+    // only says that this correction is not part of the program.
     screens.add(QStringLiteral("density09"), [](QWidget *parent, const QVariantList &args) {
         Density09Screen screen(args, parent);
         screen.run();
         return QVariant();
     });
+    // Concentration correction of lines 04, 05, 07 and 08: line code, series
+    // code, series name, finish, product name.
     for (const concentration::LineConfig &line : concentration::lineConfigs()) {
         const concentration::LineConfig *config = &line;
         screens.add(

@@ -15,11 +15,10 @@
 
 ReportScreen::ReportScreen(Session &session, const QString &mno, int batch, const QString &product,
                            QWidget *parent)
-    : Screen(parent, Placement::Centred), session_(session), mno_(mno) {
-    // The batch option and the product name are taken for the caller's sake;
-    // the reports read them from the session.
+    : Screen(parent, Placement::Centred), session_(session), mno_(mno), product_(product) {
+    // The batch option is taken for the caller's sake; the reports read it
+    // from the session. The product name only names the reports' windows.
     (void)batch;
-    (void)product;
     setObjectName(QStringLiteral("report"));
     setProperty("mno", mno_);
     setWindowTitle(QStringLiteral("Report"));
@@ -80,6 +79,7 @@ ReportScreen::Print ReportScreen::prepare() {
     Print out;
     if (choice() != 2) {
         out.layout = QStringLiteral("report") + language;
+        out.title = report::reportTitle(tr("Adjusted Formula"), product_, session_);
         out.data.rows = report::rowsOf(session_.print);
     } else {
         if (equivalent::kindOf(mno_) == equivalent::Kind::None)
@@ -87,6 +87,7 @@ ReportScreen::Print ReportScreen::prepare() {
         const equivalent::Result r = equivalent::check(mno_, session_.temp99, agent);
         session_.run.total = r.total;
         out.layout = QStringLiteral("chk") + mno_ + language;
+        out.title = report::reportTitle(tr("Equivalent check"), product_, session_);
         for (const FormulaRow &row : session_.temp99) {
             if (row.output == 0)
                 continue;
@@ -123,6 +124,6 @@ void ReportScreen::report() {
     if (p.layout.isEmpty())
         return;
     QString error;
-    if (!report::showLayout(p.layout, p.data, this, &error))
+    if (!report::showLayout(p.layout, p.data, this, &error, p.title))
         messages::oneLineExit(error, QStringLiteral("Report"), this);
 }

@@ -30,6 +30,7 @@ public:
     struct Print {
         QString layout;
         report::ReportData data;
+        QString title; // the report and the product, for its window and PDF
     };
     Print prepare();
 
@@ -42,6 +43,7 @@ private slots:
 private:
     Session &session_;
     QString mno_;
+    QString product_;
     QGroupBox *choiceBox_ = nullptr;
     QButtonGroup *choice_ = nullptr;
 };

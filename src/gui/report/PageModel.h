@@ -34,13 +34,17 @@ struct Page {
 };
 
 struct Document {
-    QString name; // layout name
+    QString name;  // layout name
+    QString title; // what the report is and for which product; empty: the layout name
     QString fontFamily;
     QSizeF pageSize; // mm
     bool landscape = false;
     std::vector<Page> pages;
 
     QString text() const; // all pages, one text per line
+    // The title, or the layout name when the report has none: for window
+    // titles, print jobs and file names.
+    QString caption() const { return title.isEmpty() ? name : title; }
 };
 
 } // namespace report

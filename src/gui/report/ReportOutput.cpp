@@ -27,12 +27,22 @@ Hook &hook() {
 
 } // namespace
 
+QString pdfFileName(const Document &doc) {
+    // Characters no file system takes (or that would name a folder) become "_".
+    QString name = doc.caption().trimmed();
+    for (QChar &c : name) {
+        if (c.category() == QChar::Other_Control || QStringLiteral("/\\:*?\"<>|").contains(c))
+            c = u'_';
+    }
+    return (name.isEmpty() ? QStringLiteral("report") : name) + QStringLiteral(".pdf");
+}
+
 QPrintPreviewDialog *makePreview(const Document &doc, QWidget *parent) {
     auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
     preparePrinter(doc, *printer);
     auto *dialog = new QPrintPreviewDialog(printer.get(), parent);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setWindowTitle(doc.name);
+    dialog->setWindowTitle(doc.caption());
     // Maximised; also where no window manager maximises windows.
     if (QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
         dialog->setGeometry(screen->availableGeometry());
@@ -50,7 +60,7 @@ QPrintPreviewDialog *makePreview(const Document &doc, QWidget *parent) {
         QObject::connect(pdf, &QAction::triggered, dialog, [copy, dialog] {
             const QString path = QFileDialog::getSaveFileName(
                 dialog, QCoreApplication::translate("ReportOutput", "Export PDF"),
-                copy->name + QStringLiteral(".pdf"),
+                pdfFileName(*copy),
                 QCoreApplication::translate("ReportOutput", "PDF files (*.pdf)"));
             if (!path.isEmpty() && !writePdf(*copy, path))
                 messages::oneLineExit(
@@ -73,11 +83,14 @@ void setHook(Hook h) {
     hook() = std::move(h);
 }
 
-bool showLayout(const QString &name, const ReportData &data, QWidget *parent, QString *error) {
+bool showLayout(const QString &name, const ReportData &data, QWidget *parent, QString *error,
+                const QString &title) {
     const std::optional<Layout> layout = Layout::load(name, error);
     if (!layout)
         return false;
-    show(render(*layout, data), parent);
+    Document doc = render(*layout, data);
+    doc.title = title;
+    show(doc, parent);
     return true;
 }
 

@@ -60,7 +60,7 @@ void preparePrinter(const Document &doc, QPrinter &printer) {
     printer.setPageSize(pageSizeOf(doc));
     printer.setPageOrientation(doc.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
-    printer.setDocName(doc.name);
+    printer.setDocName(doc.caption());
 }
 
 void print(const Document &doc, QPrinter *printer) {
@@ -77,7 +77,7 @@ bool writePdf(const Document &doc, const QString &path) {
     writer.setPageSize(pageSizeOf(doc));
     writer.setPageOrientation(doc.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     writer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
-    writer.setTitle(doc.name);
+    writer.setTitle(doc.caption());
     paintAll(doc, writer);
     file.close();
     return file.error() == QFileDevice::NoError;

@@ -22,6 +22,15 @@ void addResults(QVariantMap &v, const FormulaResults &r, const QString &prefix) 
 
 } // namespace
 
+QString reportTitle(const QString &report, const QString &product, const Session &session) {
+    QString what = product.trimmed();
+    if (what.isEmpty()) {
+        if (const SeriesRow *series = session.series())
+            what = series->sname.trimmed();
+    }
+    return what.isEmpty() ? report : report + QStringLiteral(" - ") + what;
+}
+
 QVariantMap sessionValues(const Session &session) {
     const RunValues &run = session.run;
     QVariantMap v;
