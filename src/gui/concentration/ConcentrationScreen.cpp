@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -123,10 +124,22 @@ ConcentrationScreen::ConcentrationScreen(Session &session, const ScreenRegistry 
     smBox->setEnabled(finishSelectable);
     top->addWidget(smBox, 1);
 
+    // The containers scroll when the screen is smaller than they are (the
+    // Metallic one is about 1300 pixels wide), so the window always fits the
+    // screen and Exit stays on it.
+    auto *scroller = new QScrollArea(this);
+    scroller->setObjectName(QStringLiteral("containers"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    auto *body = new QWidget(scroller);
+    auto *bodyLayout = new QVBoxLayout(body);
+    bodyLayout->setContentsMargins(0, 0, 0, 0);
+    scroller->setWidget(body);
+    root->addWidget(scroller, 1);
     containers_.resize(layout_.containers.size());
     for (size_t i = 0; i < layout_.containers.size(); ++i) {
         containers_[i].layout = &layout_.containers[i];
-        root->addWidget(buildContainer(containers_[i]), 1);
+        bodyLayout->addWidget(buildContainer(containers_[i]), 1);
         if (layout_.containers[i].solid == (opening == 1))
             computed_ = static_cast<int>(i);
     }
