@@ -30,6 +30,17 @@ public:
     // Builds the report rows and session values of a panel's report.
     virtual void report(Session &session, Additive additive, double newAmount,
                         double limitAmount) const = 0;
+    // The report layout for the session's language.
+    virtual QString layout(const Session &session) const;
+
+    // What the desired amount box shows for the amount `desired` gave (line
+    // 21 shows the second resin that delivers it).
+    virtual double shown(double amount) const { return amount; }
+    // Whether a panel's equivalent check can be used (lines with one).
+    virtual bool equivalentUsable(Additive, const PanelValues &) const { return false; }
+    // Builds the report rows of every variant of a panel, without titles, for
+    // its equivalent check.
+    virtual void equivalentRows(Session &, Additive, double) const {}
 };
 
 } // namespace concentration

@@ -1,5 +1,7 @@
 #include "ConcentrationReport.h"
 
+#include "ConcentrationModel.h"
+
 #include "formula/UnitTable.h"
 #include "frame/Numeric.h"
 #include "frame/Session.h"
@@ -129,6 +131,10 @@ void applyReport(Session &session, const Report &report, const ReportTitles &tit
     run.wei = report.values.wei;
     run.www = report.values.www;
     run.tranval = report.values.tranval;
+}
+
+QString ConcentrationModel::layout(const Session &session) const {
+    return layoutName(session);
 }
 
 QString layoutName(const Session &session) {

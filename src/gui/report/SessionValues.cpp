@@ -41,6 +41,9 @@ QVariantMap sessionValues(const Session &session) {
     v.insert("puhd", run.puhd);
     v.insert("puhdin", run.puhdin);
     v.insert("wpa", run.wpa);
+    v.insert("ppp1", run.ppp1);
+    v.insert("ppp2", run.ppp2);
+    v.insert("ppp3", run.ppp3);
     v.insert("st1", run.st1);
     v.insert("st2", run.st2);
     v.insert("st3", run.st3);
@@ -72,7 +75,8 @@ QList<QVariantMap> rowsOf(const std::vector<PrintRow> &rows) {
                                {"rem", r.rem},
                                {"price", r.price},
                                {"amount", r.amount},
-                               {"p", r.p}});
+                               {"p", r.p},
+                               {"p2", r.p}});
     }
     return out;
 }
