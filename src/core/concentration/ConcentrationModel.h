@@ -4,6 +4,7 @@
 #include "Passes.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -41,6 +42,10 @@ public:
     // Builds the report rows of every variant of a panel, without titles, for
     // its equivalent check.
     virtual void equivalentRows(Session &, Additive, double) const {}
+    // The coefficient codes of the opening finish that the server gave no
+    // value for; while one is missing no desired value can be solved, and the
+    // screen names them.
+    virtual QStringList missingCoefficients() const { return {}; }
 };
 
 } // namespace concentration
