@@ -34,9 +34,9 @@ public:
     // The report layout for the session's language.
     virtual QString layout(const Session &session) const;
 
-    // What the desired amount box shows for the amount `desired` gave (line
-    // 21 shows the second resin that delivers it).
-    virtual double shown(double amount) const { return amount; }
+    // What the desired amount box shows for desired value t and the amount
+    // `desired` gave (line 21 shows the second resin that delivers it).
+    virtual double shown(double, double amount) const { return amount; }
     // Whether a panel's equivalent check can be used (lines with one).
     virtual bool equivalentUsable(Additive, const PanelValues &) const { return false; }
     // Builds the report rows of every variant of a panel, without titles, for

@@ -46,8 +46,9 @@ QString Line21Concentration::layout(const Session &session) const {
     return line21::layoutName(session);
 }
 
-double Line21Concentration::shown(double amount) const {
-    return line21::secondFor(pass_, amount);
+double Line21Concentration::shown(double t, double amount) const {
+    // No desired value shows no amount, not the second resin's base.
+    return t == 0 ? 0 : line21::secondFor(pass_, amount);
 }
 
 bool Line21Concentration::equivalentUsable(Additive, const PanelValues &values) const {

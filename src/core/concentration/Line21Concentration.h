@@ -22,7 +22,7 @@ public:
     void report(Session &session, Additive additive, double newAmount,
                 double limitAmount) const override;
     QString layout(const Session &session) const override;
-    double shown(double amount) const override;
+    double shown(double t, double amount) const override;
     bool equivalentUsable(Additive additive, const PanelValues &values) const override;
     void equivalentRows(Session &session, Additive additive, double amount) const override;
 
