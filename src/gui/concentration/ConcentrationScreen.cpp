@@ -60,6 +60,40 @@ const LimitMessage limitMessages[] = {
      QT_TRANSLATE_NOOP("ConcentrationScreen", "greater than LAPC ")},
 };
 
+// The names of a panel's three variants in the equivalent check: original,
+// maximum limit and new concentration.
+struct VariantNames {
+    Additive additive;
+    const char *original, *limit, *desired;
+};
+const VariantNames variantNames[] = {
+    {Additive::Colour, QT_TRANSLATE_NOOP("ConcentrationScreen", "OCC"),
+     QT_TRANSLATE_NOOP("ConcentrationScreen", "LCC"),
+     QT_TRANSLATE_NOOP("ConcentrationScreen", "NCC")},
+    {Additive::Matting, QT_TRANSLATE_NOOP("ConcentrationScreen", "OMAC"),
+     QT_TRANSLATE_NOOP("ConcentrationScreen", "LMAC"),
+     QT_TRANSLATE_NOOP("ConcentrationScreen", "NMAC")},
+    {Additive::Filler, QT_TRANSLATE_NOOP("ConcentrationScreen", "OFC"),
+     QT_TRANSLATE_NOOP("ConcentrationScreen", "LFC"),
+     QT_TRANSLATE_NOOP("ConcentrationScreen", "NFC")},
+    {Additive::Aluminium, QT_TRANSLATE_NOOP("ConcentrationScreen", "OALC"),
+     QT_TRANSLATE_NOOP("ConcentrationScreen", "LALC"),
+     QT_TRANSLATE_NOOP("ConcentrationScreen", "NALC")},
+    {Additive::Pearl, QT_TRANSLATE_NOOP("ConcentrationScreen", "OPRC"),
+     QT_TRANSLATE_NOOP("ConcentrationScreen", "LPRC"),
+     QT_TRANSLATE_NOOP("ConcentrationScreen", "NPRC")},
+    {Additive::AluminiumPearl, QT_TRANSLATE_NOOP("ConcentrationScreen", "OAPC"),
+     QT_TRANSLATE_NOOP("ConcentrationScreen", "LAPC"),
+     QT_TRANSLATE_NOOP("ConcentrationScreen", "NAPC")},
+};
+
+const VariantNames &variantNamesOf(Additive a) {
+    for (const VariantNames &v : variantNames)
+        if (v.additive == a)
+            return v;
+    return variantNames[0];
+}
+
 const LimitMessage &limitMessage(Additive a) {
     for (const LimitMessage &m : limitMessages)
         if (m.additive == a)
@@ -85,6 +119,7 @@ ConcentrationScreen::ConcentrationScreen(Session &session, const ScreenRegistry 
     const QString sname = args.value(2).toString();
     const int opening = args.value(3).toInt() == 1 ? 1 : 2;
     const QString product = args.value(4).toString();
+    product_ = product;
 
     auto *root = new QVBoxLayout(this);
     auto *top = new QHBoxLayout;
@@ -142,7 +177,8 @@ ConcentrationScreen::ConcentrationScreen(Session &session, const ScreenRegistry 
 
     auto *bottom = new QHBoxLayout;
     bottom->addStretch();
-    auto *exitButton = new QPushButton(QStringLiteral("Exit"), this);
+    auto *exitButton =
+        new QPushButton(layout_.exitTranslated ? tr("Exit") : QStringLiteral("Exit"), this);
     exitButton->setObjectName(QStringLiteral("Command3"));
     exitButton->setAutoDefault(false);
     bottom->addWidget(exitButton);
@@ -159,6 +195,8 @@ ConcentrationScreen::ConcentrationScreen(Session &session, const ScreenRegistry 
         for (Panel &p : containers_[i].panels) {
             p.a13->setEnabled(false);
             p.report->setEnabled(false);
+            if (p.equivalent)
+                p.equivalent->setEnabled(false);
         }
     }
 
@@ -176,6 +214,9 @@ ConcentrationScreen::ConcentrationScreen(Session &session, const ScreenRegistry 
         setNumber(p.a12, p.values.a12);
         setNumber(p.a21, p.values.a21);
         setNumber(p.a22, p.values.a22);
+        // Decided once: a panel with nothing to check keeps it disabled.
+        if (p.equivalent)
+            p.equivalent->setEnabled(model_->equivalentUsable(p.layout->additive, p.values));
     }
     process1();
 }
@@ -213,9 +254,23 @@ QWidget *ConcentrationScreen::buildContainer(Container &c) {
         p.report->setEnabled(false);
         // Enter in a desired box must not press a button of the screen.
         p.report->setAutoDefault(false);
-        grid->addWidget(p.report, row + 1, col + 1);
         const int index = static_cast<int>(i);
         connect(p.report, &QPushButton::clicked, this, [this, index] { reportPressed(index); });
+        if (p.layout->equivalent.isEmpty()) {
+            grid->addWidget(p.report, row + 1, col + 1);
+            continue;
+        }
+        auto *buttons = new QVBoxLayout;
+        buttons->addStretch();
+        buttons->addWidget(p.report);
+        p.equivalent = new QPushButton(tr("Equivalent"), w);
+        p.equivalent->setObjectName(p.layout->equivalent);
+        p.equivalent->setAutoDefault(false);
+        buttons->addWidget(p.equivalent);
+        buttons->addStretch();
+        grid->addLayout(buttons, row + 1, col + 1);
+        connect(p.equivalent, &QPushButton::clicked, this,
+                [this, index] { equivalentPressed(index); });
     }
     return w;
 }
@@ -297,7 +352,7 @@ void ConcentrationScreen::process1() {
         const double t = num::r4(p.a13->value());
         const std::optional<double> r = model_->desired(p.layout->additive, t, p.values);
         p.amount = r.value_or(0);
-        setNumber(p.a23, p.amount);
+        setNumber(p.a23, model_->shown(t, p.amount));
         // Report: a desired value above 0 and within the limit, and an amount
         // that could be computed for it.
         p.report->setEnabled(concentration::reportAllowed(t, r, p.values));
@@ -335,20 +390,41 @@ void ConcentrationScreen::checkDesired(QDoubleSpinBox *box) {
     checking_ = false;
 }
 
-void ConcentrationScreen::reportPressed(int index) {
+ConcentrationScreen::Panel *ConcentrationScreen::checkedPanel(int index) {
     Container &c = containers_[static_cast<size_t>(computed_)];
     if (index < 0 || index >= static_cast<int>(c.panels.size()))
-        return;
+        return nullptr;
     // A click can end an edit whose check has not run yet: check first, and
-    // print only what the check let stand.
+    // act only on what the check let stand.
     for (Panel &p : c.panels) {
         p.a13->interpretText();
         if (!num::equal(num::r4(p.a13->value()), p.checked))
             checkDesired(p.a13);
     }
-    Panel &p = c.panels[static_cast<size_t>(index)];
-    if (!p.report->isEnabled() || !c.widget->isVisibleTo(this))
+    if (!c.widget->isVisibleTo(this))
+        return nullptr;
+    return &c.panels[static_cast<size_t>(index)];
+}
+
+void ConcentrationScreen::reportPressed(int index) {
+    Panel *p = checkedPanel(index);
+    if (!p || !p->report->isEnabled())
         return;
-    model_->report(session_, p.layout->additive, p.amount, p.values.a22);
-    screens_.open(QStringLiteral("print_preview"), this, {concentration::layoutName(session_)});
+    model_->report(session_, p->layout->additive, p->amount, p->values.a22);
+    screens_.open(QStringLiteral("print_preview"), this, {model_->layout(session_)});
+}
+
+void ConcentrationScreen::equivalentPressed(int index) {
+    Panel *p = checkedPanel(index);
+    if (!p || !p->equivalent || !p->equivalent->isEnabled())
+        return;
+    // The report rows of all three variants, without titles, for the check.
+    model_->equivalentRows(session_, p->layout->additive, p->amount);
+    const VariantNames &names = variantNamesOf(p->layout->additive);
+    const auto name = [](const char *source) {
+        return QCoreApplication::translate("ConcentrationScreen", source);
+    };
+    screens_.open(QStringLiteral("density_enq21"), this,
+                  {name(names.original), name(names.limit), name(names.desired), product_,
+                   p->values.a11, p->values.a12, num::r4(p->a13->value()), p->layout->code});
 }

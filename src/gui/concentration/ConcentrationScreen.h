@@ -43,6 +43,9 @@ public:
     // A Report button's action for the panel at `index` of the computed
     // container.
     void reportPressed(int index);
+    // An Equivalent button's action (line 21): the variants' report rows,
+    // then the equivalent-check window.
+    void equivalentPressed(int index);
 
     const concentration::ConcentrationModel &model() const { return *model_; }
 
@@ -56,8 +59,9 @@ private:
         QLineEdit *a11 = nullptr, *a12 = nullptr, *a21 = nullptr, *a22 = nullptr, *a23 = nullptr;
         QDoubleSpinBox *a13 = nullptr;
         QPushButton *report = nullptr;
+        QPushButton *equivalent = nullptr; // lines with an equivalent check
         concentration::PanelValues values;
-        double amount = 0;  // shown in a23
+        double amount = 0;  // the model's amount for the desired value (a23 shows it)
         double checked = 0; // the desired value the last check saw
     };
     struct Container {
@@ -71,6 +75,9 @@ private:
     QLabel *picture(QWidget *parent, const QString &stem);
     void showFinish(int finish);
     Panel *panelOf(QDoubleSpinBox *box);
+    // The panel at `index` of the computed container once every pending
+    // desired value has been checked; nothing when it is not on show.
+    Panel *checkedPanel(int index);
     void setNumber(QLineEdit *box, double v);
 
     Session &session_;
@@ -78,6 +85,7 @@ private:
     ScreenLayout layout_;
     std::unique_ptr<concentration::ConcentrationModel> model_;
     std::vector<Container> containers_;
+    QString product_;
     int computed_ = 0; // index of the container the first pass filled
     QButtonGroup *sm_ = nullptr;
     bool checking_ = false;
