@@ -85,6 +85,7 @@ void registerScreens(ScreenRegistry &screens, Session &session) {
                 ConcentrationScreen screen(
                     session, screens, concentration::layoutOf(*config), config->finishSelectable,
                     std::make_unique<concentration::LineConcentration>(*config), args, parent);
+                screen.setObjectName(config->screen);
                 screen.run();
                 return QVariant();
             });
