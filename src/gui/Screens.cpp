@@ -5,6 +5,8 @@
 #include "catalogue/PaintList.h"
 #include "catalogue/PaintLists.h"
 #include "concentration/ConcentrationScreen.h"
+#include "concentration/EquivalentWindow.h"
+#include "concentration/Line21Concentration.h"
 #include "concentration/LineConcentration.h"
 #include "concentration/LineConfig.h"
 #include "formula/ChangeDialog.h"
@@ -90,4 +92,23 @@ void registerScreens(ScreenRegistry &screens, Session &session) {
                 return QVariant();
             });
     }
+    // Line 21's concentration correction, with the same five values; its
+    // finish can be switched to look at the other group.
+    screens.add(QStringLiteral("density21"), [&session, &screens](QWidget *parent,
+                                                                  const QVariantList &args) {
+        ConcentrationScreen screen(session, screens, concentration::line21Layout(), true,
+                                   std::make_unique<concentration::Line21Concentration>(), args,
+                                   parent);
+        screen.setObjectName(QStringLiteral("density21"));
+        screen.run();
+        return QVariant();
+    });
+    // Its equivalent-check window: three variant names, product name, the
+    // three concentrations, panel code.
+    screens.add(QStringLiteral("density_enq21"),
+                [&session](QWidget *parent, const QVariantList &args) {
+                    EquivalentWindow window(session, args, parent);
+                    window.run();
+                    return QVariant();
+                });
 }
