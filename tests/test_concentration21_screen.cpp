@@ -287,6 +287,17 @@ void TestConcentration21Screen::equivalentRule() {
 
     // A series without a ratio divides by zero: every panel 0, nothing to
     // print or check.
+    // A main resin without a total cannot be delivered: a value within the
+    // limit shows no amount and neither prints nor checks.
+    Harness noTotal(true, 0, [](Fixture &f) { f.session.temp99[0].total = 0; });
+    QCOMPARE(noTotal.box("C1/c1", "a12"), QStringLiteral("0.2800"));
+    noTotal.desired("C1/c1")->setValue(0.25);
+    noTotal.screen->checkDesired(noTotal.desired("C1/c1"));
+    QVERIFY(noTotal.messages.isEmpty());
+    QCOMPARE(noTotal.box("C1/c1", "a23"), QStringLiteral("0.0000"));
+    QVERIFY(!noTotal.button("C1", "c11")->isEnabled());
+    QVERIFY(!noTotal.button("C1", "e11")->isEnabled());
+
     Harness zero(true, 0, [](Fixture &f) { f.session.tempSecondary[0].hPuhd = 0; });
     QCOMPARE(zero.box("C1/c1", "a11"), QStringLiteral("0.0000"));
     QCOMPARE(names({zero.button("C1", "e11"), zero.button("C1", "e12"), zero.button("C1", "e13")}),

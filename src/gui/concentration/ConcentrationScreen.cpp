@@ -352,7 +352,8 @@ void ConcentrationScreen::process1() {
         const double t = num::r4(p.a13->value());
         const std::optional<double> r = model_->desired(p.layout->additive, t, p.values);
         p.amount = r.value_or(0);
-        setNumber(p.a23, model_->shown(t, p.amount));
+        // A value that cannot be solved shows no amount at all.
+        setNumber(p.a23, r ? model_->shown(t, *r) : 0.0);
         // Report: a desired value above 0 and within the limit, and an amount
         // that could be computed for it.
         p.report->setEnabled(concentration::reportAllowed(t, r, p.values));

@@ -27,6 +27,10 @@ class Session;
 // computed; on lines whose finish option is open, the other container can be
 // looked at but takes no desired value and prints nothing, since the first
 // pass computed nothing for it.
+//
+// Line 21 (`density21`) adds an Equivalent button beside each Report button:
+// it builds the report rows of the panel's three variants and opens the
+// equivalent-check window `density_enq21` on them.
 class ConcentrationScreen : public Screen {
     Q_OBJECT
 public:
