@@ -1,7 +1,5 @@
 #include "ConcentrationReport.h"
 
-#include "ConcentrationModel.h"
-
 #include "formula/UnitTable.h"
 #include "frame/Numeric.h"
 #include "frame/Session.h"
@@ -131,10 +129,6 @@ void applyReport(Session &session, const Report &report, const ReportTitles &tit
     run.wei = report.values.wei;
     run.www = report.values.www;
     run.tranval = report.values.tranval;
-}
-
-QString ConcentrationModel::layout(const Session &session) const {
-    return layoutName(session);
 }
 
 QString layoutName(const Session &session) {
