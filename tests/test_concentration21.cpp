@@ -19,6 +19,7 @@ private slots:
     void cleanup() { translation::apply(false); }
     void opening_data();
     void opening();
+    void customBatch();
     void invariants_data();
     void invariants();
     void desiredAmounts_data();
@@ -76,6 +77,25 @@ void TestConcentration21::opening() {
         QCOMPARE(m.panel(Additive::Aluminium).a11, num::r4((6 + 4) / 40.0));
         QCOMPARE(m.panel(Additive::AluminiumPearl).a12, num::r4((6 + 9 + 4 + 2) / 25.0));
     }
+}
+
+// A Custom batch of twice the paint: every quantity in the batch doubles,
+// the pastes' special solvent too (taken from output2, not from the typed
+// quantity), and the concentrations stay.
+void TestConcentration21::customBatch() {
+    Fixture fx(true);
+    fx.adjust(2, 1, 127.5);
+    QCOMPARE(fx.session.run.pub.nar, 30.0);
+    QCOMPARE(fx.session.run.pub.sr, 20.0);
+    const Line21Concentration m = fx.open();
+    QCOMPARE(m.pass().wpa, 20.0);
+    QCOMPARE(*m.pass().ccc2, 56.0);
+    const PanelValues colour = m.panel(Additive::Colour);
+    QCOMPARE(colour.a11, 0.25);
+    QCOMPARE(colour.a12, 0.28);
+    QCOMPARE(colour.a21, 35.0);
+    QCOMPARE(colour.a22, 30.0);
+    QCOMPARE(*m.desired(Additive::Colour, 0.25, colour), 30.0);
 }
 
 // What every line-21 formula must satisfy, whatever its numbers: the desired

@@ -212,6 +212,24 @@ void TestConcentration21Server::fromTheInputScreen() {
     QVERIFY(printed.contains("Maximum limits of color concentration"));
     QVERIFY(!printed.contains("inf") && !printed.contains("nan"));
     QCOMPARE(docs[1].name, QStringLiteral("chk21_en"));
+    // The limit variant's check lists its second resin, at the limit group's
+    // amount, and never the main resin.
+    QString mainCode, secondCode;
+    for (const FormulaRow &r : session.temp99) {
+        if (r.category.startsWith(solid ? "AR" : "KA"))
+            mainCode = r.code;
+        else if (r.category.startsWith(solid ? "BS" : "KB"))
+            secondCode = r.code;
+    }
+    const QString limitCheck = docs[2].text();
+    QVERIFY(!limitCheck.contains(mainCode));
+    QVERIFY(limitCheck.contains(secondCode));
+    double limitSecond = -1;
+    for (const PrintRow &r : session.print)
+        if (r.n == 4 && r.code == secondCode)
+            limitSecond = r.data;
+    QVERIFY(limitSecond > 0);
+    QVERIFY2(limitCheck.contains(num::deletezero(limitSecond) + "/"), qPrintable(limitCheck));
     QCOMPARE(seen.window.mid(0, 3), (QVariantList{true, true, true}));
     QCOMPARE(seen.window[3].toDouble(), seen.ppp1);
     QCOMPARE(seen.window[4].toDouble(), seen.ppp2);
