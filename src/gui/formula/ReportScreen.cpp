@@ -60,23 +60,9 @@ int ReportScreen::choice() const {
     return choice_->checkedId();
 }
 
-equivalent::CuringAgent ReportScreen::curingAgent(const Session &session) {
-    equivalent::CuringAgent agent;
-    if (const SeriesRow *s = session.series()) {
-        agent.hCode = s->hCode;
-        agent.hName = s->hName;
-        agent.hdnco = s->hHdnco;
-        agent.puhd = s->hPuhd;
-        agent.ephd = s->ephd;
-        agent.hdew = s->hdew;
-        agent.er = s->er;
-    }
-    return agent;
-}
-
 ReportScreen::Print ReportScreen::prepare() {
     const QString language = session_.chinese() ? QStringLiteral("_ch") : QStringLiteral("_en");
-    const equivalent::CuringAgent agent = curingAgent(session_);
+    const equivalent::CuringAgent agent = equivalent::curingAgent(session_);
     Print out;
     if (choice() != 2) {
         out.layout = QStringLiteral("report") + language;
@@ -106,13 +92,7 @@ ReportScreen::Print ReportScreen::prepare() {
     // Session values first, so that the press's own values (total above all)
     // are the ones the layout sees.
     QVariantMap values = report::sessionValues(session_);
-    values.insert("h_code", agent.hCode);
-    values.insert("h_name", agent.hName);
-    values.insert("hdnco", agent.hdnco);
-    values.insert("puhd", agent.puhd);
-    values.insert("ephd", agent.ephd);
-    values.insert("hdew", agent.hdew);
-    values.insert("er", agent.er);
+    values.insert(report::curingAgentValues(agent));
     values.insert(out.data.values);
     out.data.values = values;
     return out;

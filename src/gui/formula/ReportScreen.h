@@ -33,9 +33,6 @@ public:
     };
     Print prepare();
 
-    // The curing agent of the current series.
-    static equivalent::CuringAgent curingAgent(const Session &session);
-
 private slots:
     void report();
 
