@@ -47,5 +47,141 @@
         <source>Error in equivalent balance</source>
         <translation>验算不合格</translation>
     </message>
+    <message>
+        <source>PU paint</source>
+        <translation>PU色漆</translation>
+    </message>
+    <message>
+        <source>The minimum integer ratio of </source>
+        <translation>最小重量整数比  </translation>
+    </message>
+    <message>
+        <source>Equivalent balance</source>
+        <translation>当量验算合格</translation>
+    </message>
+    <message>
+        <source>Equivalent not balance</source>
+        <translation>当量验算不合格</translation>
+    </message>
+    <message>
+        <source>NOTE:The color will remain the same while the revised toner concentration is lower.</source>
+        <translation>注意：修正后的配方颜色较输入的配方浅，但色相相同</translation>
+    </message>
+</context>
+<context>
+    <name>ChooserScreen</name>
+    <message>
+        <source>Weight calculation</source>
+        <translation>重量计算</translation>
+    </message>
+    <message>
+        <source>Volume calculation</source>
+        <translation>体积计算</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>离开</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>報表</translation>
+    </message>
+</context>
+<context>
+    <name>VolumeScreen</name>
+    <message>
+        <source>Inputted formula</source>
+        <translation>输入的配方</translation>
+    </message>
+    <message>
+        <source>Adjusted formula</source>
+        <translation>系统修正后配方</translation>
+    </message>
+    <message>
+        <source>OH Value</source>
+        <translation>OH 值</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>数量总计</translation>
+    </message>
+    <message>
+        <source>Volume Ratio</source>
+        <translation>体积比</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>离开</translation>
+    </message>
+    <message>
+        <source>Material No.</source>
+        <translation>原料编号</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>品名</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>数量</translation>
+    </message>
+</context>
+<context>
+    <name>MixGravityScreen</name>
+    <message>
+        <source>PU paint SG</source>
+        <translation>混合原料(PU色漆)比重</translation>
+    </message>
+    <message>
+        <source>PU curing agent SG</source>
+        <translation>混合PU固化剂比重</translation>
+    </message>
+    <message>
+        <source>SG of suggested thinner for PU paint</source>
+        <translation>涂料稀释剂比重</translation>
+    </message>
+    <message>
+        <source>SG of suggested thinner for PU curing agent</source>
+        <translation>固化剂稀释剂比重</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>离开</translation>
+    </message>
+</context>
+<context>
+    <name>MixThinnerScreen</name>
+    <message>
+        <source>Original Volume Ratio</source>
+        <translation>原体积比</translation>
+    </message>
+    <message>
+        <source>New Volume Ratio</source>
+        <translation>新体积比</translation>
+    </message>
+    <message>
+        <source>Suggested thinner</source>
+        <translation>建议增加稀释剂</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>報表</translation>
+    </message>
+    <message>
+        <source>Readjust SG</source>
+        <translation>比重修改</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>离开</translation>
+    </message>
 </context>
 </TS>
