@@ -241,6 +241,7 @@ void TestLine21Screens::weightReport() {
     QVERIFY(reports_[0].text().contains("42.5000"));
     // The formula's series, not the one made current since.
     QVERIFY(reports_[0].text().contains("Curing agent: H-21A1 Hardener H"));
+    QVERIFY(reports_[0].text().contains("Series: Series 21A1 (21A1)"));
     QCOMPARE(s.run.puhd, 10.0);
 
     // Equivalent: every formula row checked, the main resin too, against the
@@ -255,6 +256,7 @@ void TestLine21Screens::weightReport() {
     QVERIFY(text.contains("1*{(4200/56100)*[112.2*(50/100)]}"));
     QVERIFY(text.contains("X = 0.1000"));
     QVERIFY(text.contains("10.1 : 1"));
+    QVERIFY(text.contains("Series: Series 21A1 (21A1)"));
     QVERIFY(text.contains("R1") && text.contains("M1"));
     QVERIFY(!text.contains("M2") && !text.contains("AR1"));
     QCOMPARE(reports_[2].text(), reports_[1].text());
@@ -438,6 +440,7 @@ void TestLine21Screens::thinnerScreen() {
     QVERIFY(paint.contains("=[(100 / 1.2)+(21.2587/0.9)]:{[(100+21.2587)/2.1594]/1.05}"));
     QVERIFY(paint.contains("=1.9999 : 1"));
     QVERIFY(paint.contains("Accuracy verified."));
+    QVERIFY(paint.contains("Series: Series 21A1 (21A1)"));
     QVERIFY(paint.contains("Weight Ratio of PU paint to PU curing agent"));
     const QString curing = reports_[1].text();
     QVERIFY(curing.contains("={[(25+6.1849)*1.4278]/1.2}:[(25/1.05)+(6.1849/0.87)]"));

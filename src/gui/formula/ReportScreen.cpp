@@ -4,6 +4,7 @@
 #include "frame/Numeric.h"
 #include "frame/Session.h"
 #include "line21/FormulaSeries.h"
+#include "line21/Line21Screens.h"
 #include "report/ReportOutput.h"
 #include "report/SessionValues.h"
 
@@ -78,6 +79,7 @@ ReportScreen::Print ReportScreen::prepare() {
             const enq21::Result r = enq21::run(enq, agent.er, agent.hdnco, session_.run.puhdin);
             out.layout = report::enq21Layout(session_);
             out.data = report::enq21Data(session_, enq, r, agent);
+            out.data.values.insert(line21::formulaSeriesValues(session_));
             return out;
         }
         out.layout = QStringLiteral("report21") + language;
@@ -111,6 +113,8 @@ ReportScreen::Print ReportScreen::prepare() {
     // are the ones the layout sees.
     QVariantMap values = report::sessionValues(session_);
     values.insert(report::curingAgentValues(agent));
+    if (twoComponent)
+        values.insert(line21::formulaSeriesValues(session_));
     values.insert(out.data.values);
     out.data.values = values;
     return out;

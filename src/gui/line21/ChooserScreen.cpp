@@ -2,6 +2,7 @@
 
 #include "frame/ScreenRegistry.h"
 #include "frame/Session.h"
+#include "line21/Line21Screens.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -58,7 +59,7 @@ ChooserScreen::ChooserScreen(Session &session, const ScreenRegistry &screens, QW
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(next_);
     buttons->addWidget(exit);
-    auto *layout = new QVBoxLayout(this);
+    auto *layout = new QVBoxLayout(line21::framedBody(this));
     layout->addWidget(box);
     layout->addLayout(buttons);
     choosers().append(this);

@@ -2,6 +2,7 @@
 
 #include "frame/MessageDialogs.h"
 #include "frame/Session.h"
+#include "line21/Line21Screens.h"
 #include "line21/MixThinnerScreen.h"
 #include "line21/NumberBox.h"
 
@@ -19,7 +20,7 @@ MixGravityScreen::MixGravityScreen(Session &session, volume::Flow &flow, double 
     // Blocks the screens that wait for it, not the formula input screen.
     setWindowModality(Qt::WindowModal);
 
-    auto *layout = new QVBoxLayout(this);
+    auto *layout = new QVBoxLayout(line21::framedBody(this));
     auto *explanation = new QLabel(volume::explanation(flow_.vmX), this);
     explanation->setObjectName(QStringLiteral("explanation"));
     explanation->setWordWrap(true);

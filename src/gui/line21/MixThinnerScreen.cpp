@@ -3,6 +3,7 @@
 #include "frame/MessageDialogs.h"
 #include "frame/Numeric.h"
 #include "frame/Session.h"
+#include "line21/Line21Screens.h"
 #include "line21/NumberBox.h"
 #include "report/ReportOutput.h"
 #include "report/SessionValues.h"
@@ -75,7 +76,8 @@ MixThinnerScreen::MixThinnerScreen(Session &session, volume::Flow &flow, double 
           std::pair{"ha", ha}, std::pair{"p1qty", mixing_.qp}, std::pair{"p2qty", mixing_.qh}})
         line21::hiddenBox(QString::fromLatin1(name), value, this);
 
-    auto *layout = new QVBoxLayout(this);
+    QWidget *body = line21::framedBody(this);
+    auto *layout = new QVBoxLayout(body);
     auto *form = new QFormLayout;
     auto *original = line21::numberBox(QStringLiteral("original"), this);
     original->setText(num::fixed(mixing_.original, 1, 4).trimmed());
@@ -149,6 +151,7 @@ void MixThinnerScreen::print() {
     for (const volume::VmRow &r : flow_.vmNewprint)
         data.rows.append(rowOf(r));
     data.values = report::sessionValues(session_);
+    data.values.insert(line21::formulaSeriesValues(session_));
     for (int i = 1; i <= 9; ++i)
         data.values.insert(QStringLiteral("pstr%1").arg(i), flow_.pstr[size_t(i)]);
     data.values.insert("chkok", flow_.chkok);

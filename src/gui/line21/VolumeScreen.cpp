@@ -132,6 +132,7 @@ QTableWidget *VolumeScreen::grid(const QString &name, const std::vector<line21::
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
     g->setSelectionMode(QAbstractItemView::SingleSelection);
     g->verticalHeader()->hide();
+    g->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     g->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     for (int i = 0; i < g->rowCount(); ++i) {
         const line21::BalanceRow &r = rows[size_t(i)];
