@@ -7,14 +7,6 @@
 
 namespace line21 {
 
-namespace {
-
-QString tr(const char *text) {
-    return QCoreApplication::translate("volume", text);
-}
-
-} // namespace
-
 Balance balance(const std::vector<FormulaRow> &temp99, const std::vector<PrintRow> &print,
                 double puhdin, const equivalent::CuringAgent &agent, const QString &product) {
     Balance b;
@@ -35,18 +27,20 @@ Balance balance(const std::vector<FormulaRow> &temp99, const std::vector<PrintRo
     b.v3 = {agent.hCode, agent.hName, agent.hdnco, puhdin == 0 ? 0 : num::r4(b.tqty2 / puhdin)};
 
     const QString pair = product.trimmed() + QStringLiteral(" : ") + agent.hName.trimmed();
-    b.puHPer = tr("The minimum integer ratio of ") + pair + QStringLiteral(" = ") +
-               num::deletezero(b.check.puhdR) + QStringLiteral(":1");
+    b.puHPer = QCoreApplication::translate("volume", "The minimum integer ratio of ") + pair +
+               QStringLiteral(" = ") + num::deletezero(b.check.puhdR) + QStringLiteral(":1");
     // Out of balance the line gives the ratio the equivalents call for.
     b.p1 = pair + QStringLiteral(" =  1:") + num::deletezero(b.check.x) + QStringLiteral(" = ") +
            (b.balanced ? num::deletezero(puhdin) : volume::inverseText(b.check.x)) +
            QStringLiteral(":1");
-    b.verdict = b.balanced ? tr("Equivalent balance") : tr("Equivalent not balance");
+    b.verdict = b.balanced ? QCoreApplication::translate("volume", "Equivalent balance")
+                           : QCoreApplication::translate("volume", "Equivalent not balance");
 
     b.marked = !print.empty() && print.back().rem.trimmed() == QLatin1String("*");
     if (b.marked)
-        b.note = tr("NOTE:The color will remain the same while the revised toner concentration "
-                    "is lower.");
+        b.note = QCoreApplication::translate(
+            "volume", "NOTE:The color will remain the same while the revised toner concentration "
+                      "is lower.");
     return b;
 }
 

@@ -309,8 +309,16 @@ std::optional<int> missingGravity(double p, double h, double s, double ha) {
 
 QString missingGravityText(int box) {
     // One English text for every box; the Chinese ones name the box.
-    static const char *boxes[] = {"P", "H", "S", "Ha"};
-    return tr("All feilds must be filled", boxes[box < 0 || box > 3 ? 0 : box]);
+    switch (box) {
+    case 1:
+        return tr("All feilds must be filled", "H");
+    case 2:
+        return tr("All feilds must be filled", "S");
+    case 3:
+        return tr("All feilds must be filled", "Ha");
+    default:
+        return tr("All feilds must be filled", "P");
+    }
 }
 
 QString explanation(double vmX) {
