@@ -74,6 +74,14 @@ void onNextScreen(std::function<void(QWidget *)> act) {
     });
 }
 
+// A click as the window system delivers it: a window that a modal screen
+// blocks does not get it.
+void clickWindow(QWidget *button) {
+    QWidget *window = button->window();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      button->mapTo(window, button->rect().center()));
+}
+
 QString labelText(QWidget *w, const char *name) {
     auto *l = w->findChild<QLabel *>(name);
     return l ? l->text() : QStringLiteral("<no %1>").arg(name);
@@ -93,6 +101,7 @@ private slots:
     void chooserCaptions();
     void choosersReadAtTheClick();
     void closeAllEndsOpenScreens();
+    void choosersUsableBesideModalScreens();
     void weightReport();
     void balance_data();
     void balance();
@@ -222,6 +231,48 @@ void TestLine21Screens::closeAllEndsOpenScreens() {
     QVERIFY(!idle);
     QTRY_VERIFY(!busy);
     QVERIFY(ChooserScreen::openChoosers().isEmpty());
+}
+
+void TestLine21Screens::choosersUsableBesideModalScreens() {
+    // The input screen waits, window-modal over the main window; a chooser
+    // beside it takes clicks, and while one chooser's weight report is open
+    // another chooser still does.
+    Session s;
+    setUp(s, 10);
+    QWidget main;
+    main.show();
+    Screen input(&main);
+    input.setWindowModality(Qt::WindowModal);
+    ScreenRegistry screens;
+    QPointer<ChooserScreen> first, second;
+    QStringList opened;
+    screens.add("report21", [&](QWidget *parent, const QVariantList &) {
+        opened << parent->objectName();
+        if (opened.size() > 1)
+            return QVariant();
+        ReportScreen report(s, "21", 1, "P", parent);
+        report.setWindowModality(Qt::WindowModal);
+        QTimer::singleShot(0, [&] {
+            clickWindow(second->findChild<QPushButton *>("next"));
+            // The chooser that waits for its report takes no click.
+            clickWindow(first->findChild<QPushButton *>("next"));
+            report.finish();
+        });
+        report.run();
+        return QVariant();
+    });
+    QTimer::singleShot(0, [&] {
+        first = ChooserScreen::open(s, screens);
+        second = ChooserScreen::open(s, screens);
+        QVERIFY(QTest::qWaitForWindowExposed(first));
+        QVERIFY(QTest::qWaitForWindowExposed(second));
+        clickWindow(first->findChild<QPushButton *>("next"));
+        input.finish();
+    });
+    input.run();
+    QCOMPARE(opened, (QStringList{"choice21", "choice21"}));
+    QVERIFY(first && first->isVisible());
+    QVERIFY(second && second->isVisible());
 }
 
 void TestLine21Screens::weightReport() {
