@@ -80,15 +80,16 @@ void registerScreens(ScreenRegistry &screens, Session &session) {
             report::ReportData data{report::rowsOf(session.print), report::sessionValues(session)};
             return QVariant(report::showLayout(args.value(0).toString(), data, parent));
         });
-    // Concentration correction of lines 04, 05, 07 and 08: line code, series
+    // Concentration correction of lines 04 to 08 and 10: line code, series
     // code, series name, finish, product name.
     for (const concentration::LineConfig &line : concentration::lineConfigs()) {
         const concentration::LineConfig *config = &line;
         screens.add(
             line.screen, [&session, &screens, config](QWidget *parent, const QVariantList &args) {
                 ConcentrationScreen screen(
-                    session, screens, concentration::standardLayout(), config->finishSelectable,
+                    session, screens, concentration::layoutOf(*config), config->finishSelectable,
                     std::make_unique<concentration::LineConcentration>(*config), args, parent);
+                screen.setObjectName(config->screen);
                 screen.run();
                 return QVariant();
             });
