@@ -38,6 +38,17 @@ FormulaRow row(const QString &code, double ndata, double output2, double ohvalue
     return r;
 }
 
+PrintRow printRow(const QString &title, int n, double data, const QString &rem) {
+    PrintRow p;
+    p.rtitle = title;
+    p.n = n;
+    p.code = "R1";
+    p.name = "R1 name";
+    p.data = data;
+    p.rem = rem;
+    return p;
+}
+
 SeriesRow series(const QString &sno, const QString &hName, double nco, double er, double puhd) {
     SeriesRow s;
     s.sno = sno;
@@ -61,7 +72,7 @@ void setUp(Session &s, double puhdin) {
     s.currentSeries = 1;
     s.temp99 = {row("AR1", 0, 0, 50, "AR"), row("R1", 50, 50, 112.2, "BS"),
                 row("M1", 50, 50, 0, "FILLER"), row("M2", 0, 0, 80, "FILLER")};
-    s.print = {PrintRow{"Inputted formula", 1, "R1", "R1 name", 50, "*", 0, 0, 0}};
+    s.print = {printRow("Inputted formula", 1, 50, "*")};
     s.run.puhdin = puhdin;
     s.handOver = HandOver{1, "P", "21", "21A1", "S"};
 }
@@ -279,7 +290,7 @@ void TestLine21Screens::weightReport() {
     Session s;
     setUp(s, 10);
     // A concentration report's rows stand in Print: the report prints them.
-    s.print.push_back(PrintRow{"Desired concentration", 5, "R1", "R1 name", 42.5, " ", 0, 0, 0});
+    s.print.push_back(printRow("Desired concentration", 5, 42.5, " "));
     s.run.puhd = 0;
     ReportScreen screen(s, "21", 1, "P");
     QCOMPARE(screen.objectName(), QStringLiteral("report21"));

@@ -329,7 +329,12 @@ QString explanation(double vmX) {
 }
 
 Mixing openMixing(Flow &flow, double er, double p, double h, double s, double ha) {
-    Mixing m{er, p, h, s, ha};
+    Mixing m;
+    m.er = er;
+    m.p = p;
+    m.h = h;
+    m.s = s;
+    m.ha = ha;
     perprocess(flow, er);
     m.qp = sideQuantity(flow.vmNewprint, 1);
     m.qh = sideQuantity(flow.vmNewprint, 2);
