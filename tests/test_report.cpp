@@ -463,7 +463,7 @@ void TestReport::reportPress_data() {
     QTest::newRow("EP line 03")
         << "03" << 2 << false << "chk03_en"
         << QStringList{"The Curing agent dosage of Acrylic resin=100x1x(60/200)=30"};
-    QTest::newRow("no check on another line") << "21" << 2 << false << "" << QStringList{};
+    QTest::newRow("no check on another line") << "05" << 2 << false << "" << QStringList{};
 }
 
 void TestReport::reportPress() {
