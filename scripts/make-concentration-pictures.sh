@@ -32,6 +32,9 @@ title silverpearl "Aluminum + pearl concentration" "银+珍珠浓度"
 # The main-resin rows.
 row ar "Main resin AR" "主树脂 AR"
 row ka "Main resin KA" "主树脂 KA"
+# Line 21 shows second-resin amounts in that row.
+row ar21 "Second resin BS" "第二树脂 BS"
+row ka21 "Second resin KB" "第二树脂 KB"
 
 # Concentration rows and the adjusted (O), limit (L) and desired (N) columns.
 # panel: row stem, column stems, abbreviation, English and Chinese name

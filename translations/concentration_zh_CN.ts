@@ -128,6 +128,105 @@
         <source>greater than LAPC </source>
         <translation>不可以超过最大极限銀+珍珠浓度 </translation>
     </message>
+    <message>
+        <source>No coefficient value from the server for %1: no resin amount can be computed for a desired concentration.</source>
+        <translation>服务器未返回系数 %1 的值:无法为所需浓度计算树脂用量。</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>离开</translation>
+    </message>
+    <message>
+        <source>Equivalent</source>
+        <translation>当量验算</translation>
+    </message>
+    <message>
+        <source>OCC</source>
+        <translation>原色浓度</translation>
+    </message>
+    <message>
+        <source>LCC</source>
+        <translation>最大极限色浓度</translation>
+    </message>
+    <message>
+        <source>NCC</source>
+        <translation>新色浓度</translation>
+    </message>
+    <message>
+        <source>OMAC</source>
+        <translation>原消光粉浓度</translation>
+    </message>
+    <message>
+        <source>LMAC</source>
+        <translation>最大极限消光粉浓度</translation>
+    </message>
+    <message>
+        <source>NMAC</source>
+        <translation>新消光粉浓度</translation>
+    </message>
+    <message>
+        <source>OFC</source>
+        <translation>原填充粉浓度</translation>
+    </message>
+    <message>
+        <source>LFC</source>
+        <translation>最大极限填充粉浓度</translation>
+    </message>
+    <message>
+        <source>NFC</source>
+        <translation>新填充粉浓度</translation>
+    </message>
+    <message>
+        <source>OALC</source>
+        <translation>原银浓度</translation>
+    </message>
+    <message>
+        <source>LALC</source>
+        <translation>最大极限银浓度</translation>
+    </message>
+    <message>
+        <source>NALC</source>
+        <translation>新银浓度</translation>
+    </message>
+    <message>
+        <source>OPRC</source>
+        <translation>原珍珠浓度</translation>
+    </message>
+    <message>
+        <source>LPRC</source>
+        <translation>最大极限珍珠浓度</translation>
+    </message>
+    <message>
+        <source>NPRC</source>
+        <translation>新珍珠浓度</translation>
+    </message>
+    <message>
+        <source>OAPC</source>
+        <translation>原银+珍珠浓度</translation>
+    </message>
+    <message>
+        <source>LAPC</source>
+        <translation>最大极限银+珍珠浓度</translation>
+    </message>
+    <message>
+        <source>NAPC</source>
+        <translation>新银+珍珠浓度</translation>
+    </message>
+</context>
+<context>
+    <name>EquivalentWindow</name>
+    <message>
+        <source>Equivalent</source>
+        <translation>列印</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>离开</translation>
+    </message>
+    <message>
+        <source>Equivalent check</source>
+        <translation>当量验算</translation>
+    </message>
 </context>
 <context>
     <name>Density09Screen</name>

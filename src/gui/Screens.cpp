@@ -8,6 +8,8 @@
 #include "catalogue/PaintLists.h"
 #include "concentration/ConcentrationScreen.h"
 #include "concentration/Density09Screen.h"
+#include "concentration/EquivalentWindow.h"
+#include "concentration/Line21Concentration.h"
 #include "concentration/LineConcentration.h"
 #include "concentration/LineConfig.h"
 #include "formula/ChangeDialog.h"
@@ -17,10 +19,14 @@
 #include "frame/MessageDialogs.h"
 #include "frame/ScreenRegistry.h"
 #include "frame/Session.h"
+#include "line21/ChooserScreen.h"
+#include "line21/VolumeScreen.h"
 #include "report/ReportData.h"
 #include "report/ReportDesigner.h"
 #include "report/ReportOutput.h"
 #include "report/SessionValues.h"
+
+#include <QCoreApplication>
 
 void registerScreens(ScreenRegistry &screens, Session &session) {
     // change(line code, series code, finish): the new finish.
@@ -96,17 +102,61 @@ void registerScreens(ScreenRegistry &screens, Session &session) {
         screen.run();
         return QVariant();
     });
-    // Concentration correction of lines 04, 05, 07 and 08: line code, series
+    // Concentration correction of lines 04 to 08 and 10: line code, series
     // code, series name, finish, product name.
     for (const concentration::LineConfig &line : concentration::lineConfigs()) {
         const concentration::LineConfig *config = &line;
         screens.add(
             line.screen, [&session, &screens, config](QWidget *parent, const QVariantList &args) {
                 ConcentrationScreen screen(
-                    session, screens, concentration::standardLayout(), config->finishSelectable,
+                    session, screens, concentration::layoutOf(*config), config->finishSelectable,
                     std::make_unique<concentration::LineConcentration>(*config), args, parent);
+                screen.setObjectName(config->screen);
                 screen.run();
                 return QVariant();
             });
     }
+    // Line 21's concentration correction, with the same five values; its
+    // finish can be switched to look at the other group.
+    screens.add(QStringLiteral("density21"), [&session, &screens](QWidget *parent,
+                                                                  const QVariantList &args) {
+        ConcentrationScreen screen(session, screens, concentration::line21Layout(), true,
+                                   std::make_unique<concentration::Line21Concentration>(), args,
+                                   parent);
+        screen.setObjectName(QStringLiteral("density21"));
+        screen.run();
+        return QVariant();
+    });
+    // Its equivalent-check window: three variant names, product name, the
+    // three concentrations, panel code.
+    screens.add(QStringLiteral("density_enq21"),
+                [&session](QWidget *parent, const QVariantList &args) {
+                    EquivalentWindow window(session, args, parent);
+                    window.run();
+                    return QVariant();
+                });
+    // Line 21 after Calculate: the modeless chooser, not waited for, and the
+    // two screens it opens. Those block only the chooser that opened them,
+    // so the input screen and other choosers stay usable beside them.
+    screens.add(QStringLiteral("choice21"), [&session, &screens](QWidget *, const QVariantList &) {
+        ChooserScreen::open(session, screens);
+        return QVariant();
+    });
+    // report21(line code, batch option, product name).
+    screens.add(QStringLiteral("report21"), [&session](QWidget *parent, const QVariantList &args) {
+        ReportScreen screen(session, args.value(0).toString(), args.value(1).toInt(),
+                            args.value(2).toString(), parent);
+        screen.setWindowModality(Qt::WindowModal);
+        screen.run();
+        return QVariant();
+    });
+    screens.add(QStringLiteral("volume21"), [&session](QWidget *parent, const QVariantList &) {
+        VolumeScreen screen(session, parent);
+        screen.setWindowModality(Qt::WindowModal);
+        screen.run();
+        return QVariant();
+    });
+    // Choosers still open when the program ends close with it.
+    if (QCoreApplication *app = QCoreApplication::instance())
+        QObject::connect(app, &QCoreApplication::aboutToQuit, app, &ChooserScreen::closeAll);
 }

@@ -4,6 +4,7 @@
 #include "Passes.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -30,6 +31,21 @@ public:
     // Builds the report rows and session values of a panel's report.
     virtual void report(Session &session, Additive additive, double newAmount,
                         double limitAmount) const = 0;
+    // The report layout for the session's language.
+    virtual QString layout(const Session &session) const;
+
+    // What the desired amount box shows for desired value t and the amount
+    // `desired` gave (line 21 shows the second resin that delivers it).
+    virtual double shown(double, double amount) const { return amount; }
+    // Whether a panel's equivalent check can be used (lines with one).
+    virtual bool equivalentUsable(Additive, const PanelValues &) const { return false; }
+    // Builds the report rows of every variant of a panel, without titles, for
+    // its equivalent check.
+    virtual void equivalentRows(Session &, Additive, double) const {}
+    // The coefficient codes of the opening finish that the server gave no
+    // value for; while one is missing no desired value can be solved, and the
+    // screen names them.
+    virtual QStringList missingCoefficients() const { return {}; }
 };
 
 } // namespace concentration

@@ -13,13 +13,6 @@ bool starts(const QString &category, const char *prefix) {
     return category.startsWith(QLatin1String(prefix));
 }
 
-int firstWithCode(const std::vector<ConcentrationRow> &rows, const QString &code) {
-    for (size_t i = 0; i < rows.size(); ++i)
-        if (formula::sameKey(rows[i].code, code))
-            return static_cast<int>(i);
-    return -1;
-}
-
 // X1 (raw materials) and X2 (pastes) of a panel.
 double rawPart(const Sums &s, Additive a) {
     switch (a) {
@@ -159,15 +152,8 @@ FirstPass firstPass(Variant variant, SeriesRatio ratio, const PassInput &in) {
     // The adjusted formula, row by row of the report's group 3.
     Sums &s = fp.sums;
     const FormulaResults &pub = in.pub;
-    for (const PrintRow &pr : *in.print) {
-        if (pr.n != 3)
-            continue;
-        const int i = firstWithCode(data, pr.code);
-        if (i < 0)
-            continue;
-        const ConcentrationRow &row = data[static_cast<size_t>(i)];
+    forEachAdjusted(*in.print, data, [&](const ConcentrationRow &row, double q) {
         const QString &cat = row.category;
-        const double q = pr.data;
         if (starts(cat, mainRole)) {
             fp.mainResc = row.resc;
             fp.main = solid ? pub.nar : pub.nka;
@@ -184,29 +170,11 @@ FirstPass firstPass(Variant variant, SeriesRatio ratio, const PassInput &in) {
         } else if (starts(cat, "W")) {
             // The special solvent enters through nw.
         } else if (starts(cat, "PA")) {
-            s.pa += q;
-            s.paCsp += num::r7(q * row.csp);
-            s.paMasp += num::r7(q * row.masp);
-            s.paFsp += num::r7(q * row.fsp);
-            s.paResc += num::r7(q * row.paResc);
-            if (!solid) {
-                s.paPrsp += num::r7(q * row.prsp);
-                s.paSisp += num::r7(q * row.sisp);
-            }
+            addPaste(s, row, q, solid);
         } else {
-            if (starts(cat, "MATTING AGENT"))
-                s.ma += num::r7(q * row.ma);
-            else if (starts(cat, "FILLER"))
-                s.f += num::r7(q * row.f);
-            else if (!solid && starts(cat, "ALUMINUM PASTE"))
-                s.al += num::r7(q * row.alsp);
-            else if (!solid && starts(cat, "PEARL"))
-                s.pr += num::r7(q * row.prsp);
-            s.c += num::r7(q * row.c);
-            s.y += num::r7(q * row.resc);
-            s.p += q;
+            addRawMaterial(s, row, q, solid);
         }
-    }
+    });
 
     const double A = fp.main, B = fp.second, B3 = fp.third, L = fp.limit;
     const double ra = fp.mainResc, rb = fp.secondResc, rc = fp.thirdResc;
@@ -227,13 +195,19 @@ FirstPass firstPass(Variant variant, SeriesRatio ratio, const PassInput &in) {
         fp.ddd2 = num::r7(s.y + B * rb + L * ra + s.paResc);
         break;
     case Variant::ThirdResin: {
-        const double hd = fp.mainHd, pu = in.hPuhd, hr = in.hdresc;
-        if (hd == 0 || pu == 0)
+        // The pastes bring curing agent at the series' ratio, everything else at
+        // the main resin's own.
+        // Without pastes the series' ratio plays no part, so a series without
+        // one still has its concentrations.
+        const double hd = fp.mainHd, hp = ratio == SeriesRatio::Pu ? in.hPuhd : in.ephd;
+        const double hr = in.hdresc;
+        if (hd == 0 || (hp == 0 && s.pa != 0))
             break;
+        const double pastes = s.pa == 0 ? 0.0 : (s.pa / hp) * hr;
         fp.ccc2 = num::r7(s.y + A * ra + B * rb + B3 * rc + ((A + B + B3 + fp.nw + s.p) / hd) * hr +
-                          s.paResc + (s.pa / pu) * hr);
+                          s.paResc + pastes);
         fp.ddd2 = num::r7(B3 * rc + s.y + B * rb + ((B + fp.nw + s.p + B3) / hd) * hr + L * ra +
-                          (L / hd) * hr + s.paResc + (s.pa / pu) * hr);
+                          (L / hd) * hr + s.paResc + pastes);
         break;
     }
     }
@@ -256,6 +230,8 @@ PanelValues panelValues(const FirstPass &pass, Additive additive) {
 
 bool solvable(const FirstPass &pass, const std::vector<std::optional<double>> &k) {
     if (!pass.ccc2 || !pass.ddd2 || *pass.ccc2 == 0 || *pass.ddd2 == 0)
+        return false;
+    if (!std::isfinite(*pass.ccc2) || !std::isfinite(*pass.ddd2))
         return false;
     if (!pass.hasMainRow || !pass.limitKnown)
         return false;
@@ -328,6 +304,17 @@ std::optional<double> desiredAmount(const FirstPass &pass,
     if (num::equal(t, boxes.a12))
         r = boxes.a22;
     return r;
+}
+
+bool withinLimit(double t, double limit) {
+    if (!std::isfinite(t) || !std::isfinite(limit))
+        return false;
+    return num::compare(t, limit) <= 0;
+}
+
+bool reportAllowed(double t, const std::optional<double> &amount, const PanelValues &boxes) {
+    return amount && std::isfinite(*amount) && std::isfinite(t) && !num::equal(t, 0) &&
+           withinLimit(t, boxes.a12);
 }
 
 } // namespace concentration

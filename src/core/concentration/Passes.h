@@ -7,11 +7,12 @@
 #include "formula/ReportRows.h"
 #include "formula/RunValues.h"
 #include "formula/WorkingFormula.h"
+#include "frame/Numeric.h"
 
 #include <optional>
 #include <vector>
 
-// The two passes of the concentration screens of lines 04, 05, 07 and 08.
+// The two passes of the concentration screens of lines 04 to 08 and 10.
 //
 // The first pass sums the adjusted formula by ingredient kind and forms the
 // binders; the second turns a desired concentration into a main-resin amount.
@@ -45,6 +46,59 @@ struct Sums {
     double c = 0, y = 0, p = 0, ma = 0, f = 0, al = 0, pr = 0;
     double pa = 0, paCsp = 0, paMasp = 0, paFsp = 0, paResc = 0, paSisp = 0, paPrsp = 0;
 };
+
+// Adds a paste row (category "PA...") at quantity q: its colour, matting,
+// filler and resin-solids contents, and for Metallic its aluminium and pearl.
+// Each product is rounded to 7 decimals. Works on any `temp_data` row type.
+template <class Row> void addPaste(Sums &s, const Row &row, double q, bool solid) {
+    s.pa += q;
+    s.paCsp += num::r7(q * row.csp);
+    s.paMasp += num::r7(q * row.masp);
+    s.paFsp += num::r7(q * row.fsp);
+    s.paResc += num::r7(q * row.paResc);
+    if (!solid) {
+        s.paPrsp += num::r7(q * row.prsp);
+        s.paSisp += num::r7(q * row.sisp);
+    }
+}
+
+// Adds a raw-material row (any row that is no resin, special solvent or
+// paste; a third resin that no formula term names counts here) at quantity q:
+// its content of the category's additive (matting agent, filler, for Metallic
+// aluminium paste and pearl, tested in that order), its colour and resin
+// solids, and q itself.
+template <class Row> void addRawMaterial(Sums &s, const Row &row, double q, bool solid) {
+    const QString &cat = row.category;
+    if (cat.startsWith(QLatin1String("MATTING AGENT")))
+        s.ma += num::r7(q * row.ma);
+    else if (cat.startsWith(QLatin1String("FILLER")))
+        s.f += num::r7(q * row.f);
+    else if (!solid && cat.startsWith(QLatin1String("ALUMINUM PASTE")))
+        s.al += num::r7(q * row.alsp);
+    else if (!solid && cat.startsWith(QLatin1String("PEARL")))
+        s.pr += num::r7(q * row.prsp);
+    s.c += num::r7(q * row.c);
+    s.y += num::r7(q * row.resc);
+    s.p += q;
+}
+
+// Calls f(row, q) for each row of the adjusted formula (group 3 of the report
+// rows), in their order, with q its quantity and row the first `temp_data`
+// row with its code. A report row whose code is not in `temp_data` is passed
+// over.
+template <class Row, class F>
+void forEachAdjusted(const std::vector<PrintRow> &print, const std::vector<Row> &data, F f) {
+    for (const PrintRow &pr : print) {
+        if (pr.n != 3)
+            continue;
+        for (const Row &row : data) {
+            if (formula::sameKey(row.code, pr.code)) {
+                f(row, pr.data);
+                break;
+            }
+        }
+    }
+}
 
 // The calculation values the first pass leaves for the second.
 struct FirstPass {
@@ -98,5 +152,13 @@ std::optional<double> amountFor(const FirstPass &pass, const std::vector<double>
 std::optional<double> desiredAmount(const FirstPass &pass,
                                     const std::vector<std::optional<double>> &k, Additive additive,
                                     double t, const PanelValues &boxes);
+
+// A desired value at most at the panel's limit. A value or limit that is not
+// a finite number is never within it.
+bool withinLimit(double t, double limit);
+
+// Whether a panel's Report button is enabled: a desired value above 0 and
+// within the limit, with an amount computed for it.
+bool reportAllowed(double t, const std::optional<double> &amount, const PanelValues &boxes);
 
 } // namespace concentration

@@ -15,4 +15,5 @@ struct PrintRow {
     double price = 0;  // per batch unit
     double amount = 0; // R4(price x data)
     double p = 0;      // line 21: mixing ratio of the row
+    int source = -1;   // the working-formula row it was made from, -1 when not kept
 };

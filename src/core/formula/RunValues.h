@@ -40,6 +40,9 @@ struct RunValues {
     // HD value of the second resin row; Solid (ar/bs) and Metallic (ka/kb).
     double artotal = 0, bstotal = 0, bshd = 0;
     double katotal = 0, kbtotal = 0, kbhd = 0;
+    // Line 21's concentration report: the mixing ratios of its adjusted,
+    // maximum-limit and desired formulas.
+    double ppp1 = 0, ppp2 = 0, ppp3 = 0;
     // Concentration report titles.
     QString st1, st2, st3, st4;
 };

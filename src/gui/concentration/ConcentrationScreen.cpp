@@ -61,6 +61,40 @@ const LimitMessage limitMessages[] = {
      QT_TRANSLATE_NOOP("ConcentrationScreen", "greater than LAPC ")},
 };
 
+// The names of a panel's three variants in the equivalent check: original,
+// maximum limit and new concentration.
+struct VariantNames {
+    Additive additive;
+    const char *original, *limit, *desired;
+};
+const VariantNames variantNames[] = {
+    {Additive::Colour, QT_TRANSLATE_NOOP("ConcentrationScreen", "OCC"),
+     QT_TRANSLATE_NOOP("ConcentrationScreen", "LCC"),
+     QT_TRANSLATE_NOOP("ConcentrationScreen", "NCC")},
+    {Additive::Matting, QT_TRANSLATE_NOOP("ConcentrationScreen", "OMAC"),
+     QT_TRANSLATE_NOOP("ConcentrationScreen", "LMAC"),
+     QT_TRANSLATE_NOOP("ConcentrationScreen", "NMAC")},
+    {Additive::Filler, QT_TRANSLATE_NOOP("ConcentrationScreen", "OFC"),
+     QT_TRANSLATE_NOOP("ConcentrationScreen", "LFC"),
+     QT_TRANSLATE_NOOP("ConcentrationScreen", "NFC")},
+    {Additive::Aluminium, QT_TRANSLATE_NOOP("ConcentrationScreen", "OALC"),
+     QT_TRANSLATE_NOOP("ConcentrationScreen", "LALC"),
+     QT_TRANSLATE_NOOP("ConcentrationScreen", "NALC")},
+    {Additive::Pearl, QT_TRANSLATE_NOOP("ConcentrationScreen", "OPRC"),
+     QT_TRANSLATE_NOOP("ConcentrationScreen", "LPRC"),
+     QT_TRANSLATE_NOOP("ConcentrationScreen", "NPRC")},
+    {Additive::AluminiumPearl, QT_TRANSLATE_NOOP("ConcentrationScreen", "OAPC"),
+     QT_TRANSLATE_NOOP("ConcentrationScreen", "LAPC"),
+     QT_TRANSLATE_NOOP("ConcentrationScreen", "NAPC")},
+};
+
+const VariantNames &variantNamesOf(Additive a) {
+    for (const VariantNames &v : variantNames)
+        if (v.additive == a)
+            return v;
+    return variantNames[0];
+}
+
 const LimitMessage &limitMessage(Additive a) {
     for (const LimitMessage &m : limitMessages)
         if (m.additive == a)
@@ -86,6 +120,7 @@ ConcentrationScreen::ConcentrationScreen(Session &session, const ScreenRegistry 
     const QString sname = args.value(2).toString();
     const int opening = args.value(3).toInt() == 1 ? 1 : 2;
     const QString product = args.value(4).toString();
+    product_ = product;
 
     auto *root = new QVBoxLayout(this);
     auto *top = new QHBoxLayout;
@@ -124,14 +159,25 @@ ConcentrationScreen::ConcentrationScreen(Session &session, const ScreenRegistry 
     smBox->setEnabled(finishSelectable);
     top->addWidget(smBox, 1);
 
+    // Why no desired value can be solved, when the server left a coefficient
+    // out; hidden otherwise.
+    auto *notice = new QLabel(this);
+    notice->setObjectName(QStringLiteral("notice"));
+    notice->setWordWrap(true);
+    notice->setStyleSheet(QStringLiteral("color: #b00000;"));
+    notice->hide();
+    root->addWidget(notice);
+
     // The containers scroll when the screen is smaller than they are (the
     // Metallic one is about 1300 pixels wide), so the window always fits the
     // screen and Exit stays on it.
     auto *scroller = new QScrollArea(this);
-    scroller->setObjectName(QStringLiteral("containers"));
+    scroller->setObjectName(QStringLiteral("containerArea"));
     scroller->setFrameShape(QFrame::NoFrame);
     scroller->setWidgetResizable(true);
+    // The containers are the direct children of `containers`.
     auto *body = new QWidget(scroller);
+    body->setObjectName(QStringLiteral("containers"));
     auto *bodyLayout = new QVBoxLayout(body);
     bodyLayout->setContentsMargins(0, 0, 0, 0);
     scroller->setWidget(body);
@@ -146,7 +192,8 @@ ConcentrationScreen::ConcentrationScreen(Session &session, const ScreenRegistry 
 
     auto *bottom = new QHBoxLayout;
     bottom->addStretch();
-    auto *exitButton = new QPushButton(QStringLiteral("Exit"), this);
+    auto *exitButton =
+        new QPushButton(layout_.exitTranslated ? tr("Exit") : QStringLiteral("Exit"), this);
     exitButton->setObjectName(QStringLiteral("Command3"));
     exitButton->setAutoDefault(false);
     bottom->addWidget(exitButton);
@@ -163,16 +210,28 @@ ConcentrationScreen::ConcentrationScreen(Session &session, const ScreenRegistry 
         for (Panel &p : containers_[i].panels) {
             p.a13->setEnabled(false);
             p.report->setEnabled(false);
+            if (p.equivalent)
+                p.equivalent->setEnabled(false);
         }
     }
 
     model_->open(session_, mno, sno, opening);
+    const QStringList missing = model_->missingCoefficients();
+    if (!missing.isEmpty()) {
+        notice->setText(tr("No coefficient value from the server for %1: no resin amount can be "
+                           "computed for a desired concentration.")
+                            .arg(missing.join(QStringLiteral(", "))));
+        notice->show();
+    }
     for (Panel &p : containers_[static_cast<size_t>(computed_)].panels) {
         p.values = model_->panel(p.layout->additive);
         setNumber(p.a11, p.values.a11);
         setNumber(p.a12, p.values.a12);
         setNumber(p.a21, p.values.a21);
         setNumber(p.a22, p.values.a22);
+        // Decided once: a panel with nothing to check keeps it disabled.
+        if (p.equivalent)
+            p.equivalent->setEnabled(model_->equivalentUsable(p.layout->additive, p.values));
     }
     process1();
 }
@@ -210,9 +269,23 @@ QWidget *ConcentrationScreen::buildContainer(Container &c) {
         p.report->setEnabled(false);
         // Enter in a desired box must not press a button of the screen.
         p.report->setAutoDefault(false);
-        grid->addWidget(p.report, row + 1, col + 1);
         const int index = static_cast<int>(i);
         connect(p.report, &QPushButton::clicked, this, [this, index] { reportPressed(index); });
+        if (p.layout->equivalent.isEmpty()) {
+            grid->addWidget(p.report, row + 1, col + 1);
+            continue;
+        }
+        auto *buttons = new QVBoxLayout;
+        buttons->addStretch();
+        buttons->addWidget(p.report);
+        p.equivalent = new QPushButton(tr("Equivalent"), w);
+        p.equivalent->setObjectName(p.layout->equivalent);
+        p.equivalent->setAutoDefault(false);
+        buttons->addWidget(p.equivalent);
+        buttons->addStretch();
+        grid->addLayout(buttons, row + 1, col + 1);
+        connect(p.equivalent, &QPushButton::clicked, this,
+                [this, index] { equivalentPressed(index); });
     }
     return w;
 }
@@ -300,11 +373,11 @@ void ConcentrationScreen::process1() {
         const double t = num::r4(p.a13->value());
         const std::optional<double> r = model_->desired(p.layout->additive, t, p.values);
         p.amount = r.value_or(0);
-        setNumber(p.a23, p.amount);
+        // A value that cannot be solved shows no amount at all.
+        setNumber(p.a23, r ? model_->shown(t, *r) : 0.0);
         // Report: a desired value above 0 and within the limit, and an amount
         // that could be computed for it.
-        p.report->setEnabled(r.has_value() && !num::equal(t, 0) &&
-                             num::compare(t, p.values.a12) <= 0);
+        p.report->setEnabled(concentration::reportAllowed(t, r, p.values));
     }
 }
 
@@ -323,7 +396,7 @@ void ConcentrationScreen::checkDesired(QDoubleSpinBox *box) {
         QTimer::singleShot(0, box, [box] { box->setFocus(); });
     } else {
         process1();
-        if (num::compare(v, p->values.a12) > 0) {
+        if (!concentration::withinLimit(v, p->values.a12)) {
             const LimitMessage &m = limitMessage(p->layout->additive);
             const QString line1 =
                 QCoreApplication::translate("ConcentrationScreen", m.line1.source, m.line1.comment);
@@ -339,20 +412,41 @@ void ConcentrationScreen::checkDesired(QDoubleSpinBox *box) {
     checking_ = false;
 }
 
-void ConcentrationScreen::reportPressed(int index) {
+ConcentrationScreen::Panel *ConcentrationScreen::checkedPanel(int index) {
     Container &c = containers_[static_cast<size_t>(computed_)];
     if (index < 0 || index >= static_cast<int>(c.panels.size()))
-        return;
+        return nullptr;
     // A click can end an edit whose check has not run yet: check first, and
-    // print only what the check let stand.
+    // act only on what the check let stand.
     for (Panel &p : c.panels) {
         p.a13->interpretText();
         if (!num::equal(num::r4(p.a13->value()), p.checked))
             checkDesired(p.a13);
     }
-    Panel &p = c.panels[static_cast<size_t>(index)];
-    if (!p.report->isEnabled() || !c.widget->isVisibleTo(this))
+    if (!c.widget->isVisibleTo(this))
+        return nullptr;
+    return &c.panels[static_cast<size_t>(index)];
+}
+
+void ConcentrationScreen::reportPressed(int index) {
+    Panel *p = checkedPanel(index);
+    if (!p || !p->report->isEnabled())
         return;
-    model_->report(session_, p.layout->additive, p.amount, p.values.a22);
-    screens_.open(QStringLiteral("print_preview"), this, {concentration::layoutName(session_)});
+    model_->report(session_, p->layout->additive, p->amount, p->values.a22);
+    screens_.open(QStringLiteral("print_preview"), this, {model_->layout(session_)});
+}
+
+void ConcentrationScreen::equivalentPressed(int index) {
+    Panel *p = checkedPanel(index);
+    if (!p || !p->equivalent || !p->equivalent->isEnabled())
+        return;
+    // The report rows of all three variants, without titles, for the check.
+    model_->equivalentRows(session_, p->layout->additive, p->amount);
+    const VariantNames &names = variantNamesOf(p->layout->additive);
+    const auto name = [](const char *source) {
+        return QCoreApplication::translate("ConcentrationScreen", source);
+    };
+    screens_.open(QStringLiteral("density_enq21"), this,
+                  {name(names.original), name(names.limit), name(names.desired), product_,
+                   p->values.a11, p->values.a12, num::r4(p->a13->value()), p->layout->code});
 }

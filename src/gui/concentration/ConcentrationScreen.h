@@ -27,6 +27,10 @@ class Session;
 // computed; on lines whose finish option is open, the other container can be
 // looked at but takes no desired value and prints nothing, since the first
 // pass computed nothing for it.
+//
+// Line 21 (`density21`) adds an Equivalent button beside each Report button:
+// it builds the report rows of the panel's three variants and opens the
+// equivalent-check window `density_enq21` on them.
 class ConcentrationScreen : public Screen {
     Q_OBJECT
 public:
@@ -43,6 +47,9 @@ public:
     // A Report button's action for the panel at `index` of the computed
     // container.
     void reportPressed(int index);
+    // An Equivalent button's action (line 21): the variants' report rows,
+    // then the equivalent-check window.
+    void equivalentPressed(int index);
 
     const concentration::ConcentrationModel &model() const { return *model_; }
 
@@ -56,8 +63,9 @@ private:
         QLineEdit *a11 = nullptr, *a12 = nullptr, *a21 = nullptr, *a22 = nullptr, *a23 = nullptr;
         QDoubleSpinBox *a13 = nullptr;
         QPushButton *report = nullptr;
+        QPushButton *equivalent = nullptr; // lines with an equivalent check
         concentration::PanelValues values;
-        double amount = 0;  // shown in a23
+        double amount = 0;  // the model's amount for the desired value (a23 shows it)
         double checked = 0; // the desired value the last check saw
     };
     struct Container {
@@ -71,6 +79,9 @@ private:
     QLabel *picture(QWidget *parent, const QString &stem);
     void showFinish(int finish);
     Panel *panelOf(QDoubleSpinBox *box);
+    // The panel at `index` of the computed container once every pending
+    // desired value has been checked; nothing when it is not on show.
+    Panel *checkedPanel(int index);
     void setNumber(QLineEdit *box, double v);
 
     Session &session_;
@@ -78,6 +89,7 @@ private:
     ScreenLayout layout_;
     std::unique_ptr<concentration::ConcentrationModel> model_;
     std::vector<Container> containers_;
+    QString product_;
     int computed_ = 0; // index of the container the first pass filled
     QButtonGroup *sm_ = nullptr;
     bool checking_ = false;

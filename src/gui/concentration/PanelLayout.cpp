@@ -45,4 +45,24 @@ ScreenLayout standardLayout(const QString &metallicPanelPrefix) {
     return s;
 }
 
+ScreenLayout line21Layout() {
+    ScreenLayout s = standardLayout(QStringLiteral("C"));
+    s.exitTranslated = true;
+    for (ContainerLayout &c : s.containers) {
+        const int group = c.solid ? 1 : 2;
+        for (size_t i = 0; i < c.panels.size(); ++i) {
+            PanelLayout &p = c.panels[i];
+            p.code = group * 10 + static_cast<int>(i) + 1;
+            p.button = QStringLiteral("c") + QString::number(p.code);
+            p.equivalent = QStringLiteral("e") + QString::number(p.code);
+            p.resinStem = c.solid ? QStringLiteral("ar21") : QStringLiteral("ka21");
+        }
+    }
+    return s;
+}
+
+ScreenLayout layoutOf(const LineConfig &line) {
+    return standardLayout(line.metallicPanelPrefix);
+}
+
 } // namespace concentration

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "concentration/Additive.h"
+#include "concentration/LineConfig.h"
 
 #include <QString>
 #include <QStringList>
@@ -18,6 +19,8 @@ struct PanelLayout {
     QString rowStem;     // label of the concentration row
     QStringList columns; // labels of the adjusted, limit and desired columns
     QString resinStem;   // label of the main-resin row
+    QString equivalent;  // its Equivalent button, in the container; none when empty
+    int code = 0;        // panel code handed to the equivalent check (11 ... 26)
 };
 
 struct ContainerLayout {
@@ -28,12 +31,18 @@ struct ContainerLayout {
 
 struct ScreenLayout {
     std::vector<ContainerLayout> containers;
+    bool exitTranslated = false; // Exit reads "离开" in Chinese
 };
 
 namespace concentration {
 
-// The layout of the screens of lines 04, 05, 07 and 08. `metallicPanelPrefix`
+// The layout of the screens of lines 04 to 08 and 10. `metallicPanelPrefix`
 // names the Metallic panels ("c" gives c1 ... c6).
 ScreenLayout standardLayout(const QString &metallicPanelPrefix = QStringLiteral("c"));
+// The layout of a line's screen.
+ScreenLayout layoutOf(const LineConfig &line);
+// The layout of line 21's screen `density21`: Report buttons c11 ... c26 and
+// Equivalent buttons e11 ... e26 beside the panels, second-resin rows.
+ScreenLayout line21Layout();
 
 } // namespace concentration
