@@ -107,7 +107,8 @@ std::vector<PrintRow> printRows(int n) {
     for (int i = 0; i < n; ++i) {
         PrintRow &r = rows[static_cast<size_t>(i)];
         r.n = i < n / 2 ? 1 : 3;
-        r.rtitle = r.n == 1 ? QStringLiteral("Inputted formula") : QStringLiteral("Adjusted formula");
+        r.rtitle =
+            r.n == 1 ? QStringLiteral("Inputted formula") : QStringLiteral("Adjusted formula");
         r.code = QStringLiteral("PG-%1").arg(i, 5, 10, QLatin1Char('0'));
         r.name = QStringLiteral("Material %1").arg(i);
         r.data = 1 + i % 7;
@@ -146,7 +147,8 @@ bool measureScaling(const QString &folder) {
         read.push_back(medianMs(3, [&] { formula::load(session, local, mno, sno, sm); }));
 
         auto store = FormulaStore::open(storeDir.filePath(account + QStringLiteral(".db")));
-        if (!store || !store->save(QStringLiteral("Bench"), mno, sno, sm, everyThird(session.temp99))) {
+        if (!store ||
+            !store->save(QStringLiteral("Bench"), mno, sno, sm, everyThird(session.temp99))) {
             std::fprintf(stderr, "saving the formula of %s failed\n", qPrintable(account));
             return false;
         }
@@ -166,10 +168,9 @@ bool measureScaling(const QString &folder) {
         const QVariantList args{mno, sno, session.series() ? session.series()->sname : QString(),
                                 sm, QStringLiteral("Bench")};
         concentrationOpen.push_back(medianMs(runs, [&] {
-            ConcentrationScreen screen(session, screens, concentration::standardLayout(),
-                                       line04->finishSelectable,
-                                       std::make_unique<concentration::LineConcentration>(*line04),
-                                       args);
+            ConcentrationScreen screen(
+                session, screens, concentration::standardLayout(), line04->finishSelectable,
+                std::make_unique<concentration::LineConcentration>(*line04), args);
             screen.show();
             QApplication::processEvents();
         }));

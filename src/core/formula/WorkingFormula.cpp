@@ -2,17 +2,15 @@
 
 namespace formula {
 
-namespace {
-QStringView withoutTrailingBlanks(const QString &s) {
+QStringView keyText(const QString &s) {
     qsizetype n = s.size();
     while (n > 0 && s.at(n - 1) == QLatin1Char(' '))
         --n;
     return QStringView(s).left(n);
 }
-} // namespace
 
 bool sameKey(const QString &a, const QString &b) {
-    return withoutTrailingBlanks(a) == withoutTrailingBlanks(b);
+    return keyText(a) == keyText(b);
 }
 
 int firstRowWithCode(const std::vector<FormulaRow> &rows, const QString &code) {
