@@ -1,5 +1,6 @@
 #include "CatalogueList.h"
 
+#include "RowButtonDelegate.h"
 #include "frame/ScreenRegistry.h"
 
 #include <QAbstractTableModel>
@@ -60,42 +61,41 @@ void CatalogueList::setUp(const QString &caption, const QString &categoryText,
                           QAbstractTableModel *model, int updateColumn, int deleteColumn) {
     setWindowTitle(caption);
     categoryLabel_->setText(categoryText);
-    updateColumn_ = updateColumn;
-    deleteColumn_ = deleteColumn;
     grid_->setModel(model);
-    QHeaderView *header = grid_->horizontalHeader();
-    header->setSectionResizeMode(QHeaderView::ResizeToContents);
-    header->setSectionResizeMode(1, QHeaderView::Stretch);
-    // The view drops its index widgets on a reset; put the buttons back after.
-    connect(model, &QAbstractItemModel::modelReset, this, &CatalogueList::placeRowButtons);
-    placeRowButtons();
-}
-
-void CatalogueList::placeRowButtons() {
-    QAbstractItemModel *model = grid_->model();
-    if (!model)
-        return;
     const struct {
         int column;
         const char *name;
         QString text;
-    } kinds[] = {{updateColumn_, "UPDATE", tr("UPDATE")}, {deleteColumn_, "DELETE", tr("DELETE")}};
-    for (int row = 0; row < model->rowCount(); ++row) {
-        for (const auto &kind : kinds) {
-            auto *button = new QPushButton(kind.text);
-            button->setObjectName(QString::fromLatin1(kind.name));
-            button->setEnabled(false);
-            const bool isUpdate = kind.column == updateColumn_;
-            connect(button, &QPushButton::clicked, this, [this, row, isUpdate] {
-                setCurrentRow(row);
-                if (isUpdate)
-                    update(row);
-                else
-                    remove(row);
-            });
-            grid_->setIndexWidget(model->index(row, kind.column), button);
-        }
+        RowButtonDelegate **buttons;
+        bool isUpdate;
+    } kinds[] = {{updateColumn, "UPDATE", tr("UPDATE"), &updateButtons_, true},
+                 {deleteColumn, "DELETE", tr("DELETE"), &deleteButtons_, false}};
+    for (const auto &kind : kinds) {
+        auto *buttons = new RowButtonDelegate(QString::fromLatin1(kind.name), kind.text, this);
+        buttons->setEnabled(false);
+        connect(buttons, &RowButtonDelegate::clicked, this,
+                [this, isUpdate = kind.isUpdate](int row) { rowButtonClicked(row, isUpdate); });
+        connect(buttons, &RowButtonDelegate::changed, grid_->viewport(),
+                qOverload<>(&QWidget::update));
+        grid_->setItemDelegateForColumn(kind.column, buttons);
+        *kind.buttons = buttons;
     }
+    // The button columns take their width from the delegates' size hints, so
+    // they stay whole whatever the rows are.
+    QHeaderView *header = grid_->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(1, QHeaderView::Stretch);
+}
+
+void CatalogueList::rowButtonClicked(int row, bool isUpdate) {
+    QAbstractItemModel *model = grid_->model();
+    if (!model || row < 0 || row >= model->rowCount())
+        return;
+    setCurrentRow(row);
+    if (isUpdate)
+        update(row);
+    else
+        remove(row);
 }
 
 void CatalogueList::setCurrentRow(int row) {
