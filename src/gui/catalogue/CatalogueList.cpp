@@ -80,11 +80,35 @@ void CatalogueList::setUp(const QString &caption, const QString &categoryText,
         grid_->setItemDelegateForColumn(kind.column, buttons);
         *kind.buttons = buttons;
     }
-    // The button columns take their width from the delegates' size hints, so
-    // they stay whole whatever the rows are.
+    // Every column but the name is as wide as its contents, the button columns
+    // as their buttons (the delegates' size hints), so they stay whole
+    // whatever the rows are. The widths are fitted once per new set of rows,
+    // from the rows in view and the next thousand, as the header's own
+    // fitting would, but never over every row of a hidden grid.
     QHeaderView *header = grid_->horizontalHeader();
-    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(QHeaderView::Fixed);
     header->setSectionResizeMode(1, QHeaderView::Stretch);
+    connect(model, &QAbstractItemModel::modelReset, this, &CatalogueList::fitColumns);
+    fitColumns();
+}
+
+void CatalogueList::fitColumns() {
+    if (!grid_->isVisible()) {
+        columnsToFit_ = true; // when the screen is shown
+        return;
+    }
+    columnsToFit_ = false;
+    const int columns = grid_->model() ? grid_->model()->columnCount() : 0;
+    for (int column = 0; column < columns; ++column) {
+        if (column != 1)
+            grid_->resizeColumnToContents(column);
+    }
+}
+
+void CatalogueList::showEvent(QShowEvent *event) {
+    Screen::showEvent(event);
+    if (columnsToFit_)
+        fitColumns();
 }
 
 void CatalogueList::rowButtonClicked(int row, bool isUpdate) {

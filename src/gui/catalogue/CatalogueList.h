@@ -48,6 +48,8 @@ protected:
     void openAndRepaint(const QString &screen, const QVariantList &args);
     void openScreen(const QString &screen, const QVariantList &args = {});
 
+    void showEvent(QShowEvent *event) override;
+
     virtual void add() = 0;
     virtual void update(int row) = 0;
     virtual void remove(int row) = 0;
@@ -58,6 +60,7 @@ protected:
 
 private:
     void rowButtonClicked(int row, bool isUpdate);
+    void fitColumns();
 
     const ScreenRegistry &screens_;
     QLabel *categoryLabel_ = nullptr;
@@ -69,4 +72,5 @@ private:
     QPushButton *exit_ = nullptr;
     RowButtonDelegate *updateButtons_ = nullptr;
     RowButtonDelegate *deleteButtons_ = nullptr;
+    bool columnsToFit_ = false;
 };
