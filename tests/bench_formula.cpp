@@ -8,6 +8,7 @@
 //   ADJUST_STANDIN=/tmp/standin ODBCSYSINI=/tmp/standin/odbc
 //     ODBCINI=/tmp/standin/odbc/odbc.ini QT_QPA_PLATFORM=offscreen build/tests/bench_formula
 #include "TestSupport.h"
+#include "catalogue/CatalogueReads.h"
 #include "catalogue/MaterialList.h"
 #include "concentration/ConcentrationScreen.h"
 #include "concentration/LineConcentration.h"
@@ -123,7 +124,7 @@ std::vector<PrintRow> printRows(int n) {
 // input screen's report of as many rows.
 bool measureScaling(const QString &folder) {
     const int runs = 7;
-    std::vector<double> read, load, concentrationOpen, listOpen, pageDown, layout;
+    std::vector<double> read, load, concentrationOpen, listRead, listOpen, pageDown, layout;
     QTemporaryDir storeDir;
     const std::optional<report::Layout> reportLayout =
         report::Layout::load(QStringLiteral("report_en"));
@@ -175,19 +176,26 @@ bool measureScaling(const QString &folder) {
             QApplication::processEvents();
         }));
 
+        // The list reads the account's whole material table (four fifths of
+        // its ingredients) on every pick; the view is measured apart, on a
+        // working table of `size` rows, as a pick or a maintenance dialog
+        // leaves it.
+        listRead.push_back(medianMs(runs, [&] { catalogue::readMaterials(session.server); }));
         const std::vector<MaterialRow> rows = materialRows(size);
         std::unique_ptr<MaterialList> list;
         listOpen.push_back(medianMs(
             runs,
             [&] {
-                list = std::make_unique<MaterialList>(session, screens, QStringLiteral("prod01a"),
-                                                      nullptr, folder);
                 list->temp() = rows;
                 list->repaintGrid();
                 list->show();
                 QApplication::processEvents();
             },
-            [&] { list.reset(); }));
+            [&] {
+                list.reset();
+                list = std::make_unique<MaterialList>(session, screens, QStringLiteral("prod01a"),
+                                                      nullptr, folder);
+            }));
         pageDown.push_back(medianMs(runs, [&] {
             QTest::keyClick(list->grid(), Qt::Key_PageDown);
             QApplication::processEvents();
@@ -205,7 +213,8 @@ bool measureScaling(const QString &folder) {
     printScaling("read the working formula", read);
     printScaling("Load of a stored formula", load);
     printScaling("concentration screen opening", concentrationOpen);
-    printScaling("material list open", listOpen);
+    printScaling("material list: server read", listRead);
+    printScaling("material list open (view)", listOpen);
     printScaling("material list PageDown", pageDown);
     printScaling("report layout", layout);
     return true;
