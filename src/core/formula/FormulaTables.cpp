@@ -22,11 +22,7 @@ std::vector<std::vector<EntryRow> *> FormulaTables::pageTables() {
 namespace formula {
 
 int firstEntryWithCode(const std::vector<EntryRow> &rows, const QString &code) {
-    for (size_t i = 0; i < rows.size(); ++i) {
-        if (sameKey(rows[i].code, code))
-            return static_cast<int>(i);
-    }
-    return -1;
+    return firstWithCode(rows, code);
 }
 
 namespace {

@@ -14,11 +14,7 @@ bool sameKey(const QString &a, const QString &b) {
 }
 
 int firstRowWithCode(const std::vector<FormulaRow> &rows, const QString &code) {
-    for (size_t i = 0; i < rows.size(); ++i) {
-        if (sameKey(rows[i].code, code))
-            return static_cast<int>(i);
-    }
-    return -1;
+    return firstWithCode(rows, code);
 }
 
 QString pasteCategory(const QString &paintCategory) {

@@ -67,6 +67,16 @@ inline bool inCategory(const FormulaRow &row, const QString &prefix) {
 // `CodeIndex` when one operation looks up many codes.
 int firstRowWithCode(const std::vector<FormulaRow> &rows, const QString &code);
 
+// The same for any table of rows with a `code`.
+template <class Rows> int firstWithCode(const Rows &rows, const QString &code) {
+    const QStringView key = keyText(code);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (keyText(rows[i].code) == key)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
 // The rows of one table by code, built once for an operation that looks up
 // many codes: `find` answers what `firstRowWithCode` answers (the same key
 // rule, the first row of a code), without a scan per code. The table must not
