@@ -1,5 +1,6 @@
 #include "CatalogueList.h"
 
+#include "CatalogueGrid.h"
 #include "RowButtonDelegate.h"
 #include "frame/ScreenRegistry.h"
 
@@ -28,7 +29,7 @@ CatalogueList::CatalogueList(Session &session, const ScreenRegistry &screens, QW
     choiceRow_->addWidget(category_);
     layout->addLayout(choiceRow_);
 
-    grid_ = new QTableView(this);
+    grid_ = new CatalogueGrid(this);
     grid_->setObjectName(QStringLiteral("grid1"));
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
