@@ -569,6 +569,14 @@ void TestCatalogueServer::rowButtonsAfterPicks() {
     QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {},
                         grid->visualRect(model->index(last, deleteColumn)).center());
     QVERIFY(given.isEmpty());
+    // Nor is a button let go of outside the buttons still held down.
+    QTest::mousePress(grid->viewport(), Qt::LeftButton, {},
+                      grid->visualRect(model->index(0, deleteColumn)).center());
+    QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {},
+                        grid->visualRect(model->index(0, 0)).center());
+    QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {},
+                        grid->visualRect(model->index(0, deleteColumn)).center());
+    QVERIFY(given.isEmpty());
 }
 
 void TestCatalogueServer::tilesOpenTheListsOfTheLine_data() {

@@ -76,9 +76,7 @@ void CatalogueList::setUp(const QString &caption, const QString &categoryText,
         buttons->setEnabled(false);
         connect(buttons, &RowButtonDelegate::clicked, this,
                 [this, isUpdate = kind.isUpdate](int row) { rowButtonClicked(row, isUpdate); });
-        connect(buttons, &RowButtonDelegate::changed, grid_->viewport(),
-                qOverload<>(&QWidget::update));
-        grid_->setItemDelegateForColumn(kind.column, buttons);
+        buttons->attach(grid_, kind.column);
         *kind.buttons = buttons;
     }
     // Every column but the name is as wide as its contents, the button columns

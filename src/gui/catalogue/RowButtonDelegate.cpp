@@ -11,6 +11,28 @@ RowButtonDelegate::RowButtonDelegate(const QString &name, const QString &text, Q
     setObjectName(name);
 }
 
+void RowButtonDelegate::attach(QAbstractItemView *view, int column) {
+    view_ = view;
+    column_ = column;
+    view->setItemDelegateForColumn(column, this);
+    view->viewport()->installEventFilter(this);
+    connect(this, &RowButtonDelegate::changed, view->viewport(), qOverload<>(&QWidget::update));
+}
+
+bool RowButtonDelegate::eventFilter(QObject *watched, QEvent *event) {
+    // A button let go of outside its column is not held down any more.
+    if (event->type() == QEvent::MouseButtonRelease && pressed_.isValid() && view_ &&
+        watched == view_->viewport()) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (view_->indexAt(mouse->position().toPoint()).column() != column_) {
+            pressed_ = QPersistentModelIndex();
+            emit changed();
+        }
+    }
+    // The viewport is no editor: nothing of it goes to the editors' filter.
+    return false;
+}
+
 void RowButtonDelegate::setText(const QString &text) {
     text_ = text;
     emit changed();

@@ -3,6 +3,7 @@
 #include <QPersistentModelIndex>
 #include <QStyledItemDelegate>
 
+class QAbstractItemView;
 class QStyleOptionButton;
 
 // A grid column that holds a push button in every row (a list's UPDATE and
@@ -18,6 +19,9 @@ class RowButtonDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
     RowButtonDelegate(const QString &name, const QString &text, QObject *parent = nullptr);
+
+    // Paints the buttons in `column` of `view`, repainting it when they change.
+    void attach(QAbstractItemView *view, int column);
 
     QString text() const { return text_; }
     void setText(const QString &text);
@@ -36,6 +40,7 @@ signals:
     void changed();
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     bool editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
                      const QModelIndex &index) override;
 
@@ -46,4 +51,6 @@ private:
     QString text_;
     bool enabled_ = true;
     QPersistentModelIndex pressed_; // the row button held down, if any
+    QAbstractItemView *view_ = nullptr;
+    int column_ = -1;
 };
