@@ -88,15 +88,13 @@ template <class Row> void addRawMaterial(Sums &s, const Row &row, double q, bool
 // over.
 template <class Row, class F>
 void forEachAdjusted(const std::vector<PrintRow> &print, const std::vector<Row> &data, F f) {
+    const formula::CodeIndex byCode(data);
     for (const PrintRow &pr : print) {
         if (pr.n != 3)
             continue;
-        for (const Row &row : data) {
-            if (formula::sameKey(row.code, pr.code)) {
-                f(row, pr.data);
-                break;
-            }
-        }
+        const int i = byCode.find(pr.code);
+        if (i >= 0)
+            f(data[static_cast<size_t>(i)], pr.data);
     }
 }
 

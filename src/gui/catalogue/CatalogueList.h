@@ -10,6 +10,7 @@ class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QTableView;
+class RowButtonDelegate;
 class ScreenRegistry;
 class Session;
 
@@ -17,12 +18,17 @@ class Session;
 // read-only grid whose rows carry UPDATE and DELETE buttons, and the ADD,
 // Price and Exit buttons below. The maintenance controls are disabled and
 // Price is hidden; each opens its screen by name through the registry and the
-// grid is repainted afterwards.
+// grid is repainted afterwards. The row buttons are painted by the grid
+// (`RowButtonDelegate`, one per column, named UPDATE and DELETE), so a list of
+// thousands of rows costs no more to open and scroll than the rows in view.
 class CatalogueList : public Screen {
     Q_OBJECT
 public:
     QTableView *grid() const { return grid_; }
     QComboBox *categoryChoice() const { return category_; }
+    // The UPDATE and DELETE buttons of every row.
+    RowButtonDelegate *updateButtons() const { return updateButtons_; }
+    RowButtonDelegate *deleteButtons() const { return deleteButtons_; }
 
 protected:
     CatalogueList(Session &session, const ScreenRegistry &screens, QWidget *parent);
@@ -42,6 +48,8 @@ protected:
     void openAndRepaint(const QString &screen, const QVariantList &args);
     void openScreen(const QString &screen, const QVariantList &args = {});
 
+    void showEvent(QShowEvent *event) override;
+
     virtual void add() = 0;
     virtual void update(int row) = 0;
     virtual void remove(int row) = 0;
@@ -51,7 +59,8 @@ protected:
     Session &session_;
 
 private:
-    void placeRowButtons();
+    void rowButtonClicked(int row, bool isUpdate);
+    void fitColumns();
 
     const ScreenRegistry &screens_;
     QLabel *categoryLabel_ = nullptr;
@@ -61,6 +70,7 @@ private:
     QPushButton *add_ = nullptr;
     QPushButton *price_ = nullptr;
     QPushButton *exit_ = nullptr;
-    int updateColumn_ = -1;
-    int deleteColumn_ = -1;
+    RowButtonDelegate *updateButtons_ = nullptr;
+    RowButtonDelegate *deleteButtons_ = nullptr;
+    bool columnsToFit_ = false;
 };

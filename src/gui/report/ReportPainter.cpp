@@ -43,11 +43,16 @@ void paintPage(QPainter &painter, const Document &doc, const Page &page) {
                          QPointF(rule.x2 * dots, rule.y * dotsY));
     }
     painter.setPen(Qt::black);
+    // One font for the page, changed only where a text's size or weight does.
+    QFont font(doc.fontFamily);
+    bool fontSet = false;
     for (const TextItem &item : page.texts) {
-        QFont font(doc.fontFamily);
-        font.setPointSizeF(item.size);
-        font.setBold(item.bold);
-        painter.setFont(font);
+        if (!fontSet || font.pointSizeF() != item.size || font.bold() != item.bold) {
+            font.setPointSizeF(item.size);
+            font.setBold(item.bold);
+            painter.setFont(font);
+            fontSet = true;
+        }
         const QRectF rect(item.rect.left() * dots, item.rect.top() * dotsY,
                           item.rect.width() * dots, item.rect.height() * dotsY);
         painter.drawText(rect, int(item.align | Qt::AlignTop | Qt::TextDontClip), item.text);
