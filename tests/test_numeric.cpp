@@ -17,6 +17,8 @@ private slots:
     void fixedWidth();
     void deletezero_data();
     void deletezero();
+    void typed_data();
+    void typed();
 };
 
 void TestNumeric::rounding_data() {
@@ -125,6 +127,63 @@ void TestNumeric::deletezero() {
     QFETCH(double, value);
     QFETCH(QString, expected);
     QCOMPARE(num::deletezero(value), expected);
+}
+
+void TestNumeric::typed_data() {
+    using S = num::Typed::State;
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("state");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("decimals");
+    const auto row = [](const char *text, S state, double value = 0, int decimals = 0) {
+        QTest::newRow(text) << QString::fromUtf8(text) << int(state) << value << decimals;
+    };
+    row("12.5", S::Number, 12.5, 1);
+    row(" -3 ", S::Number, -3);
+    row("+0.25", S::Number, 0.25, 2);
+    row(".5", S::Number, 0.5, 1);
+    row("7.", S::Number, 7);
+    row("1,5", S::Number, 1.5, 1);
+    row("-0,0004", S::Number, -0.0004, 4);
+    row(",5", S::Number, 0.5, 1);
+    row("1,23", S::Number, 1.23, 2);
+    row("0,500", S::Number, 0.5, 3);
+    row("12,3456", S::Number, 12.3456, 4);
+    row("12,345.5", S::Number, 12345.5, 1);
+    row("1,234,567", S::Number, 1234567);
+    row("999,999.9999", S::Number, 999999.9999, 4);
+    row("-0", S::Number, 0);
+    row("", S::Empty);
+    row("   ", S::Empty);
+    row("-", S::Partial);
+    row(".", S::Partial);
+    row("-,", S::Partial);
+    // Two readings, or none: refused, never turned into another number.
+    row("1,500", S::Refused);
+    row("-2,000", S::Refused);
+    row("1,5.2", S::Refused);
+    row("12,34.5", S::Refused);
+    row("1.2.3", S::Refused);
+    row("1,2,3", S::Refused);
+    row("1e5", S::Refused);
+    row("12a", S::Refused);
+    row("--1", S::Refused);
+    row("1 000", S::Refused);
+    row("..", S::Refused);
+}
+
+void TestNumeric::typed() {
+    QFETCH(QString, text);
+    QFETCH(int, state);
+    QFETCH(double, value);
+    QFETCH(int, decimals);
+    const num::Typed t = num::readTyped(text);
+    QCOMPARE(int(t.state), state);
+    if (t.isNumber()) {
+        QCOMPARE(t.value, value);
+        QCOMPARE(t.decimals, decimals);
+        QVERIFY(!std::signbit(t.value) || t.value != 0);
+    }
 }
 
 QTEST_APPLESS_MAIN(TestNumeric)

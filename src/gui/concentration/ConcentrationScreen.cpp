@@ -1,6 +1,7 @@
 #include "ConcentrationScreen.h"
 
 #include "frame/MessageDialogs.h"
+#include "frame/NumberBox.h"
 #include "frame/Numeric.h"
 #include "frame/ScreenRegistry.h"
 #include "frame/Session.h"
@@ -228,16 +229,9 @@ QWidget *ConcentrationScreen::buildPanel(QWidget *container, Panel &p) {
     p.a21 = shown("a21");
     p.a22 = shown("a22");
     p.a23 = shown("a23");
-    p.a13 = new QDoubleSpinBox(w);
-    p.a13->setObjectName(QStringLiteral("a13"));
     // "99,999.9999": five places before the point, a sign may be typed.
-    p.a13->setLocale(QLocale::c());
-    p.a13->setDecimals(4);
-    p.a13->setRange(-99999.9999, 99999.9999);
-    p.a13->setGroupSeparatorShown(true);
-    p.a13->setButtonSymbols(QAbstractSpinBox::NoButtons);
-    p.a13->setAlignment(Qt::AlignRight);
-    p.a13->setValue(0);
+    p.a13 = new NumberBox(-99999.9999, 99999.9999, 4, w);
+    p.a13->setObjectName(QStringLiteral("a13"));
     p.a13->installEventFilter(this);
     grid->addWidget(p.a11, 1, 1);
     grid->addWidget(p.a12, 1, 2);

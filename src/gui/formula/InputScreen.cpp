@@ -4,6 +4,7 @@
 #include "QuantityDelegate.h"
 #include "formula/FormulaLoader.h"
 #include "frame/MessageDialogs.h"
+#include "frame/NumberBox.h"
 #include "frame/ScreenRegistry.h"
 #include "frame/Session.h"
 
@@ -183,14 +184,8 @@ InputScreen::InputScreen(Session &session, const ScreenRegistry &screens, const 
     unit_->button(1)->setChecked(true);
     form->addWidget(unitFrame_, 1, 1);
 
-    unitvalue_ = new QDoubleSpinBox(this);
+    unitvalue_ = new NumberBox(0, 999999.9999, 4, this);
     unitvalue_->setObjectName(QStringLiteral("unitvalue"));
-    unitvalue_->setLocale(QLocale::c());
-    unitvalue_->setDecimals(4);
-    unitvalue_->setRange(0, 999999.9999);
-    unitvalue_->setGroupSeparatorShown(true);
-    unitvalue_->setButtonSymbols(QAbstractSpinBox::NoButtons);
-    unitvalue_->setValue(0);
     form->addWidget(unitvalue_, 1, 2);
     connect(auto_, &QButtonGroup::idClicked, this, [this] { showBatchOptions(); });
 
