@@ -122,6 +122,7 @@ bool load(Session &session, const LocalTables &local, const QString &mno, const 
             row.code = rs->text(i, QStringLiteral("code")).left(codeWidth);
             row.name = rs->text(i, QStringLiteral("name")).left(nameWidth);
             row.category = rs->text(i, QStringLiteral("cc1")).left(categoryWidth);
+            row.kind = RowKind::Resin;
             row.price = rs->number(i, QStringLiteral("price"));
             row.resc = rs->number(i, QStringLiteral("resc"));
             row.ohvalue = rs->number(i, QStringLiteral("ohvalue"));
@@ -146,6 +147,7 @@ bool load(Session &session, const LocalTables &local, const QString &mno, const 
         row.code = series->code.left(codeWidth);
         row.name = series->name.left(nameWidth);
         row.category = QStringLiteral("W");
+        row.kind = RowKind::Solvent;
         row.price = series->price;
         row.ohvalue = series->wohvalue;
         t.temp00.push_back({row.code, row.name, 0});
@@ -176,6 +178,7 @@ bool load(Session &session, const LocalTables &local, const QString &mno, const 
                 row.name = rs->text(i, QStringLiteral("name")).left(nameWidth);
                 row.category =
                     t.tempCategory[static_cast<size_t>(n - 1)].category.left(categoryWidth);
+                row.kind = RowKind::Material;
                 row.c = rs->number(i, QStringLiteral("c"));
                 row.alsp = rs->number(i, QStringLiteral("alsp"));
                 row.prsp = rs->number(i, QStringLiteral("prsp"));
@@ -222,6 +225,7 @@ bool load(Session &session, const LocalTables &local, const QString &mno, const 
                 row.code = rs->text(i, QStringLiteral("code")).left(codeWidth);
                 row.name = rs->text(i, QStringLiteral("name")).left(nameWidth);
                 row.category = pasteCategory(t.temp1Category[static_cast<size_t>(n - 1)].category);
+                row.kind = RowKind::Paste;
                 row.price = rs->number(i, QStringLiteral("price"));
                 row.csp = rs->number(i, QStringLiteral("csp"));
                 row.sisp = rs->number(i, QStringLiteral("sisp"));
