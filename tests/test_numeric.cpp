@@ -1,3 +1,4 @@
+#include "TestSupport.h"
 #include "frame/Numeric.h"
 
 #include <QtTest>
@@ -8,6 +9,7 @@
 class TestNumeric : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void rounding_data();
     void rounding();
     void comparisons();
@@ -20,6 +22,14 @@ private slots:
     void typed_data();
     void typed();
 };
+
+// Registered twice: in the C locale, and under a decimal-comma locale where
+// every value and text must be the same.
+void TestNumeric::initTestCase() {
+    QString why;
+    if (testsupport::decimalCommaRequested())
+        QVERIFY2(testsupport::useDecimalCommaLocale(&why), qPrintable(why));
+}
 
 void TestNumeric::rounding_data() {
     QTest::addColumn<double>("value");
