@@ -4,7 +4,11 @@
 #include <QtTest>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
+#include <random>
 
 class TestNumeric : public QObject {
     Q_OBJECT
@@ -19,6 +23,7 @@ private slots:
     void fixedWidth();
     void deletezero_data();
     void deletezero();
+    void sameAsPrintfInTheCLocale();
     void typed_data();
     void typed();
 };
@@ -137,6 +142,83 @@ void TestNumeric::deletezero() {
     QFETCH(double, value);
     QFETCH(QString, expected);
     QCOMPARE(num::deletezero(value), expected);
+}
+
+// The digits, decimal values and roundings are those printf and strtod give in
+// the C locale, over values of every magnitude, ties of the 15th digit and
+// neighbours of powers of ten included.
+void TestNumeric::sameAsPrintfInTheCLocale() {
+    if (testsupport::decimalCommaRequested())
+        QSKIP("printf is the reference only in the C locale");
+    std::vector<double> values = {1234567890123445.0,
+                                  1234567890123455.0,
+                                  0.1,
+                                  0.3,
+                                  2.5,
+                                  1e-8,
+                                  9.999999999999999e2,
+                                  1e15,
+                                  999999999999999.9,
+                                  4503599627370497.0,
+                                  0.00145,
+                                  2.00005,
+                                  1.005,
+                                  123456789.12345,
+                                  1e-300,
+                                  1e300,
+                                  5e-324,
+                                  std::numeric_limits<double>::max()};
+    for (int e = -12; e <= 16; ++e) {
+        const double p = std::pow(10.0, e);
+        values.insert(values.end(), {p, std::nextafter(p, 0.0), std::nextafter(p, 1e308)});
+    }
+    std::mt19937_64 random(12345);
+    std::uniform_real_distribution<double> unit(0, 1);
+    for (int i = 0; i < 20000; ++i) {
+        const double magnitude = std::pow(10.0, int(random() % 28) - 12);
+        values.push_back(unit(random) * magnitude);
+        // Four-decimal values and their products, as formulas hold them.
+        const double q = double(random() % 100000000) / 10000;
+        values.push_back(q);
+        values.push_back(q * (double(random() % 100000) / 10000));
+    }
+    for (double a : values) {
+        for (double v : {a, -a}) {
+            char text[64];
+            std::snprintf(text, sizeof text, "%.14e", v);
+            const num::Digits15 d = num::digits15(v);
+            char mine[64];
+            std::snprintf(mine, sizeof mine, "%s%lld.%se%+03d", d.negative ? "-" : "",
+                          d.mantissa / 100000000000000LL,
+                          QByteArray::number(d.mantissa % 100000000000000LL)
+                              .rightJustified(14, '0')
+                              .constData(),
+                          d.exp);
+            QCOMPARE(QByteArray(mine), QByteArray(text));
+            const double expected = std::strtod(text, nullptr);
+            const double got = num::decimal(v);
+            QVERIFY2(got == expected, text);
+            for (int decimals : {0, 4, 7}) {
+                // The reference rounding, on the decimal text.
+                const int keep = d.exp + decimals + 1;
+                double reference = 0;
+                if (keep >= 15) {
+                    reference = expected;
+                } else if (keep >= 0) {
+                    long long m = d.mantissa;
+                    for (int i = 0; i < 14 - keep; ++i)
+                        m /= 10;
+                    const bool up = m % 10 >= 5;
+                    m = m / 10 + (up ? 1 : 0);
+                    char r[64];
+                    std::snprintf(r, sizeof r, "%s%llde-%d", d.negative ? "-" : "", m, decimals);
+                    reference = m == 0 ? 0.0 : std::strtod(r, nullptr);
+                }
+                const double rounded = num::round(v, decimals);
+                QVERIFY2(rounded == reference || (rounded == 0 && reference == 0), text);
+            }
+        }
+    }
 }
 
 void TestNumeric::typed_data() {

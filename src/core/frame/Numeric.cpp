@@ -1,5 +1,7 @@
 #include "Numeric.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -7,8 +9,9 @@
 #include <system_error>
 
 // std::to_chars and std::from_chars give the texts and values printf("%.14e")
-// and strtod give in the C locale, whatever the process locale, and are much
-// faster.
+// and strtod give in the C locale, whatever the process locale. The everyday
+// values (about 1e-8 to 1e15) take exact integer shortcuts to the same
+// results, since every rounding of every row goes through here.
 namespace num {
 
 namespace {
@@ -44,8 +47,74 @@ Scientific scientific(double v) {
     return s;
 }
 
+// A decimal text read as strtod reads it: beyond the largest double it is
+// infinite, below the smallest it is zero (from_chars leaves those alone).
+double readDouble(const char *first, const char *last) {
+    double v = 0;
+    const auto r = std::from_chars(first, last, v);
+    if (r.ec == std::errc::result_out_of_range) {
+        const bool negative = *first == '-';
+        const char *e = std::find(first, last, 'e');
+        const bool large = e != last && e + 1 != last && e[1] != '-';
+        v = large ? std::numeric_limits<double>::infinity() : 0.0;
+        return negative ? -v : v;
+    }
+    return v;
+}
+
 double noNegativeZero(double v) {
     return v == 0.0 ? 0.0 : v;
+}
+
+using u128 = unsigned __int128;
+
+// 10^0 to 10^22: exact as doubles and as 128-bit integers.
+constexpr int maxExactPower = 22;
+constexpr double exactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                  1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+constexpr auto powers128 = [] {
+    std::array<u128, maxExactPower + 1> p{};
+    p[0] = 1;
+    for (size_t i = 1; i < p.size(); ++i)
+        p[i] = p[i - 1] * 10;
+    return p;
+}();
+
+// The 15 significant digits of a positive `a` by exact integer arithmetic,
+// rounded to nearest with ties to even as printf rounds; false where the
+// shortcut does not reach (very small or large values).
+bool digits15Exact(double a, long long &mantissa, int &exp) {
+    int e2 = 0;
+    const double f = std::frexp(a, &e2); // a = f x 2^e2, f in [0.5, 1)
+    const auto m2 = static_cast<unsigned long long>(std::ldexp(f, 53));
+    e2 -= 53; // a = m2 x 2^e2 exactly
+    if (e2 >= 0 || e2 < -127)
+        return false;
+    const int shift = -e2;
+    int e = static_cast<int>(std::floor(std::log10(a)));
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const int k = 14 - e; // digits = a x 10^k
+        if (k < 0 || k > maxExactPower)
+            return false;
+        const u128 n = static_cast<u128>(m2) * powers128[static_cast<size_t>(k)];
+        u128 q = n >> shift;
+        const u128 rest = n - (q << shift);
+        const u128 half = static_cast<u128>(1) << (shift - 1);
+        if (rest > half || (rest == half && (q & 1)))
+            ++q;
+        if (q >= static_cast<u128>(powers10[15])) {
+            ++e;
+        } else if (q < static_cast<u128>(powers10[14])) {
+            --e;
+        } else {
+            mantissa = static_cast<long long>(q);
+            exp = e;
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -54,6 +123,10 @@ Digits15 digits15(double v) {
     Digits15 d;
     if (!std::isfinite(v) || v == 0.0)
         return d;
+    d.negative = std::signbit(v);
+    if (digits15Exact(std::fabs(v), d.mantissa, d.exp))
+        return d;
+    d.negative = false;
     const Scientific s = scientific(v);
     const char *p = s.text;
     const char *end = s.text + s.size;
@@ -75,24 +148,36 @@ Digits15 digits15(double v) {
 }
 
 double scaled(long long units, int scale) {
+    // Both operands exact: the one correctly rounded division is the nearest
+    // double, as strtod gives it.
+    constexpr long long exactUnits = 1LL << 53;
+    if (scale >= 0 && scale <= maxExactPower && units < exactUnits && units > -exactUnits)
+        return static_cast<double>(units) / exactPowers[scale];
     // The text "<units>e-<scale>" read as strtod reads it.
     char buf[48];
     char *p = std::to_chars(buf, buf + 24, units).ptr;
     *p++ = 'e';
     *p++ = '-';
     p = std::to_chars(p, buf + sizeof buf, scale).ptr;
-    double v = 0;
-    std::from_chars(buf, p, v);
-    return v;
+    return readDouble(buf, p);
 }
 
 double decimal(double v) {
     if (!std::isfinite(v))
         return v;
+    long long mantissa = 0;
+    int exp = 0;
+    if (v != 0.0 && digits15Exact(std::fabs(v), mantissa, exp)) {
+        // mantissa x 10^(exp - 14), one correctly rounded operation.
+        const int e = exp - 14;
+        if (e >= -maxExactPower && e <= maxExactPower) {
+            const double m = static_cast<double>(mantissa);
+            const double r = e >= 0 ? m * exactPowers[e] : m / exactPowers[-e];
+            return std::signbit(v) ? -r : r;
+        }
+    }
     const Scientific s = scientific(v);
-    double d = 0;
-    std::from_chars(s.text, s.text + s.size, d);
-    return noNegativeZero(d);
+    return noNegativeZero(readDouble(s.text, s.text + s.size));
 }
 
 double round(double v, int decimals) {
