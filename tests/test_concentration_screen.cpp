@@ -503,6 +503,20 @@ void TestConcentrationScreen::typingReplacesTheValue() {
     QApplication::processEvents();
     QCOMPARE(box->value(), value);
     QCOMPARE(h.messages.size(), notices);
+
+    // Report pressed on a refused text still being typed: the notice, once,
+    // and nothing printed.
+    if (notices) {
+        h.messages.clear();
+        box->setFocus();
+        QApplication::processEvents();
+        box->selectAll();
+        QTest::keyClicks(box, typed);
+        h.screen->reportPressed(0);
+        QApplication::processEvents();
+        QCOMPARE(h.messages.size(), 1);
+        QVERIFY(h.previews.isEmpty());
+    }
 }
 
 // Rolling the wheel over a desired box, focused or not, leaves its value.

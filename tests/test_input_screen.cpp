@@ -641,6 +641,20 @@ void TestInputScreen::typedNumbersReadAsTyped() {
     QApplication::processEvents();
     QCOMPARE(unitvalue->value(), value);
     QCOMPARE(int(messages_.size()), notices);
+
+    // Calculate pressed while the refused text is still typed: the notice
+    // comes first, once, and nothing is calculated.
+    messages_.clear();
+    opened_.clear();
+    grid->setFocus();
+    grid->edit(grid->model()->index(1, EntryModel::Quantity));
+    for (QLineEdit *e : grid->viewport()->findChildren<QLineEdit *>("Quantity"))
+        if (e->isVisible())
+            QTest::keyClicks(e, typed);
+    click(*input, "CmdCalculate");
+    QApplication::processEvents();
+    QCOMPARE(int(messages_.size()), notices);
+    QCOMPARE(opened_.empty(), notices > 0);
     input->hide();
 }
 

@@ -320,8 +320,21 @@ void ConcentrationScreen::reportPressed(int index) {
         return;
     // A click can end an edit whose check has not run yet: check first, and
     // print only what the check let stand.
+    QString refused;
     for (Panel &p : c.panels) {
         p.a13->interpretText();
+        if (auto *box = qobject_cast<NumberBox *>(p.a13)) {
+            const QString r = box->takeRefused();
+            if (refused.isEmpty())
+                refused = r;
+        }
+    }
+    // A typed text that was no number: say so, and print nothing.
+    if (!refused.isEmpty()) {
+        NumberBox::showRefused(refused, this);
+        return;
+    }
+    for (Panel &p : c.panels) {
         if (!num::equal(num::r4(p.a13->value()), p.checked))
             checkDesired(p.a13);
     }

@@ -273,15 +273,29 @@ void InputScreen::showBatchOptions() {
     unitvalue_->setVisible(custom);
 }
 
-void InputScreen::commitOpenEdits() {
+bool InputScreen::commitOpenEdits() {
+    QString refused;
     for (QTableView *grid : findChildren<QTableView *>()) {
-        auto *delegate = grid->itemDelegateForColumn(EntryModel::Quantity);
+        auto *delegate =
+            qobject_cast<QuantityDelegate *>(grid->itemDelegateForColumn(EntryModel::Quantity));
+        if (!delegate)
+            continue;
         for (QLineEdit *editor : grid->viewport()->findChildren<QLineEdit *>(
                  QStringLiteral("Quantity"), Qt::FindDirectChildrenOnly)) {
             emit delegate->commitData(editor);
             emit delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
         }
+        if (const QString r = delegate->takeRefused(); !r.isEmpty())
+            refused = r;
     }
+    if (unitvalue_->hasFocus())
+        unitvalue_->interpretText();
+    if (const QString r = unitvalue_->takeRefused(); !r.isEmpty())
+        refused = r;
+    if (refused.isEmpty())
+        return true;
+    NumberBox::showRefused(refused, this);
+    return false;
 }
 
 void InputScreen::pageChanged(int index) {
@@ -327,7 +341,8 @@ void InputScreen::syncSession() {
 }
 
 void InputScreen::calculate() {
-    commitOpenEdits();
+    if (!commitOpenEdits())
+        return;
     if (mno_ == QLatin1String("22"))
         return;
     if (mno_ == QLatin1String("21")) {
@@ -351,7 +366,8 @@ void InputScreen::calculate() {
 }
 
 void InputScreen::concentration() {
-    commitOpenEdits();
+    if (!commitOpenEdits())
+        return;
     setHandOver();
     if (!adjust())
         return;
@@ -383,7 +399,8 @@ bool InputScreen::haveStore() {
 }
 
 void InputScreen::save() {
-    commitOpenEdits();
+    if (!commitOpenEdits())
+        return;
     const QString name = formula_->text();
     if (name.trimmed().isEmpty()) {
         messages::oneLineExit(tr("Please input product name !"), tr("note"), this);

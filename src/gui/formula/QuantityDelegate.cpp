@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <utility>
+
 QWidget *QuantityDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &,
                                         const QModelIndex &) const {
     auto *edit = new QLineEdit(parent);
@@ -38,11 +40,24 @@ void QuantityDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
         v = t.value;
     } else if (t.state == num::Typed::State::Refused || t.isNumber()) {
         v = index.data(Qt::EditRole).toDouble();
-        // The notice waits for the edit to end: it takes the focus.
-        QPointer<QWidget> view = editor->parentWidget();
-        QTimer::singleShot(0, view, [view, text] { NumberBox::showRefused(text, view); });
+        // The notice waits for the edit to end (it takes the focus), unless an
+        // action takes it first.
+        if (refused_.isEmpty()) {
+            refused_ = text;
+            auto *self = const_cast<QuantityDelegate *>(this);
+            QPointer<QWidget> view = editor->parentWidget();
+            QTimer::singleShot(0, self, [self, view] {
+                const QString refused = self->takeRefused();
+                if (!refused.isEmpty() && view && view->isVisible())
+                    NumberBox::showRefused(refused, view);
+            });
+        }
     }
     model->setData(index, num::r4(v), Qt::EditRole);
+}
+
+QString QuantityDelegate::takeRefused() {
+    return std::exchange(refused_, QString());
 }
 
 bool QuantityDelegate::eventFilter(QObject *object, QEvent *event) {

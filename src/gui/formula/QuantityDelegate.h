@@ -19,8 +19,15 @@ public:
     void setModelData(QWidget *editor, QAbstractItemModel *model,
                       const QModelIndex &index) const override;
 
+    // The text a cell refused since the last call, whose notice has not been
+    // shown yet, and no notice any more (see NumberBox::takeRefused).
+    QString takeRefused();
+
 protected:
     // Return on a text that is no number ends the edit like any other, so
     // the refusal shows rather than the key doing nothing.
     bool eventFilter(QObject *editor, QEvent *event) override;
+
+private:
+    mutable QString refused_; // its notice is queued
 };

@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <QWheelEvent>
 
+#include <utility>
+
 NumberBox::NumberBox(double minimum, double maximum, int decimals, QWidget *parent)
     : QDoubleSpinBox(parent) {
     setLocale(QLocale::c());
@@ -48,17 +50,23 @@ void NumberBox::fixup(QString &input) const {
     const QString refusedText = input.trimmed();
     input = textFromValue(before_);
     if (t.state == num::Typed::State::Empty || t.state == num::Typed::State::Partial ||
-        noticePending_)
+        !refused_.isEmpty())
         return;
-    noticePending_ = true;
+    refused_ = refusedText;
     auto *self = const_cast<NumberBox *>(this);
-    QTimer::singleShot(0, self, [self, refusedText] { self->notice(refusedText); });
+    QTimer::singleShot(0, self, [self] { self->notice(self->takeRefused()); });
+}
+
+QString NumberBox::takeRefused() {
+    return std::exchange(refused_, QString());
 }
 
 void NumberBox::notice(const QString &text) {
+    // Taken by an action already, or the screen has gone.
+    if (text.isEmpty() || !isVisible())
+        return;
     emit refused(text);
     showRefused(text, this);
-    noticePending_ = false;
     setFocus(Qt::OtherFocusReason);
     selectAll();
 }

@@ -23,6 +23,11 @@ public:
     // every number box and cell.
     static void showRefused(const QString &text, QWidget *parent);
 
+    // The text refused since the box was last asked, whose notice has not
+    // been shown yet, and no notice any more: an action that the edit's end
+    // let through shows it (showRefused) and stops before it acts.
+    QString takeRefused();
+
 signals:
     // A text the box did not take, just before its notice is shown.
     void refused(const QString &text);
@@ -37,5 +42,5 @@ private:
 
     double before_ = 0;            // the value when the edit began
     bool selectOnRelease_ = false; // a click gave the focus: select when it ends
-    mutable bool noticePending_ = false;
+    mutable QString refused_;      // its notice is queued
 };
