@@ -145,6 +145,8 @@ private slots:
     void typingReplacesTheValue_data();
     void typingReplacesTheValue();
     void wheelChangesNoValue();
+    void refusalNoticeInBothLanguages_data();
+    void refusalNoticeInBothLanguages();
     void captionsAndPictures_data();
     void captionsAndPictures();
     void panelPictures_data();
@@ -535,6 +537,39 @@ void TestConcentrationScreen::wheelChangesNoValue() {
     QCOMPARE(h.desired("C1/c1")->value(), 0.2);
     QCOMPARE(h.desired("C1/c3")->value(), 0.0);
     QCOMPARE(QApplication::focusWidget(), h.desired("C1/c3"));
+}
+
+void TestConcentrationScreen::refusalNoticeInBothLanguages_data() {
+    QTest::addColumn<bool>("chinese");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("English") << false
+                             << QStringList{"\"1,500\" is not taken as a number.",
+                                            "Type it with one decimal point, such as 1.5 or 1,5."}
+                             << "Warning";
+    QTest::newRow("Chinese") << true
+                             << QStringList{QString::fromUtf8("“1,500”不是可接受的数字。"),
+                                            QString::fromUtf8(
+                                                "请只用一个小数点输入，例如 1.5 或 1,5。")}
+                             << QString::fromUtf8("警告");
+}
+
+void TestConcentrationScreen::refusalNoticeInBothLanguages() {
+    QFETCH(bool, chinese);
+    QFETCH(QStringList, lines);
+    QFETCH(QString, title);
+    QVERIFY(translation::apply(chinese));
+    Harness h(chinese ? 1 : 0, 1);
+    QVERIFY(h.show());
+    QDoubleSpinBox *box = h.desired("C1/c1");
+    box->setFocus();
+    QApplication::processEvents();
+    QTest::keyClicks(box, "1,500");
+    h.desired("C1/c3")->setFocus();
+    QApplication::processEvents();
+    QCOMPARE(h.messages.size(), 1);
+    QCOMPARE(h.messages.front().lines, lines);
+    QCOMPARE(h.messages.front().title, title);
 }
 
 void TestConcentrationScreen::captionsAndPictures_data() {
