@@ -1,5 +1,7 @@
 #pragma once
 
+#include "formula/WorkingFormula.h"
+
 #include <QString>
 
 // A row of line 21's `temp_data`: the concentration screen's copy of one
@@ -27,6 +29,7 @@ struct Line21Row {
     double ndata = 0; // output2
     double output = 0;
     QString category;
+    RowKind kind = RowKind::Unset; // the working formula row's, see formula::kindOf
     double c = 0;
     double alsp = 0;
     double f = 0;
