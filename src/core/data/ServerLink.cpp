@@ -108,6 +108,11 @@ void ServerLink::setErrorHandler(std::function<void(const ServerError &)> handle
 
 void ServerLink::fail(ServerError::Kind kind, const QString &sql, const QString &detail) {
     lastError_ = {kind, sql, detail};
+    if (inTransaction_) {
+        if (held_.kind == ServerError::Kind::None)
+            held_ = lastError_;
+        return;
+    }
     if (handler_)
         handler_(lastError_);
 }
@@ -115,6 +120,12 @@ void ServerLink::fail(ServerError::Kind kind, const QString &sql, const QString 
 // A failed statement on a connection that no longer answers marks the link
 // lost, so later statements fail at once instead of waiting on the driver.
 void ServerLink::failStatement(const QString &sql, const QString &detail) {
+    // A failed statement breaks an open transaction (PostgreSQL refuses every
+    // further statement of it): roll it back before probing the connection.
+    if (inTransaction_) {
+        QSqlQuery rollback(QSqlDatabase::database(name_, false));
+        rollback.exec(QStringLiteral("ROLLBACK TRANSACTION"));
+    }
     if (connectionAlive()) {
         fail(ServerError::Kind::Statement, sql, detail);
         return;
@@ -139,6 +150,12 @@ std::optional<ResultSet> ServerLink::run(const QString &sql, const QVariantList 
         fail(ServerError::Kind::ConnectionLost, sql, QString());
         return std::nullopt;
     }
+    if (inTransaction_ && held_.kind != ServerError::Kind::None) {
+        // The transaction already failed and was rolled back: nothing more of
+        // it may reach the server, where it would run on its own.
+        fail(held_.kind, sql, held_.detail);
+        return std::nullopt;
+    }
     ++statements_;
     QSqlQuery q(QSqlDatabase::database(name_, false));
     q.setForwardOnly(true);
@@ -148,6 +165,7 @@ std::optional<ResultSet> ServerLink::run(const QString &sql, const QVariantList 
             q.addBindValue(p);
         ok = q.exec();
     }
+    rowsChanged_ = ok ? q.numRowsAffected() : 0;
     if (!ok) {
         const QString detail = driverMessage(q.lastError());
         q.finish();
@@ -190,4 +208,50 @@ std::optional<ResultSet> ServerLink::call(const QString &procedure, const QVaria
         marks << QStringLiteral("?");
     return run(QStringLiteral("{call %1(%2)}").arg(procedure, marks.join(QStringLiteral(", "))),
                params, true);
+}
+
+ServerLink::Written ServerLink::write(const QString &sql, const QVariantList &params) {
+    Written w;
+    w.ok = run(sql, params, false).has_value();
+    w.rows = w.ok ? rowsChanged_ : 0;
+    return w;
+}
+
+void ServerLink::report(const ServerError &error) {
+    if (handler_ && error.kind != ServerError::Kind::None)
+        handler_(error);
+}
+
+// Ends the open transaction with COMMIT or ROLLBACK. The statement texts are
+// the same on SQL Server and PostgreSQL.
+bool ServerLink::endTransaction(const QString &sql) {
+    const bool failedBefore = held_.kind != ServerError::Kind::None;
+    bool ok = false;
+    if (!failedBefore)
+        ok = run(sql, {}, false).has_value();
+    inTransaction_ = false;
+    return ok;
+}
+
+ServerLink::Transaction::Transaction(ServerLink &link) : link_(link) {
+    link_.held_ = {};
+    link_.inTransaction_ = true;
+    if (!link_.run(QStringLiteral("BEGIN TRANSACTION"), {}, false))
+        link_.inTransaction_ = false;
+}
+
+ServerLink::Transaction::~Transaction() {
+    if (link_.inTransaction_)
+        link_.endTransaction(QStringLiteral("ROLLBACK TRANSACTION"));
+}
+
+bool ServerLink::Transaction::commit() {
+    if (!link_.inTransaction_)
+        return false;
+    if (link_.held_.kind != ServerError::Kind::None) {
+        // Already rolled back by the failure.
+        link_.inTransaction_ = false;
+        return false;
+    }
+    return link_.endTransaction(QStringLiteral("COMMIT TRANSACTION"));
 }
