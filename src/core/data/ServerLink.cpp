@@ -120,12 +120,6 @@ void ServerLink::fail(ServerError::Kind kind, const QString &sql, const QString 
 // A failed statement on a connection that no longer answers marks the link
 // lost, so later statements fail at once instead of waiting on the driver.
 void ServerLink::failStatement(const QString &sql, const QString &detail) {
-    // A failed statement breaks an open transaction (PostgreSQL refuses every
-    // further statement of it): roll it back before probing the connection.
-    if (inTransaction_) {
-        QSqlQuery rollback(QSqlDatabase::database(name_, false));
-        rollback.exec(QStringLiteral("ROLLBACK TRANSACTION"));
-    }
     if (connectionAlive()) {
         fail(ServerError::Kind::Statement, sql, detail);
         return;
@@ -169,6 +163,12 @@ std::optional<ResultSet> ServerLink::run(const QString &sql, const QVariantList 
     if (!ok) {
         const QString detail = driverMessage(q.lastError());
         q.finish();
+        if (inTransaction_) {
+            // A failed statement may have broken the open transaction
+            // (PostgreSQL then refuses every further statement of it): roll
+            // it back at once, before the connection is probed.
+            QSqlDatabase::database(name_, false).rollback();
+        }
         failStatement(sql, detail);
         return std::nullopt;
     }
@@ -222,36 +222,68 @@ void ServerLink::report(const ServerError &error) {
         handler_(error);
 }
 
-// Ends the open transaction with COMMIT or ROLLBACK. The statement texts are
-// the same on SQL Server and PostgreSQL.
-bool ServerLink::endTransaction(const QString &sql) {
-    const bool failedBefore = held_.kind != ServerError::Kind::None;
+// Begins, commits or rolls back through the driver's own transaction calls,
+// counted like a statement. (A BEGIN sent as statement text goes behind the
+// ODBC driver's back: psqlODBC then loses track of its prepared statements
+// after a failure inside the transaction.)
+bool ServerLink::control(Control what) {
+    static const QString names[] = {QStringLiteral("BEGIN TRANSACTION"),
+                                    QStringLiteral("COMMIT TRANSACTION"),
+                                    QStringLiteral("ROLLBACK TRANSACTION")};
+    const QString &sql = names[static_cast<int>(what)];
+    if (!isConnected()) {
+        fail(ServerError::Kind::NotConnected, sql, QString());
+        return false;
+    }
+    if (lost_) {
+        fail(ServerError::Kind::ConnectionLost, sql, QString());
+        return false;
+    }
+    ++statements_;
+    QSqlDatabase db = QSqlDatabase::database(name_, false);
     bool ok = false;
-    if (!failedBefore)
-        ok = run(sql, {}, false).has_value();
-    inTransaction_ = false;
+    switch (what) {
+    case Control::Begin:
+        ok = db.transaction();
+        break;
+    case Control::Commit:
+        ok = db.commit();
+        break;
+    case Control::Rollback:
+        ok = db.rollback();
+        break;
+    }
+    if (!ok) {
+        const QString detail = driverMessage(db.lastError());
+        if (what == Control::Commit)
+            db.rollback();
+        failStatement(sql, detail);
+    }
     return ok;
 }
 
 ServerLink::Transaction::Transaction(ServerLink &link) : link_(link) {
     link_.held_ = {};
     link_.inTransaction_ = true;
-    if (!link_.run(QStringLiteral("BEGIN TRANSACTION"), {}, false))
+    if (!link_.control(Control::Begin))
         link_.inTransaction_ = false;
 }
 
 ServerLink::Transaction::~Transaction() {
-    if (link_.inTransaction_)
-        link_.endTransaction(QStringLiteral("ROLLBACK TRANSACTION"));
+    if (!link_.inTransaction_)
+        return;
+    // After a failure the transaction was rolled back already.
+    if (link_.held_.kind == ServerError::Kind::None)
+        link_.control(Control::Rollback);
+    link_.inTransaction_ = false;
 }
 
 bool ServerLink::Transaction::commit() {
     if (!link_.inTransaction_)
         return false;
-    if (link_.held_.kind != ServerError::Kind::None) {
-        // Already rolled back by the failure.
-        link_.inTransaction_ = false;
-        return false;
-    }
-    return link_.endTransaction(QStringLiteral("COMMIT TRANSACTION"));
+    bool ok = false;
+    if (link_.held_.kind == ServerError::Kind::None)
+        ok = link_.control(Control::Commit);
+    link_.inTransaction_ = false;
+    return ok;
 }

@@ -106,7 +106,8 @@ private:
     void fail(ServerError::Kind kind, const QString &sql, const QString &detail);
     void failStatement(const QString &sql, const QString &detail);
     bool connectionAlive();
-    bool endTransaction(const QString &sql);
+    enum class Control { Begin, Commit, Rollback };
+    bool control(Control what);
 
     QString name_;
     QString loginFunction_ = QStringLiteral("system_user");

@@ -239,7 +239,7 @@ bool PriceForm::commit(prices::Table table, prices::PriceRow &row, double price)
     // Only a changed price is written.
     if (num::equal(price, row.price))
         return true;
-    const QString note = tr("Note");
+    const QString note = QStringLiteral("Note");
     if (num::compare(price, 0) < 0) {
         messages::twoLineExit(tr("A unit price cannot be negative."), QString(), note, this);
         return false;
