@@ -1126,15 +1126,22 @@ void TestMaintenanceServer::resinPriceWrittenEverywhereOnlyWhenChanged() {
     // The editor of the cell, left unchanged, sends nothing either.
     auto *view = child<QTableView>(&form, "grid_resin");
     form.show();
-    view->setCurrentIndex(shared); // opens the cell's editor
+    view->setCurrentIndex(shared);
+    view->edit(shared);
     QWidget *editor = view->indexWidget(shared);
     QVERIFY(editor);
     view->setCurrentIndex(resins->index(0, 2)); // leaves the cell
     QCOMPARE(server.statementCount(), before);
-    form.hide();
 
+    // Leaving it changed asks first, since the rows hold different prices.
     answers_ = {0}; // Cancel on the warning
-    QVERIFY(!resins->setData(shared, 5.25, Qt::EditRole));
+    view->setCurrentIndex(shared);
+    view->edit(shared);
+    auto *box = qobject_cast<QDoubleSpinBox *>(view->indexWidget(shared));
+    QVERIFY(box);
+    box->setValue(5.25);
+    view->setCurrentIndex(resins->index(0, 2));
+    form.hide();
     QCOMPARE(messages_.size(), size_t(1));
     QCOMPARE(messages_[0].name, QStringLiteral("messagebox_2line_ok"));
     QCOMPARE(messages_[0].line1, QStringLiteral("The rows of R-SHARED hold different prices."));

@@ -173,7 +173,9 @@ PriceForm::PriceForm(Session &session, const QString &screen,
             page.grid->setModel(page.models.front());
         else
             page.grid->setModel(noSlot_);
-        page.grid->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+        QHeaderView *header = page.grid->horizontalHeader();
+        header->setSectionResizeMode(QHeaderView::ResizeToContents);
+        header->setSectionResizeMode(1, QHeaderView::Stretch);
         if (page.grid->model()->rowCount() > 0)
             page.grid->setCurrentIndex(page.grid->model()->index(0, 2));
     }
@@ -199,7 +201,8 @@ PriceForm::Page &PriceForm::addPage(prices::Table table, const QString &name,
     grid->setObjectName(QStringLiteral("grid_") + name);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
+                          QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     grid->verticalHeader()->hide();
     grid->setItemDelegateForColumn(2, new PriceDelegate(grid));
     layout->addWidget(grid);
