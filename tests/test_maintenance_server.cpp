@@ -73,6 +73,7 @@ private slots:
 
     void resinPriceWrittenEverywhereOnlyWhenChanged();
     void refusedPrices();
+    void questionWhileLeavingACellAsksOnce();
     void solventPriceReachesTheSeriesTable();
     void priceFormPages_data();
     void priceFormPages();
@@ -83,6 +84,8 @@ private:
         QString name, title, line1, line2;
     };
     std::unique_ptr<Session> logIn(const QString &account, const QString &password);
+    // Message dialogs are answered from `answers_` and recorded in `messages_`.
+    void installHook();
     // EDITB on a connection of its own, beside the session's.
     std::unique_ptr<ServerLink> otherAccount();
     // psql as an account; the exit code and everything it wrote.
@@ -157,6 +160,10 @@ void TestMaintenanceServer::initTestCase() {
     QVERIFY2(!testsupport::standinSocket().isEmpty(), "the stand-in fixture did not run");
     QVERIFY(workstation_.isValid());
     QVERIFY(testsupport::makeWorkstation(folder()));
+    installHook();
+}
+
+void TestMaintenanceServer::installHook() {
     messages::setHook([this](QDialog *d) {
         auto *l1 = d->findChild<QLabel *>(QStringLiteral("Label1"));
         auto *l2 = d->findChild<QLabel *>(QStringLiteral("Label2"));
@@ -1201,6 +1208,49 @@ void TestMaintenanceServer::refusedPrices() {
     QVERIFY(psql(editA, QStringLiteral("edita"),
                  {QStringLiteral("UPDATE prod1 SET code = 'PE-1' WHERE code = 'PE-X'")})
                 .first == 0);
+}
+
+// The real question dialog takes the focus from the cell's editor while its
+// price is being committed: the form still asks once and writes nothing on
+// Cancel.
+void TestMaintenanceServer::questionWhileLeavingACellAsksOnce() {
+    auto session = logIn(editA, QStringLiteral("edita"));
+    QVERIFY(session);
+    PriceForm form(*session, QStringLiteral("prod1_price"));
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto *view = child<QTableView>(&form, "grid_resin");
+    QAbstractItemModel *resins = view->model();
+    const QModelIndex shared = resins->index(rowWithCode(resins, "R-SHARED"), 2);
+    view->setFocus();
+    view->setCurrentIndex(shared);
+    view->edit(shared);
+    auto *box = qobject_cast<QDoubleSpinBox *>(view->indexWidget(shared));
+    QVERIFY(box);
+    box->setFocus();
+    box->setValue(7);
+
+    messages::setHook({}); // real dialogs
+    int asked = 0;
+    QTimer answer;
+    answer.setInterval(20);
+    connect(&answer, &QTimer::timeout, [&] {
+        if (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            d && d->objectName() == QLatin1String("messagebox_2line_ok")) {
+            ++asked;
+            child<QPushButton>(d, "CmdCancel")->click();
+        }
+    });
+    answer.start();
+    view->setCurrentIndex(resins->index(0, 2)); // leaves the cell
+    QTest::qWait(200);
+    answer.stop();
+    installHook();
+    QCOMPARE(asked, 1);
+    QCOMPARE(shared.data().toString(), QStringLiteral("4.5000"));
+    QCOMPARE(serverRows(*session, QStringLiteral("SELECT price FROM sys_resin WHERE code = "
+                                                 "'R-SHARED' ORDER BY price")),
+             (QStringList{"4", "4.5"}));
 }
 
 // The special solvent W-SHARED: its new price goes to every series of the
