@@ -632,6 +632,31 @@ void TestMaintenanceServer::rowAddressedByCategoryAndCode() {
     QCOMPARE(serverRows(*session, dup),
              (QStringList{"FILLER|Listed twice|0", "PIGMENT|Listed twice|0.8"}));
     QVERIFY(messages_.empty());
+
+    // Both rows in one category (a change of category alone keeps the code,
+    // which the server allows): the row cannot be told apart, so a change is
+    // refused and rolled back rather than made on both.
+    QVERIFY(psql(editA, QStringLiteral("edita"),
+                 {QStringLiteral("UPDATE prod SET category = 'PIGMENT' WHERE code = 'DUP-1'")})
+                .first == 0);
+    {
+        MaterialDialog d(*session, QStringLiteral("prod01_edit"), 2, QStringLiteral("PIGMENT"),
+                         QStringLiteral("DUP-1"));
+        typeInto(&d, "name1", QStringLiteral("Both?"));
+        clickSave(&d);
+        QVERIFY(!d.edit().isValid());
+    }
+    QCOMPARE(messages_.size(), size_t(1));
+    QCOMPARE(messages_[0].line1,
+             QStringLiteral("This Material No. stands more than once in this category."));
+    QCOMPARE(serverRows(*session, QStringLiteral("SELECT name FROM prod WHERE code = 'DUP-1'")),
+             (QStringList{"Listed twice", "Listed twice"}));
+    QVERIFY(psql(editA, QStringLiteral("edita"),
+                 {QStringLiteral("UPDATE prod SET category = 'FILLER' WHERE code = 'DUP-1' AND "
+                                 "c = 0")})
+                .first == 0);
+    QCOMPARE(serverRows(*session, dup),
+             (QStringList{"FILLER|Listed twice|0", "PIGMENT|Listed twice|0.8"}));
 }
 
 // A change that keeps the code sends no code check: the transaction and the

@@ -75,6 +75,7 @@ public:
     // is open a failure is not handed to the error handler (the caller decides
     // what to show, see `error()` and `report()`), and a failed statement rolls
     // the transaction back at once, so the server never holds a broken one.
+    // One scope at a time per link.
     class Transaction {
     public:
         explicit Transaction(ServerLink &link);
