@@ -82,29 +82,46 @@ void TestLostConnection::lostConnectionIsReported() {
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown.first(), QStringLiteral("messagebox_2line_exit|The connection to the database "
                                            "server was lost."));
-    // Later statements fail at once with the same message, never with zeros
-    // read as data.
+    // Later statements fail at once, never with zeros read as data: quietly
+    // within the same action, with the same message in the next one.
+    QVERIFY(!session.server.select(QStringLiteral("SELECT 1 AS one")).has_value());
+    QCOMPARE(shown.size(), 1);
+    QCoreApplication::processEvents();
     QVERIFY(!session.server.select(QStringLiteral("SELECT 1 AS one")).has_value());
     QCOMPARE(shown.size(), 2);
     QVERIFY(shown.last().endsWith(QStringLiteral("was lost.")));
+    QCoreApplication::processEvents();
 
     // Acting on the main screen: Input Data opens the input screen, whose
-    // loading meets the lost connection; the screen still opens and closes.
+    // loading meets the lost connection: one message for the action, and the
+    // screen still opens. Calculate and Save on it: one message each, and Save
+    // stores nothing.
     shown.clear();
     bool inputOpened = false;
-    QTimer::singleShot(0, this, [&inputOpened] {
+    QStringList onOpening, onCalculate, onSave;
+    QTimer::singleShot(0, this, [&] {
         QWidget *input = QApplication::activeModalWidget();
         inputOpened = input && input->objectName() == QLatin1String("input1");
-        if (input)
-            input->findChild<QPushButton *>(QStringLiteral("CmdExit"))->click();
+        if (!input)
+            return;
+        onOpening = shown;
+        shown.clear();
+        input->findChild<QPushButton *>(QStringLiteral("CmdCalculate"))->click();
+        onCalculate = shown;
+        shown.clear();
+        input->findChild<QPushButton *>(QStringLiteral("CmdSave"))->click();
+        onSave = shown;
+        input->findChild<QPushButton *>(QStringLiteral("CmdExit"))->click();
     });
     QTest::mouseClick(screen.findChild<QWidget *>(QStringLiteral("C201"))
                           ->findChild<QLabel *>(QStringLiteral("caption")),
                       Qt::LeftButton);
     QVERIFY(inputOpened);
-    QVERIFY(!shown.isEmpty());
-    for (const QString &s : shown)
-        QVERIFY2(s.endsWith(QStringLiteral("was lost.")), qPrintable(s));
+    const QString lost = QStringLiteral("messagebox_2line_exit|The connection to the database "
+                                        "server was lost.");
+    QCOMPARE(onOpening, QStringList{lost});
+    QCOMPARE(onCalculate, QStringList{lost});
+    QCOMPARE(onSave.size(), 1);
 
     // The screen is still there and usable: Exit still works.
     bool exited = false;

@@ -377,6 +377,14 @@ ServerLink::Wait ServerLink::onConnection(std::function<void(QSqlDatabase &db)> 
     return wait;
 }
 
+void ServerLink::lateUntilIdle() {
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!app)
+        return;
+    *late_ = true;
+    QTimer::singleShot(0, app, [late = late_] { *late = false; });
+}
+
 // The connection is left to its thread, which closes it whenever the driver
 // gives the thread back; later statements fail at once as a lost connection.
 void ServerLink::abandon() {
@@ -391,6 +399,13 @@ ServerLink::Outcome ServerLink::run(const QString &sql, const QVariantList &para
     }
     if (lost_ || !worker_) {
         fail(ServerError::Kind::ConnectionLost, sql, QString());
+        return {};
+    }
+    if (*late_) {
+        // The server let a statement of this action run out of time: the
+        // action's further statements fail at once instead of each waiting.
+        fail(ServerError::Kind::Statement, sql, QStringLiteral("The server is not answering."),
+             true);
         return {};
     }
     if (busy_) {
@@ -468,6 +483,8 @@ ServerLink::Outcome ServerLink::run(const QString &sql, const QVariantList &para
             lost_ = true;
         fail(result->alive ? ServerError::Kind::Statement : ServerError::Kind::ConnectionLost, sql,
              late, true);
+        // After the message: a dialog's own event loop must not end the action.
+        lateUntilIdle();
         return {};
     case Wait::Abandoned:
         abandon();

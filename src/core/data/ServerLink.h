@@ -137,6 +137,7 @@ private:
     void fail(ServerError::Kind kind, const QString &sql, const QString &detail,
               bool timedOut = false);
     void abandon();
+    void lateUntilIdle();
     void startWorker();
     void stopWorker(bool join);
     Wait waitFor(const std::shared_ptr<serverlink::Pending> &job, int limitMs);
@@ -157,4 +158,7 @@ private:
     std::function<void(const ServerError &)> handler_;
     std::function<void(bool)> waitHandler_;
     std::shared_ptr<serverlink::Worker> worker_;
+    // Set by a statement that ran out of time, until the caller's thread is
+    // back in its event loop (the end of the user's action).
+    std::shared_ptr<bool> late_ = std::make_shared<bool>(false);
 };

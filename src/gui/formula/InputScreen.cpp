@@ -315,9 +315,13 @@ formula::RunInput InputScreen::runInput() const {
 }
 
 bool InputScreen::adjust() {
+    const long long failuresBefore = session_.server.failureCount();
     const ProgramOutcome outcome = formula::adjustCompute(session_, runInput(), programs_);
+    // A server statement that failed has told the user already: one message
+    // for the action.
+    serverFailed_ = session_.server.failureCount() != failuresBefore;
     // A failed run, or a run that went through with a note.
-    if (!outcome.message.isEmpty())
+    if (!outcome.message.isEmpty() && !serverFailed_)
         messages::oneLineExit(outcome.message, tr("note"), this);
     return outcome.ok;
 }
@@ -403,8 +407,11 @@ void InputScreen::save() {
         return;
     syncSession();
     // The run's results are not stored; a program that cannot compute does not
-    // keep the typed quantities from being saved.
+    // keep the typed quantities from being saved. A server that failed the run
+    // does: the save stops with the server's message, the store as it was.
     adjust();
+    if (serverFailed_)
+        return;
     std::vector<formula::StoredQuantity> rows;
     for (const FormulaRow &r : session_.temp99) {
         if (r.data != 0)
