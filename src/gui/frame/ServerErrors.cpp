@@ -16,10 +16,6 @@ namespace serverErrors {
 
 namespace {
 
-QString tr(const char *text) {
-    return QCoreApplication::translate("serverErrors", text);
-}
-
 // The notice while a statement runs longer than a moment: the windows behind
 // it take no input (a second Calculate cannot start), the user can stop
 // waiting, which fails the statement as at its time limit.
@@ -27,14 +23,16 @@ QDialog *waitNotice(ServerLink &server) {
     auto *notice = new QDialog(QApplication::activeWindow(),
                                Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     notice->setObjectName(QStringLiteral("serverWait"));
-    notice->setWindowTitle(tr("Note"));
+    notice->setWindowTitle(QCoreApplication::translate("serverErrors", "Note"));
     notice->setWindowModality(Qt::ApplicationModal);
     auto *layout = new QVBoxLayout(notice);
-    auto *text = new QLabel(tr("Waiting for the database server..."), notice);
+    auto *text = new QLabel(
+        QCoreApplication::translate("serverErrors", "Waiting for the database server..."), notice);
     text->setObjectName(QStringLiteral("Label1"));
     text->setTextFormat(Qt::PlainText);
     layout->addWidget(text);
-    auto *stop = new QPushButton(tr("Stop waiting"), notice);
+    auto *stop =
+        new QPushButton(QCoreApplication::translate("serverErrors", "Stop waiting"), notice);
     stop->setObjectName(QStringLiteral("CmdStop"));
     layout->addWidget(stop);
     QObject::connect(stop, &QPushButton::clicked, notice, [&server] { server.stopWaiting(); });
@@ -64,19 +62,23 @@ void install(Session &session) {
         switch (error.kind) {
         case ServerError::Kind::ConnectionLost:
         case ServerError::Kind::NotConnected:
-            line1 = tr("The connection to the database server was lost.");
-            line2 = tr("Exit the program and log in again. Saved formulas are kept.");
+            line1 = QCoreApplication::translate("serverErrors",
+                                                "The connection to the database server was lost.");
+            line2 = QCoreApplication::translate(
+                "serverErrors", "Exit the program and log in again. Saved formulas are kept.");
             break;
         case ServerError::Kind::Statement:
-            line1 = tr("The database server could not carry out a request.");
-            line2 =
-                error.timedOut ? tr("The server did not answer in time.") : error.detail.left(160);
+            line1 = QCoreApplication::translate(
+                "serverErrors", "The database server could not carry out a request.");
+            line2 = error.timedOut ? QCoreApplication::translate(
+                                         "serverErrors", "The server did not answer in time.")
+                                   : error.detail.left(160);
             break;
         case ServerError::Kind::None:
             return;
         }
         reported = true;
-        messages::twoLineExit(line1, line2, tr("Note"));
+        messages::twoLineExit(line1, line2, QCoreApplication::translate("serverErrors", "Note"));
         QTimer::singleShot(0, qApp, [] { reported = false; });
     });
 
