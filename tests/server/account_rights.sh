@@ -34,33 +34,35 @@ done
 for acc in $listed; do
     p=${pw[$acc]:-}
     [ -n "$p" ] || continue
-    lines=$(as "$acc" "$p" "SELECT string_agg(DISTINCT mno, ' ') FROM sys_secondary")
-    # Coefficient rows of lines other than the account's own: none.
-    n=$(as "$acc" "$p" "SELECT count(*) FROM coefficient
-                         WHERE mno NOT IN (SELECT mno FROM sys_secondary)")
-    [ "$n" = 0 ] || fail "$acc reads $n coefficients of other lines"
-    # Another line's function with another line's series: no row.
-    other=05; [ "$lines" = 05 ] && other=04
-    n=$(as "$acc" "$p" "SELECT count(*) FROM c${other}s('${other}A1')")
-    [ "$n" = 0 ] || fail "$acc gets line $other coefficients: $n"
-    # Shadowing by a temporary table: refused.
-    out=$(as "$acc" "$p" "CREATE TEMP TABLE sys_secondary (mno text, sno text)")
-    [[ $out == *"permission denied"* ]] || fail "$acc made a temporary table: $out"
-    # Large objects: refused.
-    for f in "lo_creat(-1)" "lo_create(0)" "lo_from_bytea(0, 'x')"; do
-        out=$(as "$acc" "$p" "SELECT $f")
-        [[ $out == *"permission denied"* ]] || fail "$acc made a large object with $f: $out"
+    other=05
+    [ "$(as "$acc" "$p" "SELECT string_agg(DISTINCT mno, ' ') FROM sys_secondary")" = 05 ] && other=04
+    # One session of checks; each refusal prints its own error line.
+    out=$(PGPASSWORD=$p psql -X -q -At -h "$sock" -U "$acc" -d adjust 2>&1 <<SQL
+-- Coefficient rows of lines other than the account's own: none.
+SELECT 'other lines=' || count(*) FROM coefficient WHERE mno NOT IN (SELECT mno FROM sys_secondary);
+-- Another line's function with another line's series: no row.
+SELECT 'other function=' || count(*) FROM c${other}s('${other}A1');
+-- Function sources hold no numbers to read.
+SELECT 'sources with numbers=' || count(*) FROM pg_proc p
+  JOIN pg_namespace n ON n.oid = p.pronamespace
+ WHERE n.nspname IN ('public', 'dbo') AND p.prosrc ~ '[0-9]\.[0-9]';
+-- Shadowing by a temporary table, large objects: refused.
+CREATE TEMP TABLE sys_secondary (mno text, sno text);
+SELECT 'large object ' || lo_creat(-1);
+SELECT 'large object ' || lo_create(0);
+SELECT 'large object ' || lo_from_bytea(0, 'x');
+SQL
+)
+    for expected in "other lines=0" "other function=0" "sources with numbers=0"; do
+        grep -qx "$expected" <<<"$out" || fail "$acc: expected $expected in: $out"
     done
+    refused=$(grep -c "permission denied" <<<"$out")
+    [ "$refused" = 4 ] || fail "$acc: temporary table or large object not refused: $out"
     # Other databases: refused.
     for db in postgres template1; do
         out=$(as "$acc" "$p" "SELECT 1" "$db")
-        [[ $out == *"permission denied"* || $out == *"not permitted"* ]] \
-            || fail "$acc connected to $db: $out"
+        [[ $out == *"permission denied"* ]] || fail "$acc connected to $db: $out"
     done
-    # Function sources hold no numbers to read.
-    n=$(as "$acc" "$p" "SELECT count(*) FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace
-                         WHERE n.nspname IN ('public', 'dbo') AND p.prosrc ~ '[0-9]\.[0-9]'")
-    [ "$n" = 0 ] || fail "$acc reads $n function sources holding numbers"
 done
 
 # Every function of ours runs with a fixed search path.
