@@ -9,6 +9,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QDir>
 #include <QDoubleSpinBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -382,9 +383,19 @@ bool InputScreen::haveStore() {
     if (session_.last)
         return true;
     QString error;
-    session_.last = FormulaStore::open(local_.filePath(QStringLiteral("last")), &error);
+    bool foreign = false;
+    const QString file = local_.filePath(QStringLiteral("last"));
+    session_.last = FormulaStore::open(file, &error, &foreign);
     if (session_.last)
         return true;
+    if (foreign) {
+        messages::longOneLineExit(
+            tr("The file %1 is not this program's store of saved formulas; it was left as it is. "
+               "Save and Load are not available now.")
+                .arg(QDir::toNativeSeparators(file)),
+            tr("note"), this);
+        return false;
+    }
     messages::oneLineExit(tr("The saved formulas are in use by another program (or unreadable): "
                              "Save and Load are not available now."),
                           tr("note"), this);
