@@ -2,6 +2,7 @@
 #include "TestSupport.h"
 #include "catalogue/Edits.h"
 #include "catalogue/Maintenance.h"
+#include "catalogue/MaintenanceDialog.h"
 #include "catalogue/MaterialDialog.h"
 #include "catalogue/MaterialList.h"
 #include "catalogue/PaintDialog.h"
@@ -124,6 +125,26 @@ void setNumber(QObject *dialog, const char *name, double value) {
     box->setValue(value);
 }
 
+// Runs `act` once a window of type W is the active modal one. A statement
+// that takes longer than a moment runs an event loop of its own (with the
+// server's waiting notice up), so a screen is looked for until it is there,
+// not at the first turn of the event loop.
+template <class W> void whenOpen(std::function<void(W *)> act) {
+    auto *timer = new QTimer;
+    timer->setInterval(10);
+    auto tries = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, [timer, act, tries] {
+        auto *w = qobject_cast<W *>(QApplication::activeModalWidget());
+        if (!w && ++*tries < 2000)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        if (w)
+            act(w);
+    });
+    timer->start();
+}
+
 void clickSave(QObject *dialog) {
     child<QPushButton>(dialog, "save")->click();
 }
@@ -184,8 +205,9 @@ void TestMaintenanceServer::init() {
 }
 
 void TestMaintenanceServer::cleanup() {
-    // No dialog of a test may be left open.
-    QVERIFY(!QApplication::activeModalWidget());
+    // No dialog of a test may be left open (the server's waiting notice goes
+    // once events are processed).
+    QTRY_VERIFY(!QApplication::activeModalWidget());
 }
 
 std::unique_ptr<Session> TestMaintenanceServer::logIn(const QString &account,
@@ -422,9 +444,7 @@ void TestMaintenanceServer::addChangeDeleteMaterialThroughTheList() {
 
     // ADD opens prod01_edit in mode 1 with the chosen category.
     bool seen = false;
-    QTimer::singleShot(0, [&] {
-        auto *d = qobject_cast<MaterialDialog *>(QApplication::activeModalWidget());
-        QVERIFY(d);
+    whenOpen<MaterialDialog>([&](MaterialDialog *d) {
         QCOMPARE(d->objectName(), QStringLiteral("prod01_edit"));
         QCOMPARE(d->windowTitle(), QStringLiteral("Field of raw materials"));
         QCOMPARE(child<QLineEdit>(d, "category")->text(), QStringLiteral("PIGMENT"));
@@ -452,9 +472,7 @@ void TestMaintenanceServer::addChangeDeleteMaterialThroughTheList() {
 
     // UPDATE on line 21 opens prod01_edit_eew, whose box edits the OH value.
     seen = false;
-    QTimer::singleShot(0, [&] {
-        auto *d = qobject_cast<MaterialDialog *>(QApplication::activeModalWidget());
-        QVERIFY(d);
+    whenOpen<MaterialDialog>([&](MaterialDialog *d) {
         QCOMPARE(d->objectName(), QStringLiteral("prod01_edit_eew"));
         QCOMPARE(child<QLineEdit>(d, "code")->text(), QStringLiteral("PG-NEW"));
         QCOMPARE(child<QDoubleSpinBox>(d, "ohvalue")->value(), 1234.5);
@@ -478,9 +496,7 @@ void TestMaintenanceServer::addChangeDeleteMaterialThroughTheList() {
     // second Delete asks again.
     answers_ = {0, 1};
     seen = false;
-    QTimer::singleShot(0, [&] {
-        auto *d = qobject_cast<MaterialDialog *>(QApplication::activeModalWidget());
-        QVERIFY(d);
+    whenOpen<MaterialDialog>([&](MaterialDialog *d) {
         QVERIFY(!child<QLineEdit>(d, "code")->isEnabled());
         QVERIFY(!child<QDoubleSpinBox>(d, "resc")->isEnabled());
         auto *save = child<QPushButton>(d, "save");
@@ -509,8 +525,7 @@ void TestMaintenanceServer::addChangeDeleteMaterialThroughTheList() {
         QStringList{"0"});
 
     // Cancel closes without a change in every mode.
-    QTimer::singleShot(0, [&] {
-        auto *d = QApplication::activeModalWidget();
+    whenOpen<MaintenanceDialog>([&](MaintenanceDialog *d) {
         typeInto(d, "name1", QStringLiteral("Not saved"));
         child<QPushButton>(d, "Command1")->click();
     });
@@ -742,8 +757,7 @@ void TestMaintenanceServer::failedWriteKeepsTheDialog() {
 
     // The row leaves the list's category behind the open dialog's back (a
     // psql session of the same account moves it).
-    QTimer::singleShot(0, [&] {
-        auto *d = QApplication::activeModalWidget();
+    whenOpen<MaintenanceDialog>([&](MaintenanceDialog *d) {
         typeInto(d, "name1", QStringLiteral("Carbon black, new"));
         QVERIFY(psql(editA, QStringLiteral("edita"),
                      {QStringLiteral("UPDATE prod SET category = 'ADDITIVE' WHERE code = 'PG-2'")})
@@ -824,6 +838,8 @@ void TestMaintenanceServer::raceForACodeIsRefusedByTheServer() {
     typeInto(&d, "code", QStringLiteral("RACE-1"));
     clickSave(&d);
     rival.join();
+    // The waiting notice the insert showed while it waited goes away.
+    QTRY_VERIFY(!QApplication::activeModalWidget());
     QVERIFY(ok);
     QVERIFY(!d.edit().isValid());
     QCOMPARE(messages_.size(), size_t(1));
@@ -917,8 +933,7 @@ void TestMaintenanceServer::paintAddChangeDelete() {
     PaintList list(*session, screens, QStringLiteral("prod101c"));
     QCOMPARE(gridColumn(list.grid(), 0), (QStringList{"PBC-1", "PBC-2", "PBC-3"}));
 
-    QTimer::singleShot(0, [&] {
-        auto *d = QApplication::activeModalWidget();
+    whenOpen<MaintenanceDialog>([&](MaintenanceDialog *d) {
         QCOMPARE(d->objectName(), QStringLiteral("prod101c_edit"));
         QVERIFY(d->windowTitle().isEmpty());
         QVERIFY(child<QLineEdit>(d, "category")->isHidden());
@@ -939,8 +954,7 @@ void TestMaintenanceServer::paintAddChangeDelete() {
              QStringList{"EDITA|BC|Blue paste|0.3|1500|2.5|0"});
 
     // A code of a raw material is refused like a paint's.
-    QTimer::singleShot(0, [&] {
-        auto *d = QApplication::activeModalWidget();
+    whenOpen<MaintenanceDialog>([&](MaintenanceDialog *d) {
         typeInto(d, "code", QStringLiteral("PG-1"));
         clickSave(d);
         QVERIFY(d->isVisible());
@@ -955,8 +969,7 @@ void TestMaintenanceServer::paintAddChangeDelete() {
     // PBC-3's stored PAHD (9) is above the bound and PBC-2 has none: neither
     // can be changed as it stands, both can be deleted.
     messages_.clear();
-    QTimer::singleShot(0, [&] {
-        auto *d = QApplication::activeModalWidget();
+    whenOpen<MaintenanceDialog>([&](MaintenanceDialog *d) {
         clickSave(d);
         QVERIFY(d->isVisible());
         child<QPushButton>(d, "Command1")->click();
@@ -966,8 +979,7 @@ void TestMaintenanceServer::paintAddChangeDelete() {
     QCOMPARE(messages_[0].line1, QStringLiteral("PAHD value of Red paste should be less than 2.5"));
     messages_.clear();
     answers_ = {0, 1};
-    QTimer::singleShot(0, [&] {
-        auto *d = QApplication::activeModalWidget();
+    whenOpen<MaintenanceDialog>([&](MaintenanceDialog *d) {
         QCOMPARE(child<QPushButton>(d, "save")->text(), QStringLiteral("Delete"));
         clickSave(d);
         QVERIFY(d->isVisible());
@@ -979,7 +991,7 @@ void TestMaintenanceServer::paintAddChangeDelete() {
     QVERIFY(messages_[0].line2.isEmpty());
     QCOMPARE(gridColumn(list.grid(), 0), (QStringList{"PBC-1", "PBC-2", "PBC-8"}));
 
-    QTimer::singleShot(0, [&] { clickSave(QApplication::activeModalWidget()); });
+    whenOpen<MaintenanceDialog>([&](MaintenanceDialog *d) { clickSave(d); });
     clickRowButton(list, QStringLiteral("PBC-8"), false);
     QCOMPARE(gridColumn(list.grid(), 0), (QStringList{"PBC-1", "PBC-2"}));
     QCOMPARE(serverRows(*other, bRows), bBefore);
@@ -1353,10 +1365,7 @@ void TestMaintenanceServer::priceFormPages() {
     const QString cwd = QDir::currentPath();
     QDir::setCurrent(folder());
     bool checked = false;
-    QTimer::singleShot(0, [&] {
-        auto *form = qobject_cast<PriceForm *>(QApplication::activeModalWidget());
-        if (!form)
-            return;
+    whenOpen<PriceForm>([&](PriceForm *form) {
         [&] {
             QCOMPARE(form->objectName(), screen);
             QCOMPARE(form->windowTitle(), QStringLiteral("Price setup"));

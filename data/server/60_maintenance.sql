@@ -46,7 +46,8 @@ END $$;
 -- a unique index. Writers of one account and code are serialised by a
 -- transaction lock, so two sessions adding the same code at once cannot both
 -- pass: the second waits for the first and then sees its row.
-CREATE FUNCTION maintained_code() RETURNS trigger AS $$
+CREATE FUNCTION public.maintained_code() RETURNS trigger
+SET search_path = pg_catalog, pg_temp AS $$
 DECLARE
     wanted text := rtrim(NEW.code);
 BEGIN
@@ -60,16 +61,17 @@ BEGIN
     PERFORM pg_advisory_xact_lock(hashtextextended(upper(NEW.account) || chr(1) || wanted, 0));
     -- Run as the writing account: row-level security shows it only its own
     -- rows, so another account's codes never count.
-    IF EXISTS (SELECT 1 FROM prod WHERE upper(account) = upper(NEW.account)
-                                    AND rtrim(code) = wanted)
-       OR EXISTS (SELECT 1 FROM prod1 WHERE upper(account) = upper(NEW.account)
-                                        AND rtrim(code) = wanted) THEN
+    IF EXISTS (SELECT 1 FROM public.prod WHERE upper(account) = upper(NEW.account)
+                                           AND rtrim(code) = wanted)
+       OR EXISTS (SELECT 1 FROM public.prod1 WHERE upper(account) = upper(NEW.account)
+                                               AND rtrim(code) = wanted) THEN
         RAISE EXCEPTION 'duplicate code %', wanted USING ERRCODE = 'unique_violation';
     END IF;
     RETURN NEW;
 END $$ LANGUAGE plpgsql;
+REVOKE ALL ON FUNCTION public.maintained_code() FROM PUBLIC;
 
 CREATE TRIGGER maintained_code BEFORE INSERT OR UPDATE OF code ON prod
-    FOR EACH ROW EXECUTE FUNCTION maintained_code();
+    FOR EACH ROW EXECUTE FUNCTION public.maintained_code();
 CREATE TRIGGER maintained_code BEFORE INSERT OR UPDATE OF code ON prod1
-    FOR EACH ROW EXECUTE FUNCTION maintained_code();
+    FOR EACH ROW EXECUTE FUNCTION public.maintained_code();

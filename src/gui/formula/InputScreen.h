@@ -89,4 +89,6 @@ private:
     QButtonGroup *unit_;
     QDoubleSpinBox *unitvalue_;
     QLineEdit *formula_;
+    // Whether a server statement failed during the last adjustment run.
+    bool serverFailed_ = false;
 };
