@@ -22,6 +22,7 @@ private slots:
     void deleteMarksAndSaveCompacts();
     void secondConnectionCannotTakeTheTable();
     void secondProcessCannotTakeTheTable();
+    void foreignFileIsLeftAlone_data();
     void foreignFileIsLeftAlone();
     void olderTableGetsTheMark();
     void storedQuantitiesGoBackIntoTheTables();
@@ -205,16 +206,57 @@ void TestFormulaStore::secondProcessCannotTakeTheTable() {
     QCOMPARE(probe.exitCode(), 0);
 }
 
+void TestFormulaStore::foreignFileIsLeftAlone_data() {
+    QTest::addColumn<QByteArray>("text"); // written as the file, when not empty
+    QTest::addColumn<QString>("sql");     // run on it as an SQLite file, when not empty
+    QTest::newRow("no table file")
+        << QByteArray("not a table of ours, but somebody's data\n") << QString();
+    QTest::newRow("last of another shape") << QByteArray()
+                                           << "CREATE TABLE last (id INTEGER, note TEXT);"
+                                              "INSERT INTO last VALUES (1, 'kept')";
+    QTest::newRow("last with a field more")
+        << QByteArray()
+        << "CREATE TABLE last (Name TEXT, mno TEXT, sno TEXT, sm INTEGER, "
+           "Code TEXT, Data NUMERIC, deleted INTEGER, extra TEXT)";
+    QTest::newRow("another database") << QByteArray()
+                                      << "CREATE TABLE orders (id INTEGER);"
+                                         "INSERT INTO orders VALUES (7)";
+    QTest::newRow("the store beside another table")
+        << QByteArray()
+        << "CREATE TABLE last (Name TEXT, mno TEXT, sno TEXT, sm INTEGER, "
+           "Code TEXT, Data NUMERIC, deleted INTEGER);"
+           "CREATE TABLE orders (id INTEGER)";
+}
+
+// A file that is not the store: refused, said so, and left byte for byte.
 void TestFormulaStore::foreignFileIsLeftAlone() {
-    QFile f(file());
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write("not a table of ours, but somebody's data\n");
-    f.close();
+    QFETCH(QByteArray, text);
+    QFETCH(QString, sql);
+    if (!text.isEmpty()) {
+        QFile f(file());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    }
+    if (!sql.isEmpty()) {
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "foreign");
+            db.setDatabaseName(file());
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            for (const QString &statement : sql.split(';'))
+                QVERIFY(q.exec(statement));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase("foreign");
+    }
     const QByteArray before = digest();
     QString error;
-    QVERIFY(!FormulaStore::open(file(), &error));
+    bool foreign = false;
+    QVERIFY(!FormulaStore::open(file(), &error, &foreign));
     QVERIFY(!error.isEmpty());
+    QVERIFY(foreign);
     QCOMPARE(digest(), before);
+    QVERIFY(!QFile::exists(file() + "-journal"));
 }
 
 void TestFormulaStore::olderTableGetsTheMark() {

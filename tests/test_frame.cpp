@@ -3,11 +3,14 @@
 #include "frame/Login.h"
 #include "frame/LoginWindow.h"
 #include "frame/MainScreen.h"
+#include "frame/MessageDialogs.h"
 #include "frame/ScreenRegistry.h"
 #include "frame/Session.h"
 #include "frame/Translation.h"
 
 #include <QComboBox>
+#include <QCryptographicHash>
+#include <QDialog>
 #include <QDirIterator>
 #include <QLabel>
 #include <QLineEdit>
@@ -65,6 +68,9 @@ private slots:
     void failedLoginsStayOnTheWindow_data();
     void failedLoginsStayOnTheWindow();
     void serverChoiceIsWrittenButNotPreset();
+    void brokenServerListIsTold_data();
+    void brokenServerListIsTold();
+    void limitsComeFromTheServerList();
     void passwordIsNeverWrittenOrLogged();
     void mainScreenDispatch_data();
     void mainScreenDispatch();
@@ -108,7 +114,8 @@ void TestFrame::loginSucceedsWithTypedCase() {
              int('#'));
     QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("CmdLogin")), Qt::LeftButton);
     QVERIFY(opened);
-    QCOMPARE(pwd->text(), QStringLiteral("pw04"));
+    // The lower-cased password reached the server; the box keeps no copy.
+    QVERIFY(pwd->text().isEmpty());
     QCOMPARE(session.systemUser.value_or(QString()), QStringLiteral("LINE04"));
     QCOMPARE(session.line(), QStringLiteral("04"));
     QTRY_VERIFY(!window.isVisible());
@@ -174,6 +181,104 @@ void TestFrame::serverChoiceIsWrittenButNotPreset() {
     Session session;
     LoginWindow again(session, LocalTables(workstation_));
     QCOMPARE(again.serverChoice(), 1);
+}
+
+void TestFrame::brokenServerListIsTold_data() {
+    QTest::addColumn<QByteArray>("content"); // the file `ip.db`; "-" for none
+    QTest::addColumn<QString>("sql");        // run on it when not empty
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("missing") << QByteArray("-") << QString() << 1 << "is missing.";
+    QTest::newRow("empty file") << QByteArray() << QString() << 1 << "cannot be read.";
+    QTest::newRow("not a table file")
+        << QByteArray("server,database\n") << QString() << 1 << "cannot be read.";
+    QTest::newRow("another table")
+        << QByteArray() << "CREATE TABLE servers (name TEXT)" << 1 << "cannot be read.";
+    QTest::newRow("no records") << QByteArray() << "CREATE TABLE ip (server TEXT, database TEXT)"
+                                << 1 << "is empty.";
+    QTest::newRow("no record 2") << QByteArray()
+                                 << "CREATE TABLE ip (server TEXT, database TEXT);"
+                                    "INSERT INTO ip VALUES ('nowhere', 'adjust')"
+                                 << 2 << "has no server for Line2.";
+}
+
+// A server list that cannot be used: Login says so once, plainly, connects
+// nowhere, and leaves the file as it is.
+void TestFrame::brokenServerListIsTold() {
+    QFETCH(QByteArray, content);
+    QFETCH(QString, sql);
+    QFETCH(int, line);
+    QFETCH(QString, said);
+    QTemporaryDir ws;
+    const QString file = ws.filePath(QStringLiteral("ip.db"));
+    if (content != "-") {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(content);
+    }
+    if (!sql.isEmpty()) {
+        LocalDb db(file);
+        QSqlQuery q(db.database());
+        for (const QString &statement : sql.split(QLatin1Char(';')))
+            QVERIFY(q.exec(statement));
+    }
+    auto digest = [&file] {
+        QFile f(file);
+        if (!f.open(QIODevice::ReadOnly))
+            return QByteArray("none");
+        return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+    };
+    const QByteArray before = digest();
+    QStringList shown;
+    messages::setHook([&shown](QDialog *d) {
+        shown << d->findChild<QLabel *>(QStringLiteral("Label1"))->text();
+        return 0;
+    });
+    const auto unhook = qScopeGuard([] { messages::setHook({}); });
+    Session session;
+    LoginWindow window(session, LocalTables(ws.path()));
+    bool opened = false;
+    window.onLoggedIn = [&opened] { opened = true; };
+    window.findChild<QRadioButton *>(QStringLiteral("Option%1").arg(line))->click();
+    window.findChild<QLineEdit *>(QStringLiteral("uid"))->setText(QStringLiteral("LINE04"));
+    window.findChild<QLineEdit *>(QStringLiteral("pwd"))->setText(QStringLiteral("PW04"));
+    window.login();
+    QVERIFY(!opened);
+    QCOMPARE(shown.size(), 1);
+    QVERIFY2(shown.first().endsWith(said), qPrintable(shown.first()));
+    QVERIFY(session.xconn.value_or(0) < 0);
+    QVERIFY(!session.server.isConnected());
+    // Picking the line writes `default` where it can; the checks change nothing.
+    if (content == "-" || sql.isEmpty())
+        QCOMPARE(digest(), before);
+}
+
+// The site's limits per server, from the optional fields of `ip`; bad values
+// keep the defaults.
+void TestFrame::limitsComeFromTheServerList() {
+    QTemporaryDir ws;
+    {
+        LocalDb db(LocalTables(ws.path()).filePath(QStringLiteral("ip")));
+        QSqlQuery q(db.database());
+        QVERIFY(q.exec(QStringLiteral("CREATE TABLE ip (server TEXT, database TEXT, \"default\" "
+                                      "INTEGER, connect_seconds REAL, statement_seconds REAL)")));
+        QVERIFY(q.exec(QStringLiteral("INSERT INTO ip VALUES (' a ', ' b ', 1, 4, 2.5), "
+                                      "('c', 'd', 1, -1, 'soon')")));
+    }
+    const ServerLimits defaults;
+    const auto one = LocalTables(ws.path()).serverChoice(1);
+    QVERIFY(one);
+    QCOMPARE(one->server, QStringLiteral("a"));
+    QCOMPARE(one->limits.connectMs, 4000);
+    QCOMPARE(one->limits.statementMs, 2500);
+    const auto two = LocalTables(ws.path()).serverChoice(2);
+    QVERIFY(two);
+    QCOMPARE(two->limits.connectMs, defaults.connectMs);
+    QCOMPARE(two->limits.statementMs, defaults.statementMs);
+    // Fields left empty: the defaults.
+    const auto plain = LocalTables(workstation_).serverChoice(1);
+    QVERIFY(plain);
+    QCOMPARE(plain->limits.statementMs, defaults.statementMs);
 }
 
 void TestFrame::passwordIsNeverWrittenOrLogged() {

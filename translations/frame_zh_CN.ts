@@ -64,5 +64,17 @@
         <source>Note</source>
         <translation>注意</translation>
     </message>
+    <message>
+        <source>The server did not answer in time.</source>
+        <translation>服务器未在限定时间内回应。</translation>
+    </message>
+    <message>
+        <source>Waiting for the database server...</source>
+        <translation>正在等待数据库服务器...</translation>
+    </message>
+    <message>
+        <source>Stop waiting</source>
+        <translation>停止等待</translation>
+    </message>
 </context>
 </TS>

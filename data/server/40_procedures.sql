@@ -3,16 +3,37 @@
 --
 -- Lines 04 to 10 and 21: one function per line and finish, called as
 -- {call cNNs(?)} with the series code; it returns one row of number columns for
--- each series of the caller's line (none for an unknown series). They run with
--- the caller's rights, so row-level security keeps other accounts' series out.
+-- a series of the caller's own line (none for an unknown series or a series of
+-- another line). The coefficients are rows of the table coefficient, which
+-- row-level security shows to an account only for the lines of its own series;
+-- the functions hold no values, run with the caller's rights and a fixed
+-- search path, and name every table with its schema, so no object of the
+-- caller's (a temporary table, say) can stand in for one of ours.
 --
 -- Lines 01 to 03: one function per line and finish, called as {call c01s(?, ?)}
--- with the line and series code; it brings the caller's row of c2 up to date.
--- c2 is read-only for the accounts, so these run with the owner's rights and
--- write only the row of the calling login (session_user), and only for a
--- series of that login's own line.
+-- with the line and series code; it brings the caller's row of c2 up to date
+-- from the table server_result. c2 is read-only for the accounts and
+-- server_result not readable at all, so these run with the owner's rights
+-- (and a fixed search path) and write only the row of the calling login
+-- (session_user), and only for a series of that login's own line.
 
--- Creates a coefficient function returning the named columns with the values.
+-- One row per coefficient: function (line and finish), column, value.
+CREATE TABLE coefficient (
+    mno   char(2)     NOT NULL,
+    fname varchar(8)  NOT NULL,
+    ord   integer     NOT NULL,
+    col   varchar(10) NOT NULL,
+    value numeric     NOT NULL,
+    PRIMARY KEY (fname, col)
+);
+ALTER TABLE coefficient ENABLE ROW LEVEL SECURITY;
+CREATE POLICY own_lines ON coefficient USING (EXISTS (
+    SELECT 1 FROM public.sys_secondary s
+     WHERE upper(s.account) = upper(session_user) AND s.mno = coefficient.mno));
+GRANT SELECT ON coefficient TO adjust_accounts;
+
+-- Stores the coefficients of a function and creates it: its result columns
+-- are the names, its body reads the values of the caller's series' line.
 CREATE OR REPLACE FUNCTION pg_temp.coefficients(fname text, line text, cols text[], vals numeric[])
 RETURNS void AS $$
 DECLARE
@@ -22,16 +43,21 @@ BEGIN
     IF array_length(cols, 1) IS DISTINCT FROM array_length(vals, 1) THEN
         RAISE EXCEPTION '%: % columns but % values', fname, array_length(cols, 1), array_length(vals, 1);
     END IF;
+    INSERT INTO public.coefficient (mno, fname, ord, col, value)
+    SELECT line, fname, i, c, v FROM unnest(cols, vals) WITH ORDINALITY AS t(c, v, i);
     SELECT string_agg(format('%I numeric', c), ', ' ORDER BY i),
-           string_agg(format('%s::numeric', v), ', ' ORDER BY i)
+           string_agg(format('max(k.value) FILTER (WHERE k.col = %L)', c), ', ' ORDER BY i)
       INTO decl, sel
-      FROM unnest(cols, vals) WITH ORDINALITY AS t(c, v, i);
+      FROM unnest(cols) WITH ORDINALITY AS t(c, i);
     EXECUTE format(
-        'CREATE FUNCTION %I(p_sno text) RETURNS TABLE (%s) LANGUAGE sql STABLE AS '
-        '$body$ SELECT %s FROM sys_secondary s WHERE s.sno = p_sno AND s.mno = %L LIMIT 1 $body$',
-        fname, decl, sel, line);
-    EXECUTE format('REVOKE ALL ON FUNCTION %I(text) FROM PUBLIC', fname);
-    EXECUTE format('GRANT EXECUTE ON FUNCTION %I(text) TO adjust_accounts', fname);
+        'CREATE FUNCTION public.%I(p_sno text) RETURNS TABLE (%s) LANGUAGE sql STABLE '
+        'SET search_path = pg_catalog, pg_temp AS '
+        '$body$ SELECT %s FROM public.coefficient k WHERE k.fname = %L AND EXISTS ('
+        'SELECT 1 FROM public.sys_secondary s WHERE s.sno = p_sno AND s.mno = k.mno '
+        'AND upper(s.account) = upper(session_user)) HAVING count(*) > 0 $body$',
+        fname, decl, sel, fname);
+    EXECUTE format('REVOKE ALL ON FUNCTION public.%I(text) FROM PUBLIC', fname);
+    EXECUTE format('GRANT EXECUTE ON FUNCTION public.%I(text) TO adjust_accounts', fname);
 END $$ LANGUAGE plpgsql;
 
 -- Column names X4 .. X15 of a family prefix, leaving out the numbers given.
@@ -119,36 +145,59 @@ BEGIN
         ARRAY[11, 3.5, 0.7, 0.85, 0.5, 0.6, 1, 0.9, 0.3]::numeric[] || met_std[6:]);
 END $$;
 
+-- Results of the server-computed lines 01 to 03, per line and finish; read
+-- only by their functions.
+CREATE TABLE server_result (
+    mno char(2) NOT NULL,
+    sm  integer NOT NULL,
+    nar numeric(11, 4), nbs numeric(11, 4), nct numeric(11, 4),
+    nka numeric(11, 4), nkb numeric(11, 4), nkc numeric(11, 4),
+    nw  numeric(11, 4), sr  numeric(11, 4), r   numeric(11, 4),
+    rem char(1),
+    PRIMARY KEY (mno, sm)
+);
+ALTER TABLE server_result ENABLE ROW LEVEL SECURITY;
+REVOKE ALL ON server_result FROM PUBLIC;
+
 -- Creates the procedure of a server-computed line and finish: it replaces the
--- caller's c2 row for the line, series and finish with the given results.
-CREATE OR REPLACE FUNCTION pg_temp.server_line(fname text, line text, finish int, results text)
+-- caller's c2 row for the line, series and finish with the line's results.
+CREATE OR REPLACE FUNCTION pg_temp.server_line(fname text, line text, finish int)
 RETURNS void AS $$
 BEGIN
     EXECUTE format($f$
-        CREATE FUNCTION %I(p_mno text, p_sno text) RETURNS void
-        LANGUAGE plpgsql SECURITY DEFINER SET search_path = public, pg_temp AS $body$
+        CREATE FUNCTION public.%I(p_mno text, p_sno text) RETURNS void
+        LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $body$
         BEGIN
             IF p_mno IS DISTINCT FROM %L OR NOT EXISTS (
-                    SELECT 1 FROM sys_secondary
+                    SELECT 1 FROM public.sys_secondary
                      WHERE upper(account) = upper(session_user) AND mno = p_mno AND sno = p_sno) THEN
                 RETURN;
             END IF;
-            DELETE FROM c2 WHERE upper(account) = upper(session_user)
-                             AND mno = p_mno AND sno = p_sno AND sm = %s;
-            INSERT INTO c2 (account, mno, sno, sm, nar, nbs, nct, nka, nkb, nkc, nw, sr, r, rem)
-            VALUES (session_user, p_mno, p_sno, %s, %s);
+            DELETE FROM public.c2 WHERE upper(account) = upper(session_user)
+                                    AND mno = p_mno AND sno = p_sno AND sm = %s;
+            INSERT INTO public.c2 (account, mno, sno, sm, nar, nbs, nct, nka, nkb, nkc, nw, sr, r, rem)
+            SELECT session_user, p_mno, p_sno, v.sm, v.nar, v.nbs, v.nct, v.nka, v.nkb, v.nkc,
+                   v.nw, v.sr, v.r, v.rem
+              FROM public.server_result v WHERE v.mno = p_mno AND v.sm = %s;
         END $body$
-    $f$, fname, line, finish, finish, results);
-    EXECUTE format('REVOKE ALL ON FUNCTION %I(text, text) FROM PUBLIC', fname);
-    EXECUTE format('GRANT EXECUTE ON FUNCTION %I(text, text) TO adjust_accounts', fname);
+    $f$, fname, line, finish, finish);
+    EXECUTE format('REVOKE ALL ON FUNCTION public.%I(text, text) FROM PUBLIC', fname);
+    EXECUTE format('GRANT EXECUTE ON FUNCTION public.%I(text, text) TO adjust_accounts', fname);
 END $$ LANGUAGE plpgsql;
 
 -- Results: nar, nbs, nct, nka, nkb, nkc, nw, sr, r, rem. The columns a finish
 -- does not use are NULL (read as 0), line 02 Solid leaves its mark NULL (read
 -- as a blank) and line 03 Solid has a special-solvent deficit.
-SELECT pg_temp.server_line('c01s', '01', 1, '42.5, 12.75, NULL, NULL, 3.5, NULL, 6.25, 30, NULL, ''*''');
-SELECT pg_temp.server_line('c01m', '01', 2, '38, 11.5, NULL, 40.25, 10.5, NULL, 5.75, 28, 35, '' ''');
-SELECT pg_temp.server_line('c02s', '02', 1, '45, 14, NULL, NULL, NULL, NULL, 7.5, 32, 0, NULL');
-SELECT pg_temp.server_line('c02m', '02', 2, '20, 8, NULL, 41.5, 12.25, NULL, 6, 25, 33.5, ''*''');
-SELECT pg_temp.server_line('c03s', '03', 1, '40, 12, 5.5, NULL, NULL, NULL, -2.5, 36, 0, ''*''');
-SELECT pg_temp.server_line('c03m', '03', 2, '18, 6, NULL, 37.75, 10, 4.5, 4.25, 20, 30, '' ''');
+INSERT INTO server_result VALUES
+    ('01', 1, 42.5, 12.75, NULL, NULL, 3.5, NULL, 6.25, 30, NULL, '*'),
+    ('01', 2, 38, 11.5, NULL, 40.25, 10.5, NULL, 5.75, 28, 35, ' '),
+    ('02', 1, 45, 14, NULL, NULL, NULL, NULL, 7.5, 32, 0, NULL),
+    ('02', 2, 20, 8, NULL, 41.5, 12.25, NULL, 6, 25, 33.5, '*'),
+    ('03', 1, 40, 12, 5.5, NULL, NULL, NULL, -2.5, 36, 0, '*'),
+    ('03', 2, 18, 6, NULL, 37.75, 10, 4.5, 4.25, 20, 30, ' ');
+SELECT pg_temp.server_line('c01s', '01', 1);
+SELECT pg_temp.server_line('c01m', '01', 2);
+SELECT pg_temp.server_line('c02s', '02', 1);
+SELECT pg_temp.server_line('c02m', '02', 2);
+SELECT pg_temp.server_line('c03s', '03', 1);
+SELECT pg_temp.server_line('c03m', '03', 2);

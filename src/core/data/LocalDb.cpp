@@ -6,10 +6,12 @@ namespace {
 std::atomic<int> counter{0};
 }
 
-LocalDb::LocalDb(const QString &file)
+LocalDb::LocalDb(const QString &file, Mode mode)
     : name_(QStringLiteral("local-%1").arg(counter.fetch_add(1))) {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
     db.setDatabaseName(file);
+    if (mode == ReadOnly)
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
     db.open();
 }
 

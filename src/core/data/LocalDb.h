@@ -7,7 +7,9 @@
 // the object goes. Local tables are opened for one use at a time.
 class LocalDb {
 public:
-    explicit LocalDb(const QString &file);
+    enum Mode { ReadWrite, ReadOnly };
+    // Read-only never creates the file.
+    explicit LocalDb(const QString &file, Mode mode = ReadWrite);
     ~LocalDb();
     LocalDb(const LocalDb &) = delete;
     LocalDb &operator=(const LocalDb &) = delete;

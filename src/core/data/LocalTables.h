@@ -3,6 +3,7 @@
 #include "frame/Login.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -17,9 +18,18 @@ public:
     QString filePath(const QString &table) const;
     bool exists(const QString &table) const;
 
-    // Record `number` (1 for "Line1", 2 for "Line2") of `ip`, trimmed; nothing
-    // when the table or the record is missing.
-    std::optional<ServerChoice> serverChoice(int number) const;
+    // Whether a local table can be read: its file is there, is an SQLite file
+    // holding the table with these columns and, when asked, has a row. Opens
+    // the file read-only: a check never creates or changes a file.
+    enum class State { Readable, Missing, Unreadable, Empty };
+    State check(const QString &table, const QStringList &columns, bool needRows = false) const;
+
+    // Record `number` (1 for "Line1", 2 for "Line2") of `ip`, trimmed, with the
+    // time limits of that server (the optional fields `connect_seconds` and
+    // `statement_seconds`; missing, empty or not positive: the defaults).
+    // Nothing when the table or the record is missing; `problem` then says so
+    // plainly (in English: the login window is English only).
+    std::optional<ServerChoice> serverChoice(int number, QString *problem = nullptr) const;
     // Writes the login choice into the field `default` of every record of `ip`.
     bool setDefaultChoice(int number) const;
 

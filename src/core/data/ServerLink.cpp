@@ -1,12 +1,103 @@
 #include "ServerLink.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QSqlResult>
+#include <QThread>
+#include <QTimer>
+
+#include <sql.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+namespace serverlink {
+
+// The thread that owns the connection, with its queue of work.
+struct Worker {
+    QString dbName;
+    std::thread thread;
+    std::mutex m;
+    std::condition_variable cv;
+    std::deque<std::function<void()>> jobs;
+    bool stop = false;
+
+    void post(std::function<void()> job) {
+        {
+            std::lock_guard lock(m);
+            jobs.push_back(std::move(job));
+        }
+        cv.notify_one();
+    }
+    void loop() {
+        for (;;) {
+            std::function<void()> job;
+            {
+                std::unique_lock lock(m);
+                cv.wait(lock, [this] { return stop || !jobs.empty(); });
+                if (jobs.empty())
+                    break;
+                job = std::move(jobs.front());
+                jobs.pop_front();
+            }
+            job();
+        }
+        // Whatever the connection's state, it goes with its thread.
+        if (QSqlDatabase::contains(dbName)) {
+            {
+                QSqlDatabase db = QSqlDatabase::database(dbName, false);
+                db.close();
+            }
+            QSqlDatabase::removeDatabase(dbName);
+        }
+    }
+};
+
+// One piece of work on its way through the worker, shared by the waiting side
+// and the worker so that either may be gone first.
+struct Pending {
+    std::mutex m;
+    std::condition_variable cv;
+    bool done = false;
+    SQLHANDLE statement = nullptr;
+
+    bool isDone() {
+        std::lock_guard lock(m);
+        return done;
+    }
+    bool waitFor(int ms) {
+        std::unique_lock lock(m);
+        return cv.wait_for(lock, std::chrono::milliseconds(std::max(ms, 0)),
+                           [this] { return done; });
+    }
+    void finish() {
+        {
+            std::lock_guard lock(m);
+            done = true;
+            statement = nullptr;
+        }
+        cv.notify_all();
+    }
+};
+
+thread_local Pending *current = nullptr;
+
+} // namespace serverlink
 
 namespace {
+
+using serverlink::Pending;
+using serverlink::Worker;
 
 // Characters the ODBC connection-string grammar reserves in attribute values.
 bool needsBraces(const QString &value) {
@@ -25,6 +116,31 @@ QString driverMessage(const QSqlError &e) {
         text += (text.isEmpty() ? QString() : QStringLiteral(": ")) + db;
     return text.trimmed();
 }
+
+bool connectionAlive(QSqlDatabase &db) {
+    QSqlQuery probe(db);
+    probe.setForwardOnly(true);
+    return probe.exec(QStringLiteral("SELECT 1")) && probe.next();
+}
+
+// Asks the driver to cancel the statement that `job` is running. The request
+// may itself wait on a server that does not answer, so it runs on a thread of
+// its own, holding the job so the statement cannot go away under it.
+void cancel(const std::shared_ptr<Pending> &job) {
+    std::thread([job] {
+        std::lock_guard lock(job->m);
+        if (!job->done && job->statement)
+            SQLCancel(job->statement);
+    }).detach();
+}
+
+// What a statement run on the worker gives back.
+struct StatementResult {
+    bool ok = false;
+    bool alive = true;
+    QString detail;
+    ServerLink::Outcome outcome;
+};
 
 } // namespace
 
@@ -52,51 +168,109 @@ QString ServerLink::connectionString(const QString &server, const QString &datab
              attributeValue(pwd));
 }
 
+void ServerLink::startWorker() {
+    auto worker = std::make_shared<Worker>();
+    // Names are unique in the process: a connection given up on may still be
+    // registered under its old name.
+    static std::atomic<int> workers{0};
+    worker->dbName = QStringLiteral("%1-%2").arg(name_).arg(workers.fetch_add(1) + 1);
+    // The thread holds the worker too: a worker given up on lives until its
+    // thread comes back from the driver.
+    worker->thread = std::thread([worker] { worker->loop(); });
+    worker_ = std::move(worker);
+}
+
+void ServerLink::stopWorker(bool join) {
+    if (!worker_)
+        return;
+    {
+        std::lock_guard lock(worker_->m);
+        worker_->stop = true;
+    }
+    worker_->cv.notify_one();
+    if (join)
+        worker_->thread.join();
+    else
+        worker_->thread.detach();
+    worker_.reset();
+}
+
 int ServerLink::connect(const QString &server, const QString &database, const QString &uid,
                         const QString &pwd) {
     disconnectAll();
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), name_);
-        db.setDatabaseName(connectionString(server, database, uid, pwd));
-        db.setConnectOptions(
-            QStringLiteral("SQL_ATTR_ODBC_VERSION=SQL_OV_ODBC3;SQL_ATTR_LOGIN_TIMEOUT=5"));
-        if (!db.open()) {
-            handle_ = -1;
-            // The error text may echo connection details; keep none of it.
-            lastError_ = {ServerError::Kind::NotConnected, QString(), QString()};
-            db.setDatabaseName(QString());
-        } else {
-            handle_ = nextHandle_++;
-            lost_ = false;
-            // The connection string holds the password: drop it from the
-            // connection object now that it is open.
-            db.setDatabaseName(QString());
-            const bool postgres = db.driver()->dbmsType() == QSqlDriver::PostgreSQL;
-            loginFunction_ =
-                postgres ? QStringLiteral("session_user") : QStringLiteral("system_user");
-            nationalText_ = !postgres;
-        }
+    startWorker();
+    struct Connecting {
+        QString connection;
+        bool ok = false;
+        bool postgres = false;
+    };
+    auto state = std::make_shared<Connecting>();
+    state->connection = connectionString(server, database, uid, pwd);
+    const QString dbName = worker_->dbName;
+    const int loginSeconds = std::max(1, limits_.connectMs / 1000);
+    const Wait wait = onConnection(
+        [state, dbName, loginSeconds](QSqlDatabase &) {
+            {
+                QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), dbName);
+                db.setDatabaseName(state->connection);
+                db.setConnectOptions(
+                    QStringLiteral("SQL_ATTR_ODBC_VERSION=SQL_OV_ODBC3;SQL_ATTR_LOGIN_TIMEOUT=%1")
+                        .arg(loginSeconds));
+                state->ok = db.open();
+                // The connection string holds the password: no copy of it is
+                // kept once the connection is made (or refused).
+                db.setDatabaseName(QString());
+                state->connection.fill(QChar(0));
+                state->connection.clear();
+                if (state->ok)
+                    state->postgres = db.driver()->dbmsType() == QSqlDriver::PostgreSQL;
+            }
+            if (!state->ok)
+                QSqlDatabase::removeDatabase(dbName);
+        },
+        limits_.connectMs + limits_.cancelGraceMs);
+    if (wait != Wait::Done || !state->ok) {
+        handle_ = -1;
+        open_ = false;
+        // The error text may echo connection details; keep none of it.
+        lastError_ = {ServerError::Kind::NotConnected, QString(), QString(), wait != Wait::Done};
+        stopWorker(wait == Wait::Done);
+        return handle_;
     }
-    if (handle_ < 0)
-        QSqlDatabase::removeDatabase(name_);
+    handle_ = nextHandle_++;
+    open_ = true;
+    lost_ = false;
+    loginFunction_ =
+        state->postgres ? QStringLiteral("session_user") : QStringLiteral("system_user");
+    nationalText_ = !state->postgres;
     return handle_;
 }
 
 void ServerLink::disconnectAll() {
-    if (!QSqlDatabase::contains(name_))
-        return;
-    {
-        QSqlDatabase db = QSqlDatabase::database(name_, false);
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(name_);
+    open_ = false;
     if (handle_ > 0)
         handle_ = 0;
+    if (!worker_)
+        return;
+    // Closing tells the server; a server that does not answer is not waited
+    // for beyond the grace time.
+    auto job = std::make_shared<Pending>();
+    const QString dbName = worker_->dbName;
+    worker_->post([job, dbName] {
+        if (QSqlDatabase::contains(dbName)) {
+            {
+                QSqlDatabase db = QSqlDatabase::database(dbName, false);
+                db.close();
+            }
+            QSqlDatabase::removeDatabase(dbName);
+        }
+        job->finish();
+    });
+    stopWorker(job->waitFor(limits_.cancelGraceMs));
 }
 
 bool ServerLink::isConnected() const {
-    return handle_ > 0 && QSqlDatabase::contains(name_) &&
-           QSqlDatabase::database(name_, false).isOpen();
+    return handle_ > 0 && open_;
 }
 
 QString ServerLink::accountFilter() const {
@@ -113,88 +287,356 @@ void ServerLink::setErrorHandler(std::function<void(const ServerError &)> handle
     handler_ = std::move(handler);
 }
 
-void ServerLink::fail(ServerError::Kind kind, const QString &sql, const QString &detail) {
-    lastError_ = {kind, sql, detail};
+void ServerLink::setWaitHandler(std::function<void(bool)> handler) {
+    waitHandler_ = std::move(handler);
+}
+
+void ServerLink::stopWaiting() {
+    if (busy_)
+        stopRequested_ = true;
+}
+
+void ServerLink::fail(ServerError::Kind kind, const QString &sql, const QString &detail,
+                      bool timedOut) {
+    ++failures_;
+    lastError_ = {kind, sql, detail, timedOut};
+    if (inTransaction_) {
+        if (held_.kind == ServerError::Kind::None)
+            held_ = lastError_;
+        return;
+    }
     if (handler_)
         handler_(lastError_);
 }
 
-// A failed statement on a connection that no longer answers marks the link
-// lost, so later statements fail at once instead of waiting on the driver.
-void ServerLink::failStatement(const QString &sql, const QString &detail) {
-    if (connectionAlive()) {
-        fail(ServerError::Kind::Statement, sql, detail);
+void ServerLink::watchStatement(const QSqlQuery *query) {
+    Pending *job = serverlink::current;
+    if (!job)
         return;
+    SQLHANDLE statement = nullptr;
+    if (query && query->result()) {
+        const QVariant h = query->result()->handle();
+        if (h.isValid() && h.metaType() == QMetaType::fromType<SQLHANDLE>())
+            statement = *static_cast<const SQLHANDLE *>(h.constData());
     }
+    std::lock_guard lock(job->m);
+    job->statement = statement;
+}
+
+ServerLink::Wait ServerLink::waitFor(const std::shared_ptr<Pending> &job, int limitMs) {
+    const QDeadlineTimer deadline(limitMs);
+    if (job->waitFor(std::min(limits_.momentMs, limitMs)))
+        return Wait::Done;
+    QCoreApplication *app = QCoreApplication::instance();
+    const bool eventThread = app && QThread::currentThread() == app->thread();
+    bool cancelled = false;
+    if (eventThread) {
+        // Longer than a moment: the windows stay drawn and the notice lets the
+        // user stop waiting.
+        waiting_ = true;
+        stopRequested_ = false;
+        if (waitHandler_)
+            waitHandler_(true);
+        QEventLoop loop;
+        QTimer tick;
+        tick.setInterval(20);
+        QDeadlineTimer grace;
+        QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
+            if (job->isDone()) {
+                loop.quit();
+                return;
+            }
+            if (!cancelled && (deadline.hasExpired() || stopRequested_)) {
+                cancelled = true;
+                cancel(job);
+                grace.setRemainingTime(limits_.cancelGraceMs);
+            }
+            if (cancelled && grace.hasExpired())
+                loop.quit();
+        });
+        tick.start();
+        loop.exec();
+        waiting_ = false;
+        stopRequested_ = false;
+        if (waitHandler_)
+            waitHandler_(false);
+        if (job->isDone())
+            return cancelled ? Wait::TimedOut : Wait::Done;
+        return Wait::Abandoned;
+    }
+    if (job->waitFor(int(deadline.remainingTime())))
+        return Wait::Done;
+    cancel(job);
+    return job->waitFor(limits_.cancelGraceMs) ? Wait::TimedOut : Wait::Abandoned;
+}
+
+ServerLink::Wait ServerLink::onConnection(std::function<void(QSqlDatabase &db)> work, int limitMs) {
+    if (!worker_)
+        return Wait::Abandoned;
+    auto job = std::make_shared<Pending>();
+    const QString dbName = worker_->dbName;
+    worker_->post([job, dbName, work = std::move(work)] {
+        serverlink::current = job.get();
+        QSqlDatabase db =
+            QSqlDatabase::contains(dbName) ? QSqlDatabase::database(dbName, false) : QSqlDatabase();
+        work(db);
+        serverlink::current = nullptr;
+        job->finish();
+    });
+    busy_ = true;
+    const Wait wait = waitFor(job, limitMs);
+    busy_ = false;
+    return wait;
+}
+
+void ServerLink::lateUntilIdle() {
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!app)
+        return;
+    *late_ = true;
+    QTimer::singleShot(0, app, [late = late_] { *late = false; });
+}
+
+// The connection is left to its thread, which closes it whenever the driver
+// gives the thread back; later statements fail at once as a lost connection.
+void ServerLink::abandon() {
     lost_ = true;
-    fail(ServerError::Kind::ConnectionLost, sql, detail);
+    stopWorker(false);
 }
 
-bool ServerLink::connectionAlive() {
-    QSqlQuery probe(QSqlDatabase::database(name_, false));
-    probe.setForwardOnly(true);
-    return probe.exec(QStringLiteral("SELECT 1")) && probe.next();
-}
-
-std::optional<ResultSet> ServerLink::run(const QString &sql, const QVariantList &params,
-                                         bool wantRows) {
+ServerLink::Outcome ServerLink::run(const QString &sql, const QVariantList &params, Want want) {
     if (!isConnected()) {
         fail(ServerError::Kind::NotConnected, sql, QString());
-        return std::nullopt;
+        return {};
     }
-    if (lost_) {
+    if (lost_ || !worker_) {
         fail(ServerError::Kind::ConnectionLost, sql, QString());
-        return std::nullopt;
+        return {};
+    }
+    if (*late_) {
+        // The server let a statement of this action run out of time: the
+        // action's further statements fail at once instead of each waiting.
+        fail(ServerError::Kind::Statement, sql, QStringLiteral("The server is not answering."),
+             true);
+        return {};
+    }
+    if (busy_) {
+        // Asked from inside the wait for another statement (a timer firing).
+        fail(ServerError::Kind::Statement, sql,
+             QStringLiteral("Another statement is still running."));
+        return {};
+    }
+    if (inTransaction_ && held_.kind != ServerError::Kind::None) {
+        // The transaction already failed and was rolled back: nothing more of
+        // it may reach the server, where it would run on its own.
+        fail(held_.kind, sql, held_.detail, held_.timedOut);
+        return {};
     }
     ++statements_;
-    QSqlQuery q(QSqlDatabase::database(name_, false));
-    q.setForwardOnly(true);
-    bool ok = q.prepare(sql);
-    if (ok) {
-        for (const QVariant &p : params)
-            q.addBindValue(p);
-        ok = q.exec();
-    }
-    if (!ok) {
-        const QString detail = driverMessage(q.lastError());
-        q.finish();
-        failStatement(sql, detail);
-        return std::nullopt;
-    }
-    ResultSet rs;
-    if (wantRows && q.isSelect()) {
-        const QSqlRecord rec = q.record();
-        for (int i = 0; i < rec.count(); ++i)
-            rs.columns << rec.fieldName(i);
-        while (q.next()) {
-            QVariantList row;
-            row.reserve(rec.count());
-            for (int i = 0; i < rec.count(); ++i)
-                row << q.value(i);
-            rs.rows.push_back(std::move(row));
+    auto result = std::make_shared<StatementResult>();
+    const bool inTransaction = inTransaction_;
+    const Wait wait = onConnection(
+        [result, sql, params, want, inTransaction](QSqlDatabase &db) {
+            QSqlQuery q(db);
+            q.setForwardOnly(true);
+            bool ok = q.prepare(sql);
+            if (ok) {
+                for (const QVariant &p : params)
+                    q.addBindValue(p);
+                watchStatement(&q);
+                ok = q.exec();
+            }
+            ServerLink::Outcome &out = result->outcome;
+            if (ok && want == Want::Rows && q.isSelect()) {
+                const QSqlRecord rec = q.record();
+                for (int i = 0; i < rec.count(); ++i)
+                    out.rows.columns << rec.fieldName(i);
+                while (q.next()) {
+                    QVariantList row;
+                    row.reserve(rec.count());
+                    for (int i = 0; i < rec.count(); ++i)
+                        row << q.value(i);
+                    out.rows.rows.push_back(std::move(row));
+                }
+                ok = !q.lastError().isValid();
+            }
+            watchStatement(nullptr);
+            if (ok && want == Want::RowsAffected)
+                out.rowsAffected = q.numRowsAffected();
+            if (!ok) {
+                result->detail = driverMessage(q.lastError());
+                q.finish();
+                // A failed statement may have broken the open transaction
+                // (PostgreSQL then refuses every further statement of it):
+                // roll it back at once, before the connection is probed.
+                if (inTransaction)
+                    db.rollback();
+                // A failed statement on a connection that no longer answers
+                // marks the link lost, so later statements fail at once
+                // instead of waiting on the driver.
+                result->alive = connectionAlive(db);
+            }
+            result->ok = ok;
+            out.ok = ok;
+        },
+        limits_.statementMs);
+
+    const QString late =
+        QStringLiteral("No answer from the server within %1 s.").arg(limits_.statementMs / 1000.0);
+    switch (wait) {
+    case Wait::Done:
+        if (result->ok) {
+            lastError_ = {};
+            return std::move(result->outcome);
         }
-        if (q.lastError().isValid()) {
-            const QString detail = driverMessage(q.lastError());
-            failStatement(sql, detail);
-            return std::nullopt;
+        if (!result->alive) {
+            lost_ = true;
+            fail(ServerError::Kind::ConnectionLost, sql, result->detail);
+        } else {
+            fail(ServerError::Kind::Statement, sql, result->detail);
         }
+        return {};
+    case Wait::TimedOut:
+        if (result->ok) {
+            lastError_ = {};
+            return std::move(result->outcome);
+        }
+        // Cancelled in time: the connection goes on serving, unless the cancel
+        // came too late to keep it.
+        if (!result->alive)
+            lost_ = true;
+        fail(result->alive ? ServerError::Kind::Statement : ServerError::Kind::ConnectionLost, sql,
+             late, true);
+        // After the message: a dialog's own event loop must not end the action.
+        lateUntilIdle();
+        return {};
+    case Wait::Abandoned:
+        abandon();
+        fail(ServerError::Kind::ConnectionLost, sql, late, true);
+        return {};
     }
-    lastError_ = {};
-    return rs;
+    return {};
 }
 
 std::optional<ResultSet> ServerLink::select(const QString &sql, const QVariantList &params) {
-    return run(sql, params, true);
+    Outcome out = run(sql, params, Want::Rows);
+    if (!out.ok)
+        return std::nullopt;
+    return std::move(out.rows);
 }
 
 bool ServerLink::execute(const QString &sql, const QVariantList &params) {
-    return run(sql, params, false).has_value();
+    return run(sql, params, Want::Nothing).ok;
 }
 
 std::optional<ResultSet> ServerLink::call(const QString &procedure, const QVariantList &params) {
     QStringList marks;
     for (qsizetype i = 0; i < params.size(); ++i)
         marks << QStringLiteral("?");
-    return run(QStringLiteral("{call %1(%2)}").arg(procedure, marks.join(QStringLiteral(", "))),
-               params, true);
+    Outcome out =
+        run(QStringLiteral("{call %1(%2)}").arg(procedure, marks.join(QStringLiteral(", "))),
+            params, Want::Rows);
+    if (!out.ok)
+        return std::nullopt;
+    return std::move(out.rows);
+}
+
+ServerLink::Written ServerLink::write(const QString &sql, const QVariantList &params) {
+    const Outcome out = run(sql, params, Want::RowsAffected);
+    Written w;
+    w.ok = out.ok;
+    w.rows = out.ok ? std::max(out.rowsAffected, 0) : 0;
+    return w;
+}
+
+void ServerLink::report(const ServerError &error) {
+    if (handler_ && error.kind != ServerError::Kind::None)
+        handler_(error);
+}
+
+// Begins, commits or rolls back through the driver's own transaction calls,
+// on the connection's thread and counted like a statement. (A BEGIN sent as
+// statement text goes behind the ODBC driver's back: psqlODBC then loses
+// track of its prepared statements after a failure inside the transaction.)
+bool ServerLink::control(Control what) {
+    static const QString names[] = {QStringLiteral("BEGIN TRANSACTION"),
+                                    QStringLiteral("COMMIT TRANSACTION"),
+                                    QStringLiteral("ROLLBACK TRANSACTION")};
+    const QString &sql = names[static_cast<int>(what)];
+    if (!isConnected()) {
+        fail(ServerError::Kind::NotConnected, sql, QString());
+        return false;
+    }
+    if (lost_ || !worker_) {
+        fail(ServerError::Kind::ConnectionLost, sql, QString());
+        return false;
+    }
+    if (busy_) {
+        fail(ServerError::Kind::Statement, sql,
+             QStringLiteral("Another statement is still running."));
+        return false;
+    }
+    ++statements_;
+    auto result = std::make_shared<StatementResult>();
+    const Wait wait = onConnection(
+        [result, what](QSqlDatabase &db) {
+            bool ok = false;
+            switch (what) {
+            case Control::Begin:
+                ok = db.transaction();
+                break;
+            case Control::Commit:
+                ok = db.commit();
+                break;
+            case Control::Rollback:
+                ok = db.rollback();
+                break;
+            }
+            if (!ok) {
+                result->detail = driverMessage(db.lastError());
+                if (what == Control::Commit)
+                    db.rollback();
+                result->alive = connectionAlive(db);
+            }
+            result->ok = ok;
+        },
+        limits_.statementMs);
+    if (wait != Wait::Abandoned && result->ok)
+        return true;
+    if (wait == Wait::Abandoned) {
+        abandon();
+        fail(ServerError::Kind::ConnectionLost, sql, QString(), true);
+        return false;
+    }
+    if (!result->alive)
+        lost_ = true;
+    fail(result->alive ? ServerError::Kind::Statement : ServerError::Kind::ConnectionLost, sql,
+         result->detail, wait == Wait::TimedOut);
+    return false;
+}
+
+ServerLink::Transaction::Transaction(ServerLink &link) : link_(link) {
+    link_.held_ = {};
+    link_.inTransaction_ = true;
+    if (!link_.control(Control::Begin))
+        link_.inTransaction_ = false;
+}
+
+ServerLink::Transaction::~Transaction() {
+    if (!link_.inTransaction_)
+        return;
+    // After a failure the transaction was rolled back already.
+    if (link_.held_.kind == ServerError::Kind::None)
+        link_.control(Control::Rollback);
+    link_.inTransaction_ = false;
+}
+
+bool ServerLink::Transaction::commit() {
+    if (!link_.inTransaction_)
+        return false;
+    bool ok = false;
+    if (link_.held_.kind == ServerError::Kind::None)
+        ok = link_.control(Control::Commit);
+    link_.inTransaction_ = false;
+    return ok;
 }

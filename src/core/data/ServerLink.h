@@ -6,7 +6,16 @@
 #include <QVariantList>
 
 #include <functional>
+#include <memory>
 #include <optional>
+
+class QSqlDatabase;
+class QSqlQuery;
+
+namespace serverlink {
+struct Worker;
+struct Pending;
+} // namespace serverlink
 
 // What went wrong with a server statement, for the screen to show.
 struct ServerError {
@@ -14,6 +23,22 @@ struct ServerError {
     Kind kind = Kind::None;
     QString statement; // the statement text (never holds values: they are bound)
     QString detail;    // the driver's message
+    // The statement did not finish within its time limit (or the user stopped
+    // waiting for it); `kind` says whether the connection survived.
+    bool timedOut = false;
+};
+
+// How long the program waits for the server. The site sets them per server in
+// the workstation's `ip` table; a value that is missing or not positive keeps
+// the default.
+struct ServerLimits {
+    int connectMs = 10000;   // making the connection
+    int statementMs = 30000; // each statement
+    // A statement that still runs after this long shows the waiting notice.
+    int momentMs = 400;
+    // After a time limit the statement is cancelled; a connection that does
+    // not give the statement back within this time is given up.
+    int cancelGraceMs = 2000;
 };
 
 // The session's one server connection (`xconn`) and the one place that runs
@@ -24,6 +49,13 @@ struct ServerError {
 // name function so the row belongs to the login that is actually connected.
 // Failures are values: a statement that fails returns nothing and is handed to
 // the error handler, which the screens set to show a message.
+//
+// The connection lives on a thread of its own. The caller's thread waits for
+// each statement up to its time limit: at once for a moment, then while
+// processing events with the waiting notice up, so the windows are redrawn and
+// the user can stop waiting. A statement past its limit is cancelled through
+// the driver and fails like any other; a connection that does not even answer
+// the cancel is given up (reported as lost) and left to its thread.
 class ServerLink {
 public:
     explicit ServerLink(QString connectionName = QStringLiteral("xconn"));
@@ -46,6 +78,9 @@ public:
     bool isConnected() const;
     int handle() const { return handle_; }
 
+    void setLimits(const ServerLimits &limits) { limits_ = limits; }
+    const ServerLimits &limits() const { return limits_; }
+
     // The server's function for the login name of the connection:
     // `system_user` on SQL Server, `session_user` on PostgreSQL.
     QString loginNameFunction() const { return loginFunction_; }
@@ -64,18 +99,89 @@ public:
     // returns its result rows (empty when it has none). Nothing on failure.
     std::optional<ResultSet> call(const QString &procedure, const QVariantList &params = {});
 
+    // --- Writes (the catalogue's maintenance screens) ---
+    // An insert, update or delete and the number of rows it changed. It counts
+    // as done only when the statement succeeded and changed at least one row.
+    struct Written {
+        bool ok = false;    // the statement ran
+        long long rows = 0; // rows it changed
+        explicit operator bool() const { return ok && rows > 0; }
+    };
+    Written write(const QString &sql, const QVariantList &params = {});
+
+    // One user action as one transaction. Opening the scope begins it; `commit`
+    // ends it; leaving the scope without a commit rolls it back. While a scope
+    // is open a failure is not handed to the error handler (the caller decides
+    // what to show, see `error()` and `report()`), and a failed statement rolls
+    // the transaction back at once, so the server never holds a broken one.
+    // One scope at a time per link.
+    class Transaction {
+    public:
+        explicit Transaction(ServerLink &link);
+        ~Transaction();
+        Transaction(const Transaction &) = delete;
+        Transaction &operator=(const Transaction &) = delete;
+        bool isOpen() const { return link_.inTransaction_; }
+        // False (and rolled back) when the transaction failed or could not end.
+        bool commit();
+        // The first failure inside the scope (kind None when there was none).
+        const ServerError &error() const { return link_.held_; }
+
+    private:
+        ServerLink &link_;
+    };
+    // Hands an error to the error handler, as a failed statement outside a
+    // transaction would have.
+    void report(const ServerError &error);
+
     void setErrorHandler(std::function<void(const ServerError &)> handler);
     const ServerError &lastError() const { return lastError_; }
+    // Failed statements so far: a caller compares it before and after a piece
+    // of work to learn whether the server failed it (and was reported).
+    long long failureCount() const { return failures_; }
+
+    // Told `true` when a statement runs longer than a moment and `false` when
+    // the wait ends; the screens show that the program waits for the server.
+    void setWaitHandler(std::function<void(bool waiting)> handler);
+    // Gives up waiting for the running statement now, as at its time limit.
+    void stopWaiting();
+    bool isWaiting() const { return waiting_; }
 
     // Statements sent to the server so far (round trips; connection probes not
     // counted), for tests and measurements of a screen's server traffic.
     long long statementCount() const { return statements_; }
 
+    // The outcome of work run on the connection's thread.
+    enum class Wait { Done, TimedOut, Abandoned };
+    // Runs `work` with the open connection on the connection's thread and waits
+    // for it up to `limitMs`. `work` must keep what it produces in state it
+    // owns (a shared pointer), as it may outlive a caller that gave up on it.
+    // A statement in `work` can be cancelled at the limit once `work` has shown
+    // it to `watchStatement`. Every statement of the link goes through here.
+    Wait onConnection(std::function<void(QSqlDatabase &db)> work, int limitMs);
+    // Inside `work`: the prepared query about to run (nullptr once it is done),
+    // so that a time limit can cancel it through the driver.
+    static void watchStatement(const QSqlQuery *query);
+
+    // What a statement gives back, for `run`.
+    enum class Want { Nothing, Rows, RowsAffected };
+    struct Outcome {
+        bool ok = false;
+        ResultSet rows;
+        int rowsAffected = -1;
+    };
+
 private:
-    std::optional<ResultSet> run(const QString &sql, const QVariantList &params, bool wantRows);
-    void fail(ServerError::Kind kind, const QString &sql, const QString &detail);
-    void failStatement(const QString &sql, const QString &detail);
-    bool connectionAlive();
+    Outcome run(const QString &sql, const QVariantList &params, Want want);
+    void fail(ServerError::Kind kind, const QString &sql, const QString &detail,
+              bool timedOut = false);
+    void abandon();
+    void lateUntilIdle();
+    void startWorker();
+    void stopWorker(bool join);
+    Wait waitFor(const std::shared_ptr<serverlink::Pending> &job, int limitMs);
+    enum class Control { Begin, Commit, Rollback };
+    bool control(Control what);
 
     QString name_;
     QString loginFunction_ = QStringLiteral("system_user");
@@ -83,7 +189,20 @@ private:
     int handle_ = 0;
     int nextHandle_ = 1;
     long long statements_ = 0;
+    long long failures_ = 0;
     bool lost_ = false;
+    bool open_ = false;
+    bool waiting_ = false;
+    bool busy_ = false;
+    bool stopRequested_ = false;
+    ServerLimits limits_;
     ServerError lastError_;
+    bool inTransaction_ = false;
+    ServerError held_; // first failure inside the open transaction
     std::function<void(const ServerError &)> handler_;
+    std::function<void(bool)> waitHandler_;
+    std::shared_ptr<serverlink::Worker> worker_;
+    // Set by a statement that ran out of time, until the caller's thread is
+    // back in its event loop (the end of the user's action).
+    std::shared_ptr<bool> late_ = std::make_shared<bool>(false);
 };

@@ -4,6 +4,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStringList>
 
 namespace {
 
@@ -22,7 +23,44 @@ FormulaStore::FormulaStore(std::unique_ptr<ExclusiveTable> table)
 
 FormulaStore::~FormulaStore() = default;
 
-std::unique_ptr<FormulaStore> FormulaStore::open(const QString &file, QString *error) {
+FormulaStore::Shape FormulaStore::shape() {
+    QSqlQuery q(QSqlDatabase::database(connection_, false));
+    if (!q.exec(QStringLiteral("SELECT type, name FROM sqlite_master"))) {
+        error_ = q.lastError().text();
+        return Shape::Unreadable;
+    }
+    QStringList objects;
+    while (q.next())
+        objects << q.value(0).toString() + QLatin1Char(' ') + q.value(1).toString().toLower();
+    if (objects.isEmpty())
+        return Shape::Empty;
+    if (objects != QStringList{QStringLiteral("table last")})
+        return Shape::Foreign;
+    if (!q.exec(QStringLiteral("PRAGMA table_info(last)"))) {
+        error_ = q.lastError().text();
+        return Shape::Unreadable;
+    }
+    QStringList fields;
+    while (q.next())
+        fields << q.value(1).toString().toLower();
+    fields.sort();
+    const QStringList older = {QStringLiteral("code"), QStringLiteral("data"),
+                               QStringLiteral("mno"),  QStringLiteral("name"),
+                               QStringLiteral("sm"),   QStringLiteral("sno")};
+    QStringList current = older;
+    current << QStringLiteral("deleted");
+    current.sort();
+    if (fields == current)
+        return Shape::Store;
+    if (fields == older)
+        return Shape::Unmarked;
+    return Shape::Foreign;
+}
+
+std::unique_ptr<FormulaStore> FormulaStore::open(const QString &file, QString *error,
+                                                 bool *foreign) {
+    if (foreign)
+        *foreign = false;
     auto fail = [error](const QString &why) {
         if (error)
             *error = why;
@@ -30,25 +68,37 @@ std::unique_ptr<FormulaStore> FormulaStore::open(const QString &file, QString *e
     };
     QString lockError;
     auto table = ExclusiveTable::take(file, &lockError);
-    if (!table)
+    if (!table) {
+        // A file with content that is no SQLite file at all is not ours either.
+        QFile f(file);
+        if (foreign && f.open(QIODevice::ReadOnly) && f.size() > 0 &&
+            !f.read(16).startsWith(QByteArrayLiteral("SQLite format 3")))
+            *foreign = true;
         return fail(lockError);
+    }
     std::unique_ptr<FormulaStore> store(new FormulaStore(std::move(table)));
+    // Only a file that is the store changes: a new (empty) file, or one whose
+    // only content is the table `last` with the store's fields. Anything else
+    // is somebody else's file and stays exactly as it is.
+    const Shape shape = store->shape();
+    if (shape == Shape::Foreign) {
+        if (foreign)
+            *foreign = true;
+        return fail(QStringLiteral("the file is not a store of saved formulas"));
+    }
+    if (shape == Shape::Unreadable)
+        return fail(store->error_);
     if (!store->exec(QStringLiteral("BEGIN")))
         return fail(store->error_);
-    QFile schema(QStringLiteral(":/adjust/local/last.sql"));
-    bool ok = schema.open(QIODevice::ReadOnly) &&
-              store->exec(QString::fromUtf8(schema.readAll()).trimmed());
-    if (ok) {
+    bool ok = true;
+    if (shape == Shape::Empty) {
+        QFile schema(QStringLiteral(":/adjust/local/last.sql"));
+        ok = schema.open(QIODevice::ReadOnly) &&
+             store->exec(QString::fromUtf8(schema.readAll()).trimmed());
+    } else if (shape == Shape::Unmarked) {
         // A table written before rows were deleted by marking gets the mark.
-        QSqlQuery q(QSqlDatabase::database(store->connection_, false));
-        bool marked = false;
-        ok = q.exec(QStringLiteral("PRAGMA table_info(last)"));
-        while (ok && q.next())
-            marked = marked || q.value(1).toString().compare(QLatin1String("deleted"),
-                                                             Qt::CaseInsensitive) == 0;
-        if (ok && !marked)
-            ok = store->exec(
-                QStringLiteral("ALTER TABLE last ADD COLUMN deleted INTEGER NOT NULL DEFAULT 0"));
+        ok = store->exec(
+            QStringLiteral("ALTER TABLE last ADD COLUMN deleted INTEGER NOT NULL DEFAULT 0"));
     }
     if (!ok) {
         const QString why = store->error_;

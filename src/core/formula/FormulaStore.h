@@ -22,9 +22,12 @@ public:
     static constexpr int nameWidth = 20;
 
     // Opens (creating it when missing) the table file for exclusive use.
-    // Nothing when another program holds it or the file is not a table of
-    // ours; `error` then tells why. The file is never changed in that case.
-    static std::unique_ptr<FormulaStore> open(const QString &file, QString *error = nullptr);
+    // Nothing when another program holds it or the file is not the store (a
+    // file that is no SQLite file, or holds anything but the table `last` with
+    // the store's fields: `foreign` is then set); `error` tells why. The file
+    // is never changed in that case.
+    static std::unique_ptr<FormulaStore> open(const QString &file, QString *error = nullptr,
+                                              bool *foreign = nullptr);
     ~FormulaStore();
     FormulaStore(const FormulaStore &) = delete;
     FormulaStore &operator=(const FormulaStore &) = delete;
@@ -46,7 +49,11 @@ public:
     const QString &lastError() const { return error_; }
 
 private:
+    // What the file holds: nothing yet, the store, the store as written before
+    // deletion by marking, something else, or nothing readable.
+    enum class Shape { Empty, Store, Unmarked, Foreign, Unreadable };
     explicit FormulaStore(std::unique_ptr<ExclusiveTable> table);
+    Shape shape();
     bool exec(const QString &sql, const QVariantList &params = {});
 
     std::unique_ptr<ExclusiveTable> table_;

@@ -8,6 +8,7 @@ bool run(Session &session, const ServerChoice &choice, const QString &account,
          const QString &password) {
     ServerLink &server = session.server;
     server.disconnectAll();
+    server.setLimits(choice.limits);
     const int handle = server.connect(choice.server, choice.database, account, password);
     session.xconn = handle;
     if (handle < 0)

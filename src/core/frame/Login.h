@@ -1,18 +1,23 @@
 #pragma once
 
+#include "data/ServerLink.h"
+
 #include <QString>
 
 class Session;
 
-// The server and database of one login choice (a record of the local table `ip`).
+// The server and database of one login choice (a record of the local table `ip`),
+// with the time limits the site set for that server.
 struct ServerChoice {
     QString server;
     QString database;
+    ServerLimits limits = {};
 };
 
 namespace login {
 
-// Connects the session to the chosen server with the account and password as
+// Connects the session to the chosen server, waiting on it within the
+// choice's limits, with the account and password as
 // given (the login window upper-cases the account and lower-cases the password
 // before). On success fills `systemUser` from the server's login name and the
 // account's `language`, `mno` and `mname` from its first `sys_main` row (none:

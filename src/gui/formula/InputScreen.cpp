@@ -10,6 +10,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QDir>
 #include <QDoubleSpinBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -336,9 +337,13 @@ formula::RunInput InputScreen::runInput() const {
 }
 
 bool InputScreen::adjust() {
+    const long long failuresBefore = session_.server.failureCount();
     const ProgramOutcome outcome = formula::adjustCompute(session_, runInput(), programs_);
+    // A server statement that failed has told the user already: one message
+    // for the action.
+    serverFailed_ = session_.server.failureCount() != failuresBefore;
     // A failed run, or a run that went through with a note.
-    if (!outcome.message.isEmpty())
+    if (!outcome.message.isEmpty() && !serverFailed_)
         messages::oneLineExit(outcome.message, tr("note"), this);
     return outcome.ok;
 }
@@ -406,9 +411,19 @@ bool InputScreen::haveStore() {
     if (session_.last)
         return true;
     QString error;
-    session_.last = FormulaStore::open(local_.filePath(QStringLiteral("last")), &error);
+    bool foreign = false;
+    const QString file = local_.filePath(QStringLiteral("last"));
+    session_.last = FormulaStore::open(file, &error, &foreign);
     if (session_.last)
         return true;
+    if (foreign) {
+        messages::longOneLineExit(
+            tr("The file %1 is not this program's store of saved formulas; it was left as it is. "
+               "Save and Load are not available now.")
+                .arg(QDir::toNativeSeparators(file)),
+            tr("note"), this);
+        return false;
+    }
     messages::oneLineExit(tr("The saved formulas are in use by another program (or unreadable): "
                              "Save and Load are not available now."),
                           tr("note"), this);
@@ -432,8 +447,11 @@ void InputScreen::save() {
         return;
     syncSession();
     // The run's results are not stored; a program that cannot compute does not
-    // keep the typed quantities from being saved.
+    // keep the typed quantities from being saved. A server that failed the run
+    // does: the save stops with the server's message, the store as it was.
     adjust();
+    if (serverFailed_)
+        return;
     std::vector<formula::StoredQuantity> rows;
     for (const FormulaRow &r : session_.temp99) {
         if (r.data != 0)

@@ -93,4 +93,6 @@ private:
     QButtonGroup *unit_;
     NumberBox *unitvalue_;
     QLineEdit *formula_;
+    // Whether a server statement failed during the last adjustment run.
+    bool serverFailed_ = false;
 };

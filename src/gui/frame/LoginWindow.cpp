@@ -1,6 +1,7 @@
 #include "LoginWindow.h"
 
 #include "frame/Login.h"
+#include "frame/MessageDialogs.h"
 #include "frame/Session.h"
 
 #include <QButtonGroup>
@@ -130,15 +131,23 @@ int LoginWindow::serverChoice() const {
 void LoginWindow::login() {
     session_.server.disconnectAll();
     pwd_->setText(pwd_->text().toLower());
-    const auto choice = tables_.serverChoice(serverChoice());
+    QString problem;
+    const auto choice = tables_.serverChoice(serverChoice(), &problem);
     bool ok = false;
     if (choice) {
         ok = login::run(session_, *choice, uid_->text(), pwd_->text());
     } else {
-        // No such record in `ip`: as a connection that could not be made.
+        // No usable record in `ip`: no connection is tried, and unlike a
+        // refused login the user is told why (the window is English only).
         session_.xconn = -1;
+        messages::twoLineExit(problem, QStringLiteral("Login is not possible until it is mended."),
+                              QStringLiteral("Note"), this);
     }
     if (ok) {
+        // The password served the connection string only: once the
+        // connection is made no copy stays in the window. (After a failure
+        // the box keeps it, lower-cased, for the next try.)
+        pwd_->clear();
         if (onLoggedIn)
             onLoggedIn();
         QTimer::singleShot(0, this, [this] { finish(QDialog::Accepted); });

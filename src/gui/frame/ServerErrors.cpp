@@ -3,38 +3,97 @@
 #include "MessageDialogs.h"
 #include "frame/Session.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
 
 namespace serverErrors {
 
+namespace {
+
+// The notice while a statement runs longer than a moment: the windows behind
+// it take no input (a second Calculate cannot start), the user can stop
+// waiting, which fails the statement as at its time limit.
+QDialog *waitNotice(ServerLink &server) {
+    auto *notice = new QDialog(QApplication::activeWindow(),
+                               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    notice->setObjectName(QStringLiteral("serverWait"));
+    notice->setWindowTitle(QCoreApplication::translate("serverErrors", "Note"));
+    notice->setWindowModality(Qt::ApplicationModal);
+    auto *layout = new QVBoxLayout(notice);
+    auto *text = new QLabel(
+        QCoreApplication::translate("serverErrors", "Waiting for the database server..."), notice);
+    text->setObjectName(QStringLiteral("Label1"));
+    text->setTextFormat(Qt::PlainText);
+    layout->addWidget(text);
+    auto *stop =
+        new QPushButton(QCoreApplication::translate("serverErrors", "Stop waiting"), notice);
+    stop->setObjectName(QStringLiteral("CmdStop"));
+    layout->addWidget(stop);
+    QObject::connect(stop, &QPushButton::clicked, notice, [&server] { server.stopWaiting(); });
+    // Esc or a close request also only stops the wait; the notice goes when
+    // the statement does.
+    QObject::connect(notice, &QDialog::rejected, notice, [&server, notice] {
+        server.stopWaiting();
+        notice->show();
+    });
+    return notice;
+}
+
+} // namespace
+
 void install(Session &session) {
-    session.server.setErrorHandler([](const ServerError &error) {
-        // A dialog takes the focus, which can start another statement; show one
-        // message at a time.
-        static bool showing = false;
-        if (showing)
+    ServerLink &server = session.server;
+    server.setErrorHandler([](const ServerError &error) {
+        // One message per user action: the statements that follow a failure in
+        // the same action (a screen loading several tables, a run calling the
+        // server twice) fail quietly. The next action is a new event, after
+        // this one has been handled.
+        static bool reported = false;
+        if (reported)
             return;
-        showing = true;
+        QString line1;
+        QString line2;
         switch (error.kind) {
         case ServerError::Kind::ConnectionLost:
         case ServerError::Kind::NotConnected:
-            messages::twoLineExit(
-                QCoreApplication::translate("serverErrors",
-                                            "The connection to the database server was lost."),
-                QCoreApplication::translate(
-                    "serverErrors", "Exit the program and log in again. Saved formulas are kept."),
-                QCoreApplication::translate("serverErrors", "Note"));
+            line1 = QCoreApplication::translate("serverErrors",
+                                                "The connection to the database server was lost.");
+            line2 = QCoreApplication::translate(
+                "serverErrors", "Exit the program and log in again. Saved formulas are kept.");
             break;
         case ServerError::Kind::Statement:
-            messages::twoLineExit(
-                QCoreApplication::translate("serverErrors",
-                                            "The database server could not carry out a request."),
-                error.detail.left(160), QCoreApplication::translate("serverErrors", "Note"));
+            line1 = QCoreApplication::translate(
+                "serverErrors", "The database server could not carry out a request.");
+            line2 = error.timedOut ? QCoreApplication::translate(
+                                         "serverErrors", "The server did not answer in time.")
+                                   : error.detail.left(160);
             break;
         case ServerError::Kind::None:
-            break;
+            return;
         }
-        showing = false;
+        reported = true;
+        messages::twoLineExit(line1, line2, QCoreApplication::translate("serverErrors", "Note"));
+        QTimer::singleShot(0, qApp, [] { reported = false; });
+    });
+
+    auto notice = std::make_shared<QPointer<QDialog>>();
+    server.setWaitHandler([&server, notice](bool waiting) {
+        if (waiting) {
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            *notice = waitNotice(server);
+            (*notice)->show();
+        } else {
+            QApplication::restoreOverrideCursor();
+            if (*notice)
+                (*notice)->deleteLater();
+            *notice = nullptr;
+        }
     });
 }
 

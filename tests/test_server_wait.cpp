@@ -1,0 +1,319 @@
+#include "TestSupport.h"
+#include "catalogue/MaterialList.h"
+#include "catalogue/PaintList.h"
+#include "concentration/ConcentrationScreen.h"
+#include "concentration/LineConcentration.h"
+#include "concentration/LineConfig.h"
+#include "concentration/PanelLayout.h"
+#include "data/LocalDb.h"
+#include "data/LocalTables.h"
+#include "formula/EntryModel.h"
+#include "formula/FormulaStore.h"
+#include "formula/InputScreen.h"
+#include "frame/Login.h"
+#include "frame/LoginWindow.h"
+#include "frame/MainScreen.h"
+#include "frame/MessageDialogs.h"
+#include "frame/ScreenRegistry.h"
+#include "frame/SeriesTable.h"
+#include "frame/ServerErrors.h"
+#include "frame/Session.h"
+
+#include <QApplication>
+#include <QCryptographicHash>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+
+// A server that does not answer: every screen that reads from it returns
+// within the statement time limit with one message, keeps what was typed and
+// leaves the saved formulas alone. The server is held by a side connection
+// that locks every table, as another program's long transaction would.
+class TestServerWait : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+    void callSitesReturnWithinTheLimit_data();
+    void callSitesReturnWithinTheLimit();
+    void userCanStopWaiting();
+    void pausedServerIsGivenUp();
+
+private:
+    // Takes every table of the stand-in for a transaction of the side
+    // connection, until `release`.
+    void lock();
+    void release();
+    std::unique_ptr<Session> session(const QString &account = QStringLiteral("LINE04"),
+                                     const QString &password = QStringLiteral("pw04"));
+    QByteArray lastDigest() const;
+
+    static constexpr int limitMs = 1000;
+    // The limit, the cancel and the probe after it: well within the grace.
+    static constexpr int withinMs = limitMs + 900;
+
+    QTemporaryDir dir_;
+    QString folder_;
+    QStringList shown_;
+    bool locked_ = false;
+};
+
+void TestServerWait::initTestCase() {
+    QLocale::setDefault(QLocale::c());
+    QVERIFY(!testsupport::standinSocket().isEmpty());
+    folder_ = dir_.filePath(QStringLiteral("ws"));
+    QVERIFY(testsupport::makeWorkstation(folder_));
+    {
+        // The site's limit for the stand-in, as the login window reads it.
+        LocalDb db(LocalTables(folder_).filePath(QStringLiteral("ip")));
+        QSqlQuery q(db.database());
+        QVERIFY(
+            q.exec(QStringLiteral("UPDATE ip SET statement_seconds = %1").arg(limitMs / 1000.0)));
+    }
+    QFile pw(qEnvironmentVariable("ADJUST_STANDIN") + QStringLiteral("/superuser.pw"));
+    QVERIFY(pw.open(QIODevice::ReadOnly));
+    QSqlDatabase side = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), QStringLiteral("side"));
+    side.setDatabaseName(ServerLink::connectionString(
+        testsupport::standinSocket(), QStringLiteral("adjust"), QStringLiteral("postgres"),
+        QString::fromLatin1(pw.readAll().trimmed())));
+    side.setConnectOptions(QStringLiteral("SQL_ATTR_ODBC_VERSION=SQL_OV_ODBC3"));
+    QVERIFY2(side.open(), qPrintable(side.lastError().text()));
+    messages::setHook([this](QDialog *d) {
+        auto *label = d->findChild<QLabel *>(QStringLiteral("Label1"));
+        shown_ << (label ? label->text() : d->objectName());
+        return 0;
+    });
+}
+
+void TestServerWait::cleanup() {
+    release();
+    shown_.clear();
+    QFile::remove(LocalTables(folder_).filePath(QStringLiteral("last")));
+    QCoreApplication::processEvents();
+}
+
+void TestServerWait::lock() {
+    QSqlDatabase side = QSqlDatabase::database(QStringLiteral("side"));
+    QVERIFY(side.transaction());
+    QSqlQuery q(side);
+    QVERIFY2(q.exec(QStringLiteral(
+                 "DO $$ DECLARE t record; BEGIN FOR t IN SELECT schemaname, tablename FROM "
+                 "pg_tables WHERE schemaname IN ('public', 'dbo') LOOP EXECUTE "
+                 "format('LOCK TABLE %I.%I IN ACCESS EXCLUSIVE MODE', t.schemaname, "
+                 "t.tablename); END LOOP; END $$")),
+             qPrintable(q.lastError().text()));
+    locked_ = true;
+}
+
+void TestServerWait::release() {
+    if (!locked_)
+        return;
+    QSqlDatabase::database(QStringLiteral("side")).rollback();
+    locked_ = false;
+}
+
+std::unique_ptr<Session> TestServerWait::session(const QString &account, const QString &password) {
+    auto s = std::make_unique<Session>();
+    serverErrors::install(*s);
+    auto choice = LocalTables(folder_).serverChoice(1);
+    if (!choice || !login::run(*s, *choice, account, password) || !series::load(*s))
+        return {};
+    return s;
+}
+
+QByteArray TestServerWait::lastDigest() const {
+    QFile f(LocalTables(folder_).filePath(QStringLiteral("last")));
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray("none");
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
+
+void TestServerWait::callSitesReturnWithinTheLimit_data() {
+    QTest::addColumn<QString>("site");
+    for (const char *site : {"login", "main screen", "input screen", "Calculate", "Save",
+                             "concentration", "material list", "paint list"})
+        QTest::newRow(site) << QString::fromLatin1(site);
+}
+
+void TestServerWait::callSitesReturnWithinTheLimit() {
+    QFETCH(QString, site);
+    std::unique_ptr<Session> s;
+    if (site != QLatin1String("login")) {
+        s = session();
+        QVERIFY(s);
+        QCOMPARE(s->server.limits().statementMs, limitMs);
+    }
+    ScreenRegistry screens;
+    QStringList opened;
+    for (const char *name : {"report", "input1", "prod01a", "prod101a"})
+        screens.add(QString::fromLatin1(name), [&opened, name](QWidget *, const QVariantList &) {
+            opened << QString::fromLatin1(name);
+            return QVariant();
+        });
+    QElapsedTimer clock;
+    qint64 elapsed = -1;
+    // The input screen's sites: a typed quantity and a name, then the action.
+    std::unique_ptr<InputScreen> input;
+    QTableView *grid = nullptr;
+    auto quantity = [&grid] {
+        return grid->model()->index(0, EntryModel::Quantity).data(Qt::EditRole).toDouble();
+    };
+    if (site == QLatin1String("Calculate") || site == QLatin1String("Save") ||
+        site == QLatin1String("concentration")) {
+        input = std::make_unique<InputScreen>(*s, screens, LocalTables(folder_),
+                                              QStringLiteral("04"), QStringLiteral("04A1"), 1);
+        grid = input->findChild<QTableView *>(QStringLiteral("Grid1"));
+        QVERIFY(grid->model()->setData(grid->model()->index(0, EntryModel::Quantity), 10.0));
+        input->findChild<QLineEdit *>(QStringLiteral("formula"))->setText(QStringLiteral("Oak"));
+        // Something saved before, that must stay as it is.
+        input->findChild<QPushButton *>(QStringLiteral("CmdSave"))->click();
+        QCOMPARE(shown_, QStringList{QStringLiteral("Save Successfully !")});
+        shown_.clear();
+        QCoreApplication::processEvents();
+    }
+    if (!input) // the saved formulas as a store of the program, empty
+        QVERIFY(FormulaStore::open(LocalTables(folder_).filePath(QStringLiteral("last"))));
+    const QByteArray lastBefore = lastDigest();
+
+    if (site == QLatin1String("concentration")) {
+        // The run before the screen is served; the lock takes the server as
+        // the screen opens.
+        screens.add(QStringLiteral("density04"), [&](QWidget *parent, const QVariantList &args) {
+            lock();
+            clock.start();
+            const concentration::LineConfig *config = concentration::lineConfig("04");
+            ConcentrationScreen screen(
+                *s, screens, concentration::standardLayout(), config->finishSelectable,
+                std::make_unique<concentration::LineConcentration>(*config), args, parent);
+            elapsed = clock.elapsed();
+            return QVariant();
+        });
+        input->findChild<QPushButton *>(QStringLiteral("CmdConcentration"))->click();
+    } else {
+        lock();
+        clock.start();
+        if (site == QLatin1String("login")) {
+            Session fresh;
+            serverErrors::install(fresh);
+            LoginWindow window(fresh, LocalTables(folder_));
+            window.findChild<QLineEdit *>(QStringLiteral("uid"))->setText(QStringLiteral("LINE04"));
+            auto *pwd = window.findChild<QLineEdit *>(QStringLiteral("pwd"));
+            pwd->setText(QStringLiteral("PW04"));
+            bool loggedIn = false;
+            window.onLoggedIn = [&loggedIn] { loggedIn = true; };
+            window.login();
+            elapsed = clock.elapsed();
+            // Connected; the account's row could not be read in time.
+            QVERIFY(loggedIn);
+            QVERIFY(pwd->text().isEmpty());
+        } else if (site == QLatin1String("main screen")) {
+            MainScreen screen(*s, screens);
+            elapsed = clock.elapsed();
+        } else if (site == QLatin1String("input screen")) {
+            // Opening reads several tables: one limit for all of them.
+            InputScreen screen(*s, screens, LocalTables(folder_), QStringLiteral("04"),
+                               QStringLiteral("04A1"), 1);
+            elapsed = clock.elapsed();
+        } else if (site == QLatin1String("Calculate") || site == QLatin1String("Save")) {
+            input->findChild<QPushButton *>(QStringLiteral("Cmd") + site)->click();
+            elapsed = clock.elapsed();
+        } else if (site == QLatin1String("material list")) {
+            MaterialList list(*s, screens, QStringLiteral("prod01a"), nullptr, folder_);
+            elapsed = clock.elapsed();
+        } else if (site == QLatin1String("paint list")) {
+            PaintList list(*s, screens, QStringLiteral("prod101a"));
+            elapsed = clock.elapsed();
+        }
+    }
+    qInfo("%s: returned after %lld ms, messages: %s", qPrintable(site), elapsed,
+          qPrintable(shown_.join(QLatin1Char('/'))));
+    QVERIFY2(elapsed >= limitMs && elapsed < withinMs, qPrintable(QString::number(elapsed)));
+    QCOMPARE(shown_,
+             QStringList{QStringLiteral("The database server could not carry out a request.")});
+    QVERIFY(!opened.contains(QStringLiteral("report")));
+    if (grid)
+        QCOMPARE(quantity(), 10.0);
+    QCOMPARE(lastDigest(), lastBefore);
+
+    // The statement was cancelled, not the connection: once the server is
+    // free again the session goes on.
+    release();
+    QCoreApplication::processEvents();
+    if (s) {
+        QVERIFY(s->server.select(QStringLiteral("SELECT 1 AS one")).has_value());
+        QVERIFY(series::load(*s));
+    }
+}
+
+// The notice shows while the statement waits; its Stop waiting ends the wait
+// before the limit, as the limit would.
+void TestServerWait::userCanStopWaiting() {
+    auto s = session();
+    QVERIFY(s);
+    ServerLimits limits = s->server.limits();
+    limits.statementMs = 20000;
+    s->server.setLimits(limits);
+    lock();
+    QString noticeSeen;
+    QTimer::singleShot(limits.momentMs + 300, this, [&noticeSeen] {
+        QWidget *notice = QApplication::activeModalWidget();
+        if (!notice)
+            return;
+        noticeSeen = notice->objectName() + QLatin1Char('|') +
+                     notice->findChild<QLabel *>(QStringLiteral("Label1"))->text();
+        notice->findChild<QPushButton *>(QStringLiteral("CmdStop"))->click();
+    });
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(!series::load(*s));
+    QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(noticeSeen, QStringLiteral("serverWait|Waiting for the database server..."));
+    QVERIFY(s->server.lastError().timedOut);
+    QCOMPARE(s->server.lastError().kind, ServerError::Kind::Statement);
+    QCOMPARE(shown_.size(), 1);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+}
+
+// A server process that is stopped does not even answer the cancel: the
+// statement fails at the limit and the grace after it, the connection is
+// given up as lost, and later statements fail at once.
+void TestServerWait::pausedServerIsGivenUp() {
+    auto s = session();
+    QVERIFY(s);
+    const auto pid = s->server.select(QStringLiteral("SELECT pg_backend_pid() AS pid"));
+    QVERIFY(pid);
+    const int backend = static_cast<int>(pid->number(0, QStringLiteral("pid")));
+    QVERIFY(backend > 0);
+    QCOMPARE(::kill(backend, SIGSTOP), 0);
+    const auto resume = qScopeGuard([backend] { ::kill(backend, SIGCONT); });
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(!s->server.select(QStringLiteral("SELECT 1 AS one")).has_value());
+    const qint64 elapsed = clock.elapsed();
+    const ServerLimits &limits = s->server.limits();
+    QVERIFY2(elapsed < limits.statementMs + limits.cancelGraceMs + 500,
+             qPrintable(QString::number(elapsed)));
+    QCOMPARE(s->server.lastError().kind, ServerError::Kind::ConnectionLost);
+    QVERIFY(s->server.lastError().timedOut);
+    QCOMPARE(shown_.size(), 1);
+    QVERIFY(shown_.first().endsWith(QStringLiteral("was lost.")));
+    QCoreApplication::processEvents();
+    clock.restart();
+    QVERIFY(!s->server.select(QStringLiteral("SELECT 1 AS one")).has_value());
+    QVERIFY(clock.elapsed() < 100);
+    QCOMPARE(shown_.size(), 2);
+}
+
+QTEST_MAIN(TestServerWait)
+#include "test_server_wait.moc"
