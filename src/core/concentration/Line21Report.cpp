@@ -69,16 +69,8 @@ Report buildReport(const Pass &pass, const std::vector<Line21Row> &tempData,
     v.tranval = formula::priceFactor(v.autoOption, batch.unit);
 
     const auto add = [&](size_t i, int n, const QString &title, double data, double ratio) {
-        const FormulaRow &f = temp99[i];
-        PrintRow p;
+        PrintRow p = formula::reportRow(temp99[i], n, data, v.tranval);
         p.rtitle = title;
-        p.n = n;
-        p.code = f.code;
-        p.name = f.name;
-        p.data = data;
-        p.rem = f.rem;
-        p.price = num::r4(f.price * v.tranval);
-        p.amount = num::r4(p.price * data);
         p.p = ratio;
         p.source = static_cast<int>(i);
         rep.rows.push_back(p);
