@@ -7,7 +7,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     libqt6sql6-odbc libqt6sql6-sqlite libgl-dev
     unixodbc unixodbc-dev odbc-postgresql tdsodbc
-    postgresql sqlite3
+    postgresql sqlite3 locales
     fonts-wqy-microhei xvfb xauth poppler-utils
 )
 missing=()

@@ -8,6 +8,8 @@
 //   ADJUST_STANDIN=/tmp/standin ODBCSYSINI=/tmp/standin/odbc
 //     ODBCINI=/tmp/standin/odbc/odbc.ini QT_QPA_PLATFORM=offscreen build/tests/bench_formula
 #include "TestSupport.h"
+#include "calc/BalanceFamily.h"
+#include "calc/Coefficients.h"
 #include "catalogue/CatalogueReads.h"
 #include "catalogue/MaterialList.h"
 #include "concentration/ConcentrationScreen.h"
@@ -222,6 +224,46 @@ bool measureScaling(const QString &folder) {
 
 } // namespace
 
+// ---- Engine and report rows, without the server ------------------------------
+// One adjustment run of the loaded formula (line 04 Metallic) whose calculation
+// program takes coefficients fetched once beforehand: the program over every
+// row plus the report rows, no statement. Prints microseconds per run.
+static void benchEngineAndReportRows(Session &session) {
+    const calc::FamilyMember &member = *calc::familyMember(QStringLiteral("c04_m"));
+    const auto rs = session.server.call(member.procedure, {QStringLiteral("04A1")});
+    if (!rs || rs->isEmpty()) {
+        std::fprintf(stderr, "no coefficients for 04A1\n");
+        return;
+    }
+    const Coefficients k = Coefficients::fromFirstRow(*rs);
+    const Program program = [&member, &k](Session &s, const BatchOptions &batch) {
+        s.run.results = {};
+        return calc::adjustFamily(member, s.temp99, k, batch, s.run, QStringLiteral("04A1"));
+    };
+    const formula::ProgramLookup lookup = [&program](const QString &, int) { return program; };
+    for (int autoOption : {1, 2}) {
+        formula::RunInput in;
+        in.mno = QStringLiteral("04");
+        in.sno = QStringLiteral("04A1");
+        in.sm = 2;
+        in.autoOption = autoOption;
+        in.unit = autoOption == 2 ? 4 : 1;
+        in.unitvalue = autoOption == 2 ? 500 : 0;
+        for (int i = 0; i < 20; ++i)
+            formula::adjustCompute(session, in, lookup);
+        const int rounds = 500;
+        QElapsedTimer timer;
+        timer.start();
+        for (int i = 0; i < rounds; ++i)
+            formula::adjustCompute(session, in, lookup);
+        const double us = double(timer.nsecsElapsed()) / 1e3 / rounds;
+        std::printf("engine + report rows, %s:   %.1f us per run (%zu rows, %zu report rows)\n",
+                    autoOption == 2 ? "Custom 500 lb" : "Default      ", us, session.temp99.size(),
+                    session.print.size());
+    }
+}
+// ---- end of engine and report rows -------------------------------------------
+
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale::c());
@@ -291,5 +333,6 @@ int main(int argc, char *argv[]) {
                 (session.server.statementCount() - before) / rounds);
     std::printf("time to calculate:           %.2f ms (with the line programs registered so far)\n",
                 calcMs);
+    benchEngineAndReportRows(session);
     return measureScaling(folder) ? 0 : 1;
 }

@@ -1,3 +1,4 @@
+#include "TestSupport.h"
 #include "formula/AdjustmentRun.h"
 #include "formula/UnitTable.h"
 #include "frame/Numeric.h"
@@ -10,7 +11,7 @@
 class TestAdjustRun : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+    void initTestCase();
     void batchTextsAndPriceFactor_data();
     void batchTextsAndPriceFactor();
     void reportRowPrices_data();
@@ -101,6 +102,15 @@ formula::RunInput input(const QString &mno, int autoOption = 1, int unit = 1,
 }
 
 } // namespace
+
+// Registered twice: in the C locale, and under a decimal-comma locale where
+// every text and value must be the same.
+void TestAdjustRun::initTestCase() {
+    QLocale::setDefault(QLocale::c());
+    QString why;
+    if (testsupport::decimalCommaRequested())
+        QVERIFY2(testsupport::useDecimalCommaLocale(&why), qPrintable(why));
+}
 
 void TestAdjustRun::batchTextsAndPriceFactor_data() {
     QTest::addColumn<int>("autoOption");

@@ -144,6 +144,8 @@ private slots:
     void coefficientsMissing();
     void coefficientsReadByName();
     void chineseMessages();
+    void rawMaterialWhateverItsCategory_data();
+    void rawMaterialWhateverItsCategory();
 };
 
 // Main resin `car` typed, one matting agent whose content sets the matting
@@ -1021,6 +1023,54 @@ void TestCalc::chineseMessages() {
     QVERIFY(chinese.contains("04A1") && chinese.contains("c04S"));
     QVERIFY(notScaled.contains("12.5"));
     QVERIFY(calc::text::noSeries().startsWith(QLatin1String("No series")));
+}
+
+// The special solvent is the series' own row that loading adds: a raw
+// material of a category such as "WHITE PIGMENT" is computed as a raw
+// material, exactly as one of category "PIGMENT", in every family.
+void TestCalc::rawMaterialWhateverItsCategory_data() {
+    QTest::addColumn<QString>("program");
+    for (const char *program : {"c04_s", "c06_m", "c05_s", "c21_s", "c21_m", "c01_s", "c03_s"})
+        QTest::newRow(program) << program;
+}
+
+void TestCalc::rawMaterialWhateverItsCategory() {
+    QFETCH(QString, program);
+    const auto adjust = [&program](const QString &category, RunValues &v) {
+        FormulaRow solvent = row("W1", "W", 2);
+        solvent.kind = RowKind::Solvent;
+        FormulaRow white = material("P1", category, 10, 0.1, 0.2);
+        white.kind = RowKind::Material;
+        std::vector<FormulaRow> rows = {row("R1", role(program, 0), 20),
+                                        row("R2", role(program, 1), 5), solvent, white,
+                                        material("P2", "PIGMENT", 3, 0.1)};
+        v = freshRun();
+        if (program.startsWith("c0") && !calc::familyMember(program) &&
+            !program.startsWith("c05")) {
+            calc::serverlines::ServerResult server;
+            server.values.nar = 21;
+            server.values.nw = 3;
+            v.results = server.values;
+            calc::serverlines::copy(program, rows, server, {}, v);
+        } else {
+            Coefficients k = zeros(program);
+            run(program, rows, k, v);
+        }
+        return rows;
+    };
+    RunValues plainRun, whiteRun;
+    const std::vector<FormulaRow> plain = adjust("PIGMENT", plainRun);
+    for (const char *category : {"WHITE PIGMENT", "WAX", "WETTING AGENT", "W"}) {
+        const std::vector<FormulaRow> white = adjust(category, whiteRun);
+        for (size_t i = 0; i < plain.size(); ++i) {
+            QCOMPARE(white[i].output, plain[i].output);
+            QCOMPARE(white[i].output2, plain[i].output2);
+            QCOMPARE(white[i].rem, plain[i].rem);
+        }
+        QCOMPARE(whiteRun.results.nw, plainRun.results.nw);
+        QCOMPARE(whiteRun.total, plainRun.total);
+    }
+    QCOMPARE(plain[3].ndata, 10.0);
 }
 
 QTEST_GUILESS_MAIN(TestCalc)

@@ -297,6 +297,13 @@ void TestCatalogue::materialCategoryMatch_data() {
                                                << "" << false;
     QTest::newRow("fifteen characters") << "ALUMINIUM PASTE"
                                         << "ALUMINIUM PASTE" << true;
+    // Longer texts compare in full, not by their first 15 characters.
+    QTest::newRow("longer than fifteen") << "WATERBORNE ADDITIVES"
+                                         << "WATERBORNE ADDITIVES   " << true;
+    QTest::newRow("differs after fifteen") << "WATERBORNE ADDITION"
+                                           << "WATERBORNE ADDITIVES" << false;
+    QTest::newRow("cut to fifteen is another text") << "WATERBORNE ADDITIVES"
+                                                    << "WATERBORNE ADDI" << false;
 }
 
 void TestCatalogue::materialCategoryMatch() {

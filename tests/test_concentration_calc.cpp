@@ -153,6 +153,7 @@ private slots:
     void reportBatchTexts();
     void reportTitles_data();
     void reportTitles();
+    void rawMaterialBeginningWithW();
 };
 
 // Binders, concentrations and the amount for a desired colour concentration
@@ -703,6 +704,28 @@ void TestConcentrationCalc::reportTitles() {
     s.language = chinese ? 1 : 0;
     QCOMPARE(layoutName(s),
              chinese ? QStringLiteral("Concentration_CH") : QStringLiteral("Concentration_EN"));
+}
+
+// A raw material whose category begins with W is a raw material: its colour
+// counts as that of any pigment, and the special solvent stays the series' row.
+void TestConcentrationCalc::rawMaterialBeginningWithW() {
+    for (bool solid : {true, false}) {
+        Fixture plain(solid);
+        Fixture white(solid);
+        for (FormulaRow &r : white.temp99) {
+            if (r.code == QLatin1String("PG-1")) {
+                r.category = QStringLiteral("WHITE PIGMENT");
+                r.kind = RowKind::Material;
+            }
+        }
+        const FirstPass a = plain.pass(Variant::CuringAgent, SeriesRatio::Pu, solid);
+        const FirstPass b = white.pass(Variant::CuringAgent, SeriesRatio::Pu, solid);
+        QVERIFY(a.sums.c > 0);
+        QCOMPARE(b.sums.c, a.sums.c);
+        QCOMPARE(b.sums.y, a.sums.y);
+        QCOMPARE(b.nw, a.nw);
+        QCOMPARE(panelValues(b, Additive::Colour).a11, panelValues(a, Additive::Colour).a11);
+    }
 }
 
 QTEST_MAIN(TestConcentrationCalc)

@@ -167,6 +167,11 @@ private slots:
     void reportClickEndingARejectedEdit();
     void otherFinishPrintsNothing();
     void enterPressesNoButton();
+    void typingReplacesTheValue_data();
+    void typingReplacesTheValue();
+    void wheelChangesNoValue();
+    void refusalNoticeInBothLanguages_data();
+    void refusalNoticeInBothLanguages();
     void captionsAndPictures_data();
     void captionsAndPictures();
     void panelPictures_data();
@@ -549,6 +554,123 @@ void TestConcentrationScreen::enterPressesNoButton() {
     QVERIFY(h.previews.isEmpty());
     QVERIFY(h.screen->isVisible());
     QVERIFY(h.report("C1", "cc13")->isEnabled());
+}
+
+// A box entered at opening, by a click or by Tab holds its value selected:
+// what is typed replaces it. A comma is a decimal point; "1,500", which reads
+// two ways, is refused with a notice and the box keeps its value.
+void TestConcentrationScreen::typingReplacesTheValue_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("notices");
+    for (const char *entry : {"opening", "click", "tab"}) {
+        QTest::addRow("%s 0.3", entry) << entry << "0.3" << 0.3 << 0;
+        QTest::addRow("%s 0,2", entry) << entry << "0,2" << 0.2 << 0;
+    }
+    QTest::newRow("click 1,500 refused") << "click"
+                                         << "1,500" << 0.1 << 1;
+    QTest::newRow("tab 0.3.1 refused") << "tab"
+                                       << "0.3.1" << 0.1 << 1;
+}
+
+void TestConcentrationScreen::typingReplacesTheValue() {
+    QFETCH(QString, entry);
+    QFETCH(QString, typed);
+    QFETCH(double, value);
+    QFETCH(int, notices);
+    // With a fixed finish the screen opens in the first desired box.
+    Harness h(0, 1, QStringLiteral("04"), entry != "opening");
+    QDoubleSpinBox *box = h.desired("C1/c1");
+    if (entry == "opening") {
+        QVERIFY(h.show());
+        QCOMPARE(QApplication::focusWidget(), box);
+        value = value == 0.1 ? 0 : value;
+    } else {
+        QVERIFY(h.show());
+        h.enter("C1/c1", 0.1, "C1/c3");
+        if (entry == "click") {
+            QLineEdit *edit = box->findChild<QLineEdit *>();
+            QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, edit->rect().center());
+        } else {
+            // Tab round the screen from the last box until the first one.
+            for (int i = 0; i < 30 && QApplication::focusWidget() != box; ++i)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QApplication::processEvents();
+        QCOMPARE(QApplication::focusWidget(), box);
+    }
+    h.messages.clear();
+    QTest::keyClicks(QApplication::focusWidget(), typed);
+    h.desired("C1/c3")->setFocus();
+    QApplication::processEvents();
+    QCOMPARE(box->value(), value);
+    QCOMPARE(h.messages.size(), notices);
+
+    // Report pressed on a refused text still being typed: the notice, once,
+    // and nothing printed.
+    if (notices) {
+        h.messages.clear();
+        box->setFocus();
+        QApplication::processEvents();
+        box->selectAll();
+        QTest::keyClicks(box, typed);
+        h.screen->reportPressed(0);
+        QApplication::processEvents();
+        QCOMPARE(h.messages.size(), 1);
+        QVERIFY(h.previews.isEmpty());
+    }
+}
+
+// Rolling the wheel over a desired box, focused or not, leaves its value.
+void TestConcentrationScreen::wheelChangesNoValue() {
+    Harness h(0, 1);
+    QVERIFY(h.show());
+    h.enter("C1/c1", 0.2, "C1/c3");
+    for (QDoubleSpinBox *box : {h.desired("C1/c1"), h.desired("C1/c3")}) {
+        const QPoint at = box->rect().center();
+        for (int delta : {120, 120, -120}) {
+            QWheelEvent wheel(at, box->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(box, &wheel);
+        }
+    }
+    QCOMPARE(h.desired("C1/c1")->value(), 0.2);
+    QCOMPARE(h.desired("C1/c3")->value(), 0.0);
+    QCOMPARE(QApplication::focusWidget(), h.desired("C1/c3"));
+}
+
+void TestConcentrationScreen::refusalNoticeInBothLanguages_data() {
+    QTest::addColumn<bool>("chinese");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("English") << false
+                             << QStringList{"\"1,500\" is not taken as a number.",
+                                            "Type it with one decimal point, such as 1.5 or 1,5."}
+                             << "Warning";
+    QTest::newRow("Chinese") << true
+                             << QStringList{QString::fromUtf8("“1,500”不是可接受的数字。"),
+                                            QString::fromUtf8(
+                                                "请只用一个小数点输入，例如 1.5 或 1,5。")}
+                             << QString::fromUtf8("警告");
+}
+
+void TestConcentrationScreen::refusalNoticeInBothLanguages() {
+    QFETCH(bool, chinese);
+    QFETCH(QStringList, lines);
+    QFETCH(QString, title);
+    QVERIFY(translation::apply(chinese));
+    Harness h(chinese ? 1 : 0, 1);
+    QVERIFY(h.show());
+    QDoubleSpinBox *box = h.desired("C1/c1");
+    box->setFocus();
+    QApplication::processEvents();
+    QTest::keyClicks(box, "1,500");
+    h.desired("C1/c3")->setFocus();
+    QApplication::processEvents();
+    QCOMPARE(h.messages.size(), 1);
+    QCOMPARE(h.messages.front().lines, lines);
+    QCOMPARE(h.messages.front().title, title);
 }
 
 void TestConcentrationScreen::captionsAndPictures_data() {

@@ -1,4 +1,5 @@
 #include "formula/EquivalentCheck.h"
+#include "frame/Numeric.h"
 #include "frame/Translation.h"
 #include "line21/Enq21.h"
 
@@ -172,9 +173,18 @@ void TestEquivalent::integerRatio_data() {
     // x = 4.004 against 4: as close above the series' ratio as 3.996 below.
     QTest::newRow("06 above by 0.001")
         << "06" << Rows{row("A", 100, 0, 400.4)} << 4.0 << p + "100:24.975=4:1";
-    // x = 2.6667 against 2.5 is 6.7 % off: the ratio is printed as computed.
-    QTest::newRow("06 far above") << "06" << epRows() << 2.5 << p + "100:37.5=2.6667:1";
-    QTest::newRow("10 far above") << "10" << epRows() << 2.5 << p + "100:37.5=2.6667:1";
+    // The deviation is signed: x = 2.6667 above the series' 2.5 gives a
+    // negative chk and the whole-number form; below the series' 4 it is a
+    // third off and printed as computed.
+    QTest::newRow("06 above 2.5") << "06" << epRows() << 2.5 << p + "100:37.5=3:1";
+    QTest::newRow("10 above 2.5") << "10" << epRows() << 2.5 << p + "100:37.5=3:1";
+    QTest::newRow("03 above 2.5") << "03" << epRows() << 2.5 << p + "100:37.5=3:1";
+    QTest::newRow("06 below 4") << "06" << epRows() << 4.0 << p + "100:37.5=2.6667:1";
+    QTest::newRow("03 below 4") << "03" << epRows() << 4.0 << p + "100:37.5=2.6667:1";
+    // Adjusted amounts that add up to 0: the ratio is 0, chk 1.
+    const Rows cancel{row("A", 75, 0, 200), row("B", -75, 0, 0)};
+    QTest::newRow("06 amounts cancel out") << "06" << cancel << 4.0 << p + "0:37.5=0:1";
+    QTest::newRow("03 amounts cancel out") << "03" << cancel << 4.0 << p + "0:37.5=0:1";
     // x = 3.96 against 4: exactly line 03's threshold 0.01.
     QTest::newRow("03 deviation exactly 0.01")
         << "03" << Rows{row("A", 99, 0, 396)} << 4.0 << p + "99:25=4:1";
@@ -191,6 +201,10 @@ void TestEquivalent::integerRatio() {
     QFETCH(QString, ffvalue3);
     const auto r = equivalent::check(line, rows, agent(0, 0, ephd, 100, 1));
     QCOMPARE(r.ffvalue3, ffvalue3);
+    QVERIFY(r.chk);
+    QCOMPARE(r.chkText, num::fixed(*r.chk, 14, 4).trimmed());
+    if (r.total == 0)
+        QCOMPARE(*r.chk, 1.0);
 }
 
 void TestEquivalent::chineseTexts() {
@@ -203,9 +217,20 @@ void TestEquivalent::chineseTexts() {
     QCOMPARE(ep.ffvalue1, QString::fromUtf8("A 的硬化剂使用量") + cr + "=100x1x(75/200)=37.5" + cr +
                               QString::fromUtf8("B 的硬化剂使用量") + cr + "=100x1x(25/INF)=0");
     QCOMPARE(ep.ffvalue3, QString::fromUtf8("EP 色漆:EP 硬化剂=100:37.5=2.6667:1"));
-    // Line 03 prints English in both languages.
+    // Line 03 prints English in both languages, its messages too.
     QCOMPARE(ep03.ffvalue1, QStringLiteral("The Curing agent dosage of A=100x1x(75/200)=37.5"));
     QVERIFY(ep03.ffvalue3.startsWith("EP paint:EP Curing agent="));
+    QVERIFY(translation::apply(true));
+    const auto noEew = equivalent::check("03", {row("B", 25, 0, 0)}, agent(0, 0, 4, 100, 1));
+    const auto noRatio = equivalent::check("03", epRows(), agent(0, 0, 0, 100, 1));
+    const auto empty = equivalent::check("03", {}, agent(0, 0, 4, 100, 1));
+    const auto ep06 = equivalent::check("06", {row("B", 25, 0, 0)}, agent(0, 0, 4, 100, 1));
+    translation::apply(false);
+    QCOMPARE(noEew.chkText, QStringLiteral("Not computable: the curing agent dosage is 0"));
+    QVERIFY(noEew.ffvalue3.endsWith(noEew.chkText));
+    QVERIFY(noRatio.chkText.startsWith("Not computable: the EP paint : curing agent ratio"));
+    QVERIFY(empty.chkText.startsWith("Not computable: the adjusted formula is empty"));
+    QVERIFY(!ep06.chkText.startsWith("Not computable"));
 }
 
 void TestEquivalent::zeroDivisors_data() {

@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "catalogue/CatalogueReads.h"
 #include "data/LocalDb.h"
 #include "data/LocalTables.h"
 #include "formula/FormulaLoader.h"
@@ -28,6 +29,7 @@ private slots:
     void reloadReplacesEverything();
     void oneReadPerTableGivesThePerCategoryRows();
     void roundTripsDoNotGrowWithCategories();
+    void categoriesMatchAsTheListsDo();
 
 private:
     bool open(Session &session, const QString &account, const QString &password);
@@ -365,6 +367,43 @@ void TestFormulaLoad::roundTripsDoNotGrowWithCategories() {
         QCOMPARE(s.entry.tempCategory.size(), size_t(count));
     }
     QVERIFY(statements <= 4);
+    QVERIFY(testsupport::seedCategories(folder_));
+}
+
+// Categories are matched as the material lists match them: the full text,
+// however long, in any script, letter case significant, trailing blanks
+// ignored, whatever the server's collation (the stand-in compares
+// prod.category without regard to case). Only the working formula's copy is
+// cut to 15 characters; a category beginning with W holds raw materials.
+void TestFormulaLoad::categoriesMatchAsTheListsDo() {
+    const QString chinese = QString::fromUtf8("水性助剂与分散剂及其他特殊用途材料");
+    const QStringList categories = {"PIGMENT", "WATERBORNE ADDITIVES  ", chinese, "WHITE PIGMENT"};
+    QVERIFY(writeCategories("category", categories));
+    Session s;
+    QVERIFY(open(s, "CATMANY", "catmany"));
+    QVERIFY(formula::load(s, LocalTables(folder_), "06", "", 2));
+    QStringList materials, kept;
+    for (const FormulaRow &r : s.temp99) {
+        if (r.kind == RowKind::Material) {
+            materials << r.code;
+            kept << r.category;
+        }
+    }
+    QCOMPARE(materials, (QStringList{"CM-PG-1", "CM-PG-10", "CM-PG-2", "CM-WB-1", "CM-WB-2",
+                                     "CM-ZH-1", "CM-WP-1"}));
+    QCOMPARE(kept, (QStringList{"PIGMENT", "PIGMENT", "PIGMENT", "WATERBORNE ADDI",
+                                "WATERBORNE ADDI", chinese.left(15), "WHITE PIGMENT"}));
+    QCOMPARE(codes(*s.entry.materialSlot(2)), (QStringList{"CM-WB-1", "CM-WB-2"}));
+    QCOMPARE(codes(*s.entry.materialSlot(3)), QStringList{"CM-ZH-1"});
+    QCOMPARE(s.temp99[size_t(formula::firstRowWithCode(s.temp99, "CM-ZH-1"))].eew, 220.0);
+    // The lists offer the same materials under each category.
+    const std::vector<MaterialRow> all = catalogue::readMaterials(s.server);
+    for (int n = 1; n <= categories.size(); ++n) {
+        QStringList listed;
+        for (const MaterialRow &m : catalogue::materialsOfCategory(all, categories[n - 1]))
+            listed << m.code;
+        QCOMPARE(codes(*s.entry.materialSlot(n)), listed);
+    }
     QVERIFY(testsupport::seedCategories(folder_));
 }
 

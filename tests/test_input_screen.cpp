@@ -131,6 +131,8 @@ private slots:
     void clearKeepsMarkAndForgetsResults();
     void buttonsTakeTheCellBeingEdited();
     void defaultKeepsHiddenCustomValues();
+    void typedNumbersReadAsTyped_data();
+    void typedNumbersReadAsTyped();
     void saveAndLoadRoundTrip();
     void saveWithoutQuantityKeepsStoredFormula();
     void storeHeldElsewhere();
@@ -645,6 +647,75 @@ void TestInputScreen::buttonsTakeTheCellBeingEdited() {
     input->findChild<QTabWidget *>("PageFrame1")->setCurrentIndex(3);
     QCOMPARE(s->entry.temp88.size(), size_t(2));
     QCOMPARE(s->entry.temp88[0].data, -3.0);
+    input->hide();
+}
+
+// A comma typed into a quantity cell or the batch size is a decimal point;
+// a text that reads two ways is refused with a notice and the old value stays.
+// Clicking into the batch size selects it, so typing replaces the value.
+void TestInputScreen::typedNumbersReadAsTyped_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("notices");
+    QTest::newRow("point") << "2.5" << 2.5 << 0;
+    QTest::newRow("comma") << "1,5" << 1.5 << 0;
+    QTest::newRow("grouped") << "12,345.5" << 12345.5 << 0;
+    QTest::newRow("two readings") << "1,500" << 7.0 << 1;
+}
+
+void TestInputScreen::typedNumbersReadAsTyped() {
+    QFETCH(QString, typed);
+    QFETCH(double, value);
+    QFETCH(int, notices);
+    auto s = login("04");
+    QVERIFY(s);
+    auto input =
+        screen(*s, "04A1", 1, [](const QString &, int) { return Program(markingProgram); });
+    input->show();
+    QVERIFY(QTest::qWaitForWindowActive(input.get()));
+    auto *grid = input->findChild<QTableView *>("Grid1");
+    type(*input, "Grid1", 1, 7);
+    grid->setFocus();
+    grid->edit(grid->model()->index(1, EntryModel::Quantity));
+    QLineEdit *editor = nullptr;
+    for (QLineEdit *e : grid->viewport()->findChildren<QLineEdit *>("Quantity"))
+        if (e->isVisible())
+            editor = e;
+    QVERIFY(editor);
+    QVERIFY(editor->hasSelectedText());
+    QTest::keyClicks(editor, typed);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+    QCOMPARE(s->entry.temp00[1].data, value);
+    QCOMPARE(int(messages_.size()), notices);
+
+    messages_.clear();
+    input->findChild<QWidget *>("auto")->findChild<QRadioButton *>("Option2")->click();
+    auto *unitvalue = input->findChild<QDoubleSpinBox *>("unitvalue");
+    unitvalue->setValue(7);
+    QLineEdit *edit = unitvalue->findChild<QLineEdit *>();
+    QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, edit->rect().center());
+    QApplication::processEvents();
+    QCOMPARE(QApplication::focusWidget(), unitvalue);
+    QTest::keyClicks(unitvalue, typed);
+    input->findChild<QLineEdit *>("formula")->setFocus();
+    QApplication::processEvents();
+    QCOMPARE(unitvalue->value(), value);
+    QCOMPARE(int(messages_.size()), notices);
+
+    // Calculate pressed while the refused text is still typed: the notice
+    // comes first, once, and nothing is calculated.
+    messages_.clear();
+    opened_.clear();
+    grid->setFocus();
+    grid->edit(grid->model()->index(1, EntryModel::Quantity));
+    for (QLineEdit *e : grid->viewport()->findChildren<QLineEdit *>("Quantity"))
+        if (e->isVisible())
+            QTest::keyClicks(e, typed);
+    click(*input, "CmdCalculate");
+    QApplication::processEvents();
+    QCOMPARE(int(messages_.size()), notices);
+    QCOMPARE(opened_.empty(), notices > 0);
     input->hide();
 }
 

@@ -1,13 +1,19 @@
+#include "TestSupport.h"
 #include "frame/Numeric.h"
 
 #include <QtTest>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
+#include <random>
 
 class TestNumeric : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void rounding_data();
     void rounding();
     void comparisons();
@@ -17,7 +23,18 @@ private slots:
     void fixedWidth();
     void deletezero_data();
     void deletezero();
+    void sameAsPrintfInTheCLocale();
+    void typed_data();
+    void typed();
 };
+
+// Registered twice: in the C locale, and under a decimal-comma locale where
+// every value and text must be the same.
+void TestNumeric::initTestCase() {
+    QString why;
+    if (testsupport::decimalCommaRequested())
+        QVERIFY2(testsupport::useDecimalCommaLocale(&why), qPrintable(why));
+}
 
 void TestNumeric::rounding_data() {
     QTest::addColumn<double>("value");
@@ -125,6 +142,140 @@ void TestNumeric::deletezero() {
     QFETCH(double, value);
     QFETCH(QString, expected);
     QCOMPARE(num::deletezero(value), expected);
+}
+
+// The digits, decimal values and roundings are those printf and strtod give in
+// the C locale, over values of every magnitude, ties of the 15th digit and
+// neighbours of powers of ten included.
+void TestNumeric::sameAsPrintfInTheCLocale() {
+    if (testsupport::decimalCommaRequested())
+        QSKIP("printf is the reference only in the C locale");
+    std::vector<double> values = {1234567890123445.0,
+                                  1234567890123455.0,
+                                  0.1,
+                                  0.3,
+                                  2.5,
+                                  1e-8,
+                                  9.999999999999999e2,
+                                  1e15,
+                                  999999999999999.9,
+                                  4503599627370497.0,
+                                  0.00145,
+                                  2.00005,
+                                  1.005,
+                                  123456789.12345,
+                                  1e-300,
+                                  1e300,
+                                  5e-324,
+                                  std::numeric_limits<double>::max()};
+    for (int e = -12; e <= 16; ++e) {
+        const double p = std::pow(10.0, e);
+        values.insert(values.end(), {p, std::nextafter(p, 0.0), std::nextafter(p, 1e308)});
+    }
+    std::mt19937_64 random(12345);
+    std::uniform_real_distribution<double> unit(0, 1);
+    for (int i = 0; i < 20000; ++i) {
+        const double magnitude = std::pow(10.0, int(random() % 28) - 12);
+        values.push_back(unit(random) * magnitude);
+        // Four-decimal values and their products, as formulas hold them.
+        const double q = double(random() % 100000000) / 10000;
+        values.push_back(q);
+        values.push_back(q * (double(random() % 100000) / 10000));
+    }
+    for (double a : values) {
+        for (double v : {a, -a}) {
+            char text[64];
+            std::snprintf(text, sizeof text, "%.14e", v);
+            const num::Digits15 d = num::digits15(v);
+            char mine[64];
+            std::snprintf(mine, sizeof mine, "%s%lld.%se%+03d", d.negative ? "-" : "",
+                          d.mantissa / 100000000000000LL,
+                          QByteArray::number(d.mantissa % 100000000000000LL)
+                              .rightJustified(14, '0')
+                              .constData(),
+                          d.exp);
+            QCOMPARE(QByteArray(mine), QByteArray(text));
+            const double expected = std::strtod(text, nullptr);
+            const double got = num::decimal(v);
+            QVERIFY2(got == expected, text);
+            for (int decimals : {0, 4, 7}) {
+                // The reference rounding, on the decimal text.
+                const int keep = d.exp + decimals + 1;
+                double reference = 0;
+                if (keep >= 15) {
+                    reference = expected;
+                } else if (keep >= 0) {
+                    long long m = d.mantissa;
+                    for (int i = 0; i < 14 - keep; ++i)
+                        m /= 10;
+                    const bool up = m % 10 >= 5;
+                    m = m / 10 + (up ? 1 : 0);
+                    char r[64];
+                    std::snprintf(r, sizeof r, "%s%llde-%d", d.negative ? "-" : "", m, decimals);
+                    reference = m == 0 ? 0.0 : std::strtod(r, nullptr);
+                }
+                const double rounded = num::round(v, decimals);
+                QVERIFY2(rounded == reference || (rounded == 0 && reference == 0), text);
+            }
+        }
+    }
+}
+
+void TestNumeric::typed_data() {
+    using S = num::Typed::State;
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("state");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("decimals");
+    const auto row = [](const char *text, S state, double value = 0, int decimals = 0) {
+        QTest::newRow(text) << QString::fromUtf8(text) << int(state) << value << decimals;
+    };
+    row("12.5", S::Number, 12.5, 1);
+    row(" -3 ", S::Number, -3);
+    row("+0.25", S::Number, 0.25, 2);
+    row(".5", S::Number, 0.5, 1);
+    row("7.", S::Number, 7);
+    row("1,5", S::Number, 1.5, 1);
+    row("-0,0004", S::Number, -0.0004, 4);
+    row(",5", S::Number, 0.5, 1);
+    row("1,23", S::Number, 1.23, 2);
+    row("0,500", S::Number, 0.5, 3);
+    row("12,3456", S::Number, 12.3456, 4);
+    row("12,345.5", S::Number, 12345.5, 1);
+    row("1,234,567", S::Number, 1234567);
+    row("999,999.9999", S::Number, 999999.9999, 4);
+    row("-0", S::Number, 0);
+    row("", S::Empty);
+    row("   ", S::Empty);
+    row("-", S::Partial);
+    row(".", S::Partial);
+    row("-,", S::Partial);
+    // Two readings, or none: refused, never turned into another number.
+    row("1,500", S::Refused);
+    row("-2,000", S::Refused);
+    row("1,5.2", S::Refused);
+    row("12,34.5", S::Refused);
+    row("1.2.3", S::Refused);
+    row("1,2,3", S::Refused);
+    row("1e5", S::Refused);
+    row("12a", S::Refused);
+    row("--1", S::Refused);
+    row("1 000", S::Refused);
+    row("..", S::Refused);
+}
+
+void TestNumeric::typed() {
+    QFETCH(QString, text);
+    QFETCH(int, state);
+    QFETCH(double, value);
+    QFETCH(int, decimals);
+    const num::Typed t = num::readTyped(text);
+    QCOMPARE(int(t.state), state);
+    if (t.isNumber()) {
+        QCOMPARE(t.value, value);
+        QCOMPARE(t.decimals, decimals);
+        QVERIFY(!std::signbit(t.value) || t.value != 0);
+    }
 }
 
 QTEST_APPLESS_MAIN(TestNumeric)

@@ -32,6 +32,21 @@
     </message>
 </context>
 <context>
+    <name>NumberBox</name>
+    <message>
+        <source>&quot;%1&quot; is not taken as a number.</source>
+        <translation>“%1”不是可接受的数字。</translation>
+    </message>
+    <message>
+        <source>Type it with one decimal point, such as 1.5 or 1,5.</source>
+        <translation>请只用一个小数点输入，例如 1.5 或 1,5。</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+</context>
+<context>
     <name>serverErrors</name>
     <message>
         <source>The connection to the database server was lost.</source>

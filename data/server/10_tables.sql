@@ -54,9 +54,16 @@ CREATE TABLE sys_resin (
     total   numeric(15, 4) NOT NULL DEFAULT 0
 );
 
+-- SQL Server usually compares texts without regard to case. prod.category
+-- compares that way here too, so the tests show that no server comparison
+-- decides which materials a category holds; its texts may be longer than the
+-- 15 characters a working formula keeps.
+CREATE COLLATION IF NOT EXISTS case_insensitive
+    (provider = icu, locale = 'und-u-ks-level2', deterministic = false);
+
 CREATE TABLE prod (
     account  varchar(30) NOT NULL,
-    category varchar(15) NOT NULL,
+    category varchar(40) COLLATE case_insensitive NOT NULL,
     code     varchar(16) NOT NULL,
     name     varchar(40) NOT NULL DEFAULT '',
     c        numeric(8, 4)  NOT NULL DEFAULT 0,

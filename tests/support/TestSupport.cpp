@@ -5,9 +5,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QtTest>
+
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
 
 namespace testsupport {
 
@@ -64,6 +70,59 @@ QString pdfText(const QString &path) {
     if (!p.waitForFinished(20000))
         return {};
     return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+bool useDecimalCommaLocale(QString *why) {
+    static const char *name = "de_DE.UTF-8";
+    static QString folder;
+    static std::optional<QTemporaryDir> temporary;
+    const auto fail = [why](const QString &reason) {
+        if (why)
+            *why = reason;
+        return false;
+    };
+    if (folder.isEmpty()) {
+        folder = qEnvironmentVariable("ADJUST_TEST_LOCPATH");
+        if (folder.isEmpty()) {
+            temporary.emplace();
+            folder = temporary->path();
+        }
+        QDir().mkpath(folder);
+        qputenv("LOCPATH", QFile::encodeName(folder));
+    }
+    const QString target = folder + QLatin1Char('/') + QLatin1String(name);
+    if (!QFileInfo::exists(target + QLatin1String("/LC_NUMERIC"))) {
+        // Made aside and moved in whole, so a test running beside never
+        // reads half a locale.
+        const QString partial =
+            target + QStringLiteral(".%1").arg(QCoreApplication::applicationPid());
+        QProcess localedef;
+        localedef.start(QStringLiteral("localedef"),
+                        {QStringLiteral("-c"), QStringLiteral("-i"), QStringLiteral("de_DE"),
+                         QStringLiteral("-f"), QStringLiteral("UTF-8"), partial});
+        if (!localedef.waitForFinished(60000) || !QFileInfo::exists(partial + "/LC_NUMERIC"))
+            return fail(QStringLiteral("localedef did not make the locale (is the package "
+                                       "locales installed?)"));
+        if (!QDir().rename(partial, target))
+            QDir(partial).removeRecursively(); // another test was first
+    }
+    if (!std::setlocale(LC_ALL, name))
+        return fail(QStringLiteral("the locale %1 could not be set from %2").arg(name, folder));
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%.1f", 1.5);
+    if (QLatin1String(buf) != QLatin1String("1,5") || std::strtod("1.5", nullptr) != 1.0) {
+        useCLocale();
+        return fail(QStringLiteral("the locale %1 writes %2, not a decimal comma").arg(name, buf));
+    }
+    return true;
+}
+
+void useCLocale() {
+    std::setlocale(LC_ALL, "C");
+}
+
+bool decimalCommaRequested() {
+    return qEnvironmentVariableIsSet("ADJUST_DECIMAL_COMMA");
 }
 
 } // namespace testsupport

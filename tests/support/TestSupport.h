@@ -21,4 +21,16 @@ bool seedCategories(const QString &folder);
 // The text of a PDF as `pdftotext -layout` reads it (empty when it cannot).
 QString pdfText(const QString &path);
 
+// Switches the C library to a German locale, whose decimal separator is a
+// comma, as a desktop session would (Qt sets the C library's locale from the
+// desktop). The locale is generated with localedef into a private folder
+// (ADJUST_TEST_LOCPATH, else a temporary one) on first use. Returns false,
+// with the reason in `why`, when it cannot be made or does not write commas.
+bool useDecimalCommaLocale(QString *why = nullptr);
+// Back to the C locale.
+void useCLocale();
+// Whether the test runs under the decimal-comma locale (ADJUST_DECIMAL_COMMA
+// is set: the same test executable is registered a second time so).
+bool decimalCommaRequested();
+
 } // namespace testsupport

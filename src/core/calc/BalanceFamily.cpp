@@ -70,17 +70,24 @@ FamilyMember metallic(const char *program, const char *procedure, Model model, N
 
 enum class Kind { Main, Second, Third, Solvent, Paste, Raw };
 
-Kind kindOf(const FamilyMember &m, const QString &category) {
-    if (category.startsWith(m.mainRole))
-        return Kind::Main;
-    if (category.startsWith(m.secondRole))
-        return Kind::Second;
-    if (m.model == Model::ThirdResin && category.startsWith(m.thirdRole))
-        return Kind::Third;
-    if (category.startsWith(QLatin1Char('W')))
+Kind kindOf(const FamilyMember &m, const FormulaRow &row) {
+    switch (formula::kindOf(row)) {
+    case RowKind::Solvent:
         return Kind::Solvent;
-    if (category.startsWith(QLatin1String("PA")))
+    case RowKind::Paste:
         return Kind::Paste;
+    case RowKind::Resin:
+        if (formula::hasRole(row, m.mainRole))
+            return Kind::Main;
+        if (formula::hasRole(row, m.secondRole))
+            return Kind::Second;
+        if (m.model == Model::ThirdResin && formula::hasRole(row, m.thirdRole))
+            return Kind::Third;
+        return Kind::Raw;
+    case RowKind::Material:
+    case RowKind::Unset:
+        break;
+    }
     return Kind::Raw;
 }
 
@@ -191,7 +198,7 @@ ProgramOutcome adjustFamily(const FamilyMember &m, std::vector<FormulaRow> &rows
         if (row.ndata == 0)
             continue;
         const double q = row.ndata;
-        switch (kindOf(m, row.category)) {
+        switch (kindOf(m, row)) {
         case Kind::Main:
             s.ar = q;
             if (m.names == NameRule::TypedMain)
@@ -273,7 +280,7 @@ ProgramOutcome adjustFamily(const FamilyMember &m, std::vector<FormulaRow> &rows
 
     // 14-15: every row's adjusted quantity and the mark.
     for (FormulaRow &row : out) {
-        switch (kindOf(m, row.category)) {
+        switch (kindOf(m, row)) {
         case Kind::Main:
             row.output = main.amount;
             if (m.names == NameRule::EveryMain)

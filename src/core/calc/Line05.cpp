@@ -52,15 +52,22 @@ const Finish &finish(int sm) {
 
 enum class Kind { Main, Second, Solvent, Paste, Raw };
 
-Kind kindOf(const Finish &f, const QString &category) {
-    if (category.startsWith(f.mainRole))
-        return Kind::Main;
-    if (category.startsWith(f.secondRole))
-        return Kind::Second;
-    if (category.startsWith(QLatin1Char('W')))
+Kind kindOf(const Finish &f, const FormulaRow &row) {
+    switch (formula::kindOf(row)) {
+    case RowKind::Solvent:
         return Kind::Solvent;
-    if (category.startsWith(QLatin1String("PA")))
+    case RowKind::Paste:
         return Kind::Paste;
+    case RowKind::Resin:
+        if (formula::hasRole(row, f.mainRole))
+            return Kind::Main;
+        if (formula::hasRole(row, f.secondRole))
+            return Kind::Second;
+        return Kind::Raw;
+    case RowKind::Material:
+    case RowKind::Unset:
+        break;
+    }
     return Kind::Raw;
 }
 
@@ -118,7 +125,7 @@ ProgramOutcome adjust(int sm, std::vector<FormulaRow> &rows, const Coefficients 
         if (row.ndata == 0)
             continue;
         const double q = row.ndata;
-        switch (kindOf(fin, row.category)) {
+        switch (kindOf(fin, row)) {
         case Kind::Main:
             main = q;
             rname = row.name;
@@ -163,7 +170,7 @@ ProgramOutcome adjust(int sm, std::vector<FormulaRow> &rows, const Coefficients 
     const MainResin chosen = chooseMainResin(balancing, limit);
 
     for (FormulaRow &row : out) {
-        switch (kindOf(fin, row.category)) {
+        switch (kindOf(fin, row)) {
         case Kind::Main:
             row.output = chosen.amount;
             break;

@@ -77,15 +77,22 @@ const Finish &finish(int sm) {
 enum class Kind { Main, Second, Solvent, Paste, Raw };
 
 // The resin roles of this line are recognised in any letter case.
-Kind kindOf(const Finish &f, const QString &category) {
-    if (category.startsWith(f.mainRole, Qt::CaseInsensitive))
-        return Kind::Main;
-    if (category.startsWith(f.secondRole, Qt::CaseInsensitive))
-        return Kind::Second;
-    if (category.startsWith(QLatin1Char('W')))
+Kind kindOf(const Finish &f, const FormulaRow &row) {
+    switch (formula::kindOf(row)) {
+    case RowKind::Solvent:
         return Kind::Solvent;
-    if (category.startsWith(QLatin1String("PA")))
+    case RowKind::Paste:
         return Kind::Paste;
+    case RowKind::Resin:
+        if (formula::hasRole(row, f.mainRole, Qt::CaseInsensitive))
+            return Kind::Main;
+        if (formula::hasRole(row, f.secondRole, Qt::CaseInsensitive))
+            return Kind::Second;
+        return Kind::Raw;
+    case RowKind::Material:
+    case RowKind::Unset:
+        break;
+    }
     return Kind::Raw;
 }
 
@@ -171,7 +178,7 @@ ProgramOutcome adjust(int sm, std::vector<FormulaRow> &rows, const Coefficients 
     std::array<double, 5> bucket = {0, 0, 0, 0, 0};
     for (const FormulaRow &row : out) {
         const double q = row.ndata;
-        switch (kindOf(fin, row.category)) {
+        switch (kindOf(fin, row)) {
         case Kind::Main:
             main = q;
             mainTotal = row.total;
@@ -255,7 +262,7 @@ ProgramOutcome adjust(int sm, std::vector<FormulaRow> &rows, const Coefficients 
     // 13-14: first adjusted amounts; the main resin rows are left alone.
     double outputTotal = 0;
     for (FormulaRow &row : out) {
-        switch (kindOf(fin, row.category)) {
+        switch (kindOf(fin, row)) {
         case Kind::Main:
             break;
         case Kind::Second:
@@ -280,8 +287,7 @@ ProgramOutcome adjust(int sm, std::vector<FormulaRow> &rows, const Coefficients 
     if (w2 < 0)
         w2 = 0;
     for (FormulaRow &row : out) {
-        row.output2 =
-            kindOf(fin, row.category) == Kind::Solvent ? num::r4(w2) : num::r4(row.output);
+        row.output2 = kindOf(fin, row) == Kind::Solvent ? num::r4(w2) : num::r4(row.output);
         row.p2 = num::r4(puhdin);
     }
 

@@ -6,8 +6,6 @@
 #include <QCoreApplication>
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -18,18 +16,10 @@ namespace {
 // A term in units of 10^-10, from its 15 significant digits; nothing when it
 // is too large for the units.
 std::optional<long long> decimalUnits(double v) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.14e", v);
-    const char *p = buf;
-    const bool negative = *p == '-';
-    if (negative)
-        ++p;
-    long long mantissa = 0; // the 15 digits d0.d1...d14
-    for (; *p && *p != 'e'; ++p) {
-        if (*p != '.')
-            mantissa = mantissa * 10 + (*p - '0');
-    }
-    const int exp = *p == 'e' ? std::atoi(p + 1) : 0;
+    const num::Digits15 d = num::digits15(v);
+    const bool negative = d.negative;
+    const long long mantissa = d.mantissa; // the 15 digits d0.d1...d14
+    const int exp = d.exp;
     // v = mantissa * 10^(exp - 14); in units of 10^-10: mantissa * 10^(exp - 4).
     int shift = exp - 4;
     if (shift > 3)
@@ -69,7 +59,7 @@ double decimalSum(std::initializer_list<double> terms) {
     }
     if (!exact || units > limit || units < -limit)
         return plain;
-    return std::strtod((std::to_string(units) + "e-10").c_str(), nullptr);
+    return num::scaled(units, 10);
 }
 
 double typedTotal(const std::vector<FormulaRow> &rows) {

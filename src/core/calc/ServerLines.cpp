@@ -144,14 +144,14 @@ ProgramOutcome copy(const QString &program, std::vector<FormulaRow> &rows,
         row.ndata = num::r4(row.data);
         bool written = false;
         for (size_t i = 0; i < p->resins.size() && !written; ++i) {
-            if (row.category.startsWith(p->resins[i].prefix)) {
+            if (formula::hasRole(row, p->resins[i].prefix)) {
                 row.output = server.values.*(p->resins[i].amount);
                 if (i == 0 && p->setsName)
                     rname = row.name;
                 written = true;
             }
         }
-        if (!written && row.category.startsWith(QLatin1Char('W'))) {
+        if (!written && formula::kindOf(row) == RowKind::Solvent) {
             if (p->solvent == Solvent::PositiveBalance)
                 row.output = positiveNw;
             written = true;

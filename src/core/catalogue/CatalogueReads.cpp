@@ -69,9 +69,12 @@ std::vector<MaterialRow> readMaterials(ServerLink &server) {
     return out;
 }
 
+QString categoryKey(const QString &category) {
+    return rightTrimmed(category);
+}
+
 bool inMaterialCategory(const QString &materialCategory, const QString &chosen) {
-    return paddedTo(materialCategory, materialCategoryWidth)
-        .startsWith(atWidth(chosen, materialCategoryWidth));
+    return categoryKey(materialCategory) == categoryKey(chosen);
 }
 
 std::vector<MaterialRow> materialsOfCategory(const std::vector<MaterialRow> &materials,

@@ -26,9 +26,12 @@ std::vector<MaterialCategory> readMaterialCategories(const QSqlDatabase &db);
 // read fails (the server link reports the failure).
 std::vector<MaterialRow> readMaterials(ServerLink &server);
 
+// A material category text as every match of categories compares it: the
+// full text without its trailing blanks, letter case significant.
+QString categoryKey(const QString &category);
 // Whether a material of category `materialCategory` belongs to the chosen
-// category: both taken at the field's width with trailing blanks, the
-// material's text begins with the chosen one, letter case significant.
+// category (the lists and the loading of a formula match alike): the same
+// key, however long the texts.
 bool inMaterialCategory(const QString &materialCategory, const QString &chosen);
 // The materials of the chosen category, in the order given.
 std::vector<MaterialRow> materialsOfCategory(const std::vector<MaterialRow> &materials,

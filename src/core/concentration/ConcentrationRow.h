@@ -1,5 +1,7 @@
 #pragma once
 
+#include "formula/WorkingFormula.h"
+
 #include <QString>
 
 // A row of `temp_data`: a concentration screen's copy of one `temp99` row,
@@ -26,6 +28,7 @@ struct ConcentrationRow {
     double ndata = 0;
     double output = 0;
     QString category;
+    RowKind kind = RowKind::Unset; // the working formula row's, see formula::kindOf
     double c = 0;
     double alsp = 0;
     double f = 0;

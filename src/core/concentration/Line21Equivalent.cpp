@@ -31,8 +31,8 @@ std::vector<enq21::Row> enqFor(const std::vector<FormulaRow> &temp99,
     std::vector<int> enqOf(temp99.size(), -1); // temp99 row -> enq row
     for (size_t i = 0; i < temp99.size(); ++i) {
         const FormulaRow &f = temp99[i];
-        if (f.category.startsWith(QLatin1String("AR"), Qt::CaseInsensitive) ||
-            f.category.startsWith(QLatin1String("KA"), Qt::CaseInsensitive))
+        if (formula::hasRole(f, QStringLiteral("AR"), Qt::CaseInsensitive) ||
+            formula::hasRole(f, QStringLiteral("KA"), Qt::CaseInsensitive))
             continue;
         enqOf[i] = static_cast<int>(enq.size());
         enq.push_back({f.code, f.name, f.ndata, 0, f.ohvalue});

@@ -11,8 +11,8 @@ namespace concentration::line21 {
 namespace {
 
 // Line 21's resin roles are recognised in any letter case.
-bool role(const QString &category, const char *prefix) {
-    return category.startsWith(QLatin1String(prefix), Qt::CaseInsensitive);
+template <typename Row> bool role(const Row &row, const char *prefix) {
+    return formula::hasRole(row.kind, row.category, QLatin1String(prefix), Qt::CaseInsensitive);
 }
 
 double finiteOr0(double v) {
@@ -43,15 +43,15 @@ Pass process(const PassInput &in) {
     // The resin rows' own totals and factors, the second resin's adjusted
     // quantity and the special solvent that the pastes' own ratios call for.
     for (const FormulaRow &row : *in.temp99) {
-        if (role(row.category, mainRole)) {
+        if (role(row, mainRole)) {
             ps.mainTotal = row.total;
             ps.mainResc = row.resc;
-        } else if (role(row.category, secondRole)) {
+        } else if (role(row, secondRole)) {
             ps.secondHd = row.hd;
             ps.secondTotal = row.total;
             ps.secondResc = row.resc;
             ps.bvalue = row.output2;
-        } else if (row.category.startsWith(QLatin1String("PA")) && row.pahd != 0) {
+        } else if (formula::kindOf(row) == RowKind::Paste && row.pahd != 0) {
             calc::addProduct(ps.wpa, ((in.runPuhd - row.pahd) / row.pahd) * row.output2);
         }
     }
@@ -69,10 +69,10 @@ Pass process(const PassInput &in) {
     // temp_data row at its quantity in the batch.
     Sums &s = ps.sums;
     const auto add = [&](const Line21Row &row, double q) {
-        const QString &cat = row.category;
-        if (role(cat, mainRole) || role(cat, secondRole) || cat.startsWith(QLatin1Char('W')))
+        const RowKind kind = formula::kindOf(row.kind, row.category);
+        if (role(row, mainRole) || role(row, secondRole) || kind == RowKind::Solvent)
             return; // the special solvent enters through nw3
-        if (cat.startsWith(QLatin1String("PA"))) {
+        if (kind == RowKind::Paste) {
             addPaste(s, row, q, solid);
             if (row.pahd != 0) {
                 calc::addProduct(ps.paPahd, row.ndata / row.pahd);

@@ -11,13 +11,13 @@ namespace concentration::line21 {
 
 namespace {
 
-bool isSecond(const QString &category) {
-    return category.startsWith(QLatin1String("BS"), Qt::CaseInsensitive) ||
-           category.startsWith(QLatin1String("KB"), Qt::CaseInsensitive);
+bool isSecond(const FormulaRow &row) {
+    return formula::hasRole(row, QStringLiteral("BS"), Qt::CaseInsensitive) ||
+           formula::hasRole(row, QStringLiteral("KB"), Qt::CaseInsensitive);
 }
 
-bool isSolvent(const QString &category) {
-    return category.startsWith(QLatin1Char('W'), Qt::CaseInsensitive);
+bool isSolvent(const FormulaRow &row) {
+    return formula::kindOf(row) == RowKind::Solvent;
 }
 
 } // namespace
@@ -39,8 +39,8 @@ VariantAmounts variantAt(const Pass &pass, const std::vector<FormulaRow> &temp99
     v.solvent = solventFor(pass, x);
     tmpoutput.assign(temp99.size(), 0);
     for (size_t i = 0; i < temp99.size(); ++i) {
-        const QString &cat = temp99[i].category;
-        tmpoutput[i] = isSecond(cat) ? v.second : isSolvent(cat) ? v.solvent : temp99[i].output2;
+        const FormulaRow &f = temp99[i];
+        tmpoutput[i] = isSecond(f) ? v.second : isSolvent(f) ? v.solvent : f.output2;
         v.total += tmpoutput[i];
     }
     v.total = num::decimal(v.total);
@@ -94,9 +94,7 @@ Report buildReport(const Pass &pass, const std::vector<Line21Row> &tempData,
             const FormulaRow &f = temp99[i];
             if (f.data == 0 && rep.tmpoutput[i] == 0)
                 continue;
-            const double q = isSecond(f.category)    ? va.second
-                             : isSolvent(f.category) ? va.trimmed
-                                                     : f.output2;
+            const double q = isSecond(f) ? va.second : isSolvent(f) ? va.trimmed : f.output2;
             add(i, group, title, q, va.ratio);
         }
         (group == 4 ? rep.ppp2 : rep.ppp3) = va.ratio;

@@ -9,8 +9,9 @@ namespace concentration {
 
 namespace {
 
-bool starts(const QString &category, const char *prefix) {
-    return category.startsWith(QLatin1String(prefix));
+// A resin row of this role, for rows of either table.
+template <typename Row> bool isRole(const Row &row, const char *role) {
+    return formula::hasRole(row.kind, row.category, QLatin1String(role));
 }
 
 // X1 (raw materials) and X2 (pastes) of a panel.
@@ -100,16 +101,16 @@ FirstPass firstPass(Variant variant, SeriesRatio ratio, const PassInput &in) {
     // adjusted formula still has its factor for the binder at the limit.
     bool seenMain = false, seenSecond = false, seenThird = false;
     for (const FormulaRow &row : *in.temp99) {
-        if (!seenMain && starts(row.category, mainRole)) {
+        if (!seenMain && isRole(row, mainRole)) {
             seenMain = true;
             fp.mainResc = row.resc;
             fp.mainHd = row.hd;
         }
-        if (!seenSecond && starts(row.category, secondRole)) {
+        if (!seenSecond && isRole(row, secondRole)) {
             seenSecond = true;
             fp.secondResc = row.resc;
         }
-        if (variant == Variant::ThirdResin && !seenThird && starts(row.category, thirdRole)) {
+        if (variant == Variant::ThirdResin && !seenThird && isRole(row, thirdRole)) {
             seenThird = true;
             fp.thirdResc = row.resc;
         }
@@ -121,22 +122,23 @@ FirstPass firstPass(Variant variant, SeriesRatio ratio, const PassInput &in) {
     const FormulaResults &pub = in.pub;
     forEachAdjusted(*in.print, data, [&](const ConcentrationRow &row, double q) {
         const QString &cat = row.category;
-        if (starts(cat, mainRole)) {
+        const RowKind kind = formula::kindOf(row.kind, cat);
+        if (isRole(row, mainRole)) {
             fp.mainResc = row.resc;
             fp.main = solid ? pub.nar : pub.nka;
             if (variant == Variant::ThirdResin)
                 fp.mainHd = row.hd;
-        } else if (starts(cat, secondRole)) {
+        } else if (isRole(row, secondRole)) {
             fp.secondResc = row.resc;
             fp.second = solid ? pub.nbs : pub.nkb;
-        } else if (variant == Variant::ThirdResin && starts(cat, thirdRole)) {
+        } else if (variant == Variant::ThirdResin && isRole(row, thirdRole)) {
             fp.thirdResc = row.resc;
             fp.third = solid ? pub.nct : pub.nkc;
-        } else if (variant == Variant::ResinOnly && !solid && starts(cat, "KC")) {
+        } else if (variant == Variant::ResinOnly && !solid && isRole(row, "KC")) {
             // Line 05 leaves the third Metallic resin out of every sum.
-        } else if (starts(cat, "W")) {
+        } else if (kind == RowKind::Solvent) {
             // The special solvent enters through nw.
-        } else if (starts(cat, "PA")) {
+        } else if (kind == RowKind::Paste) {
             addPaste(s, row, q, solid);
         } else {
             addRawMaterial(s, row, q, solid);

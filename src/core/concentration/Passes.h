@@ -46,6 +46,7 @@ template <class Row> Row tempDataRow(const FormulaRow &f, const RunValues &run, 
     r.ndata = ndata;
     r.output = f.output;
     r.category = f.category;
+    r.kind = f.kind;
     r.c = f.c;
     r.alsp = f.alsp;
     r.f = f.F;

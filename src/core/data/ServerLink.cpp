@@ -71,9 +71,10 @@ int ServerLink::connect(const QString &server, const QString &database, const QS
             // The connection string holds the password: drop it from the
             // connection object now that it is open.
             db.setDatabaseName(QString());
-            loginFunction_ = db.driver()->dbmsType() == QSqlDriver::PostgreSQL
-                                 ? QStringLiteral("session_user")
-                                 : QStringLiteral("system_user");
+            const bool postgres = db.driver()->dbmsType() == QSqlDriver::PostgreSQL;
+            loginFunction_ =
+                postgres ? QStringLiteral("session_user") : QStringLiteral("system_user");
+            nationalText_ = !postgres;
         }
     }
     if (handle_ < 0)
@@ -100,6 +101,12 @@ bool ServerLink::isConnected() const {
 
 QString ServerLink::accountFilter() const {
     return QStringLiteral("upper(account) = upper(%1)").arg(loginFunction_);
+}
+
+QString ServerLink::textType(int length) const {
+    return QStringLiteral("%1(%2)")
+        .arg(nationalText_ ? QStringLiteral("nvarchar") : QStringLiteral("varchar"))
+        .arg(length);
 }
 
 void ServerLink::setErrorHandler(std::function<void(const ServerError &)> handler) {

@@ -51,6 +51,10 @@ public:
     QString loginNameFunction() const { return loginFunction_; }
     // `upper(account) = upper(<login name function>)`, for every table read.
     QString accountFilter() const;
+    // The SQL type to cast a bound text of up to `length` characters to:
+    // national text on SQL Server, whose varchar lengths count bytes of the
+    // code page (a Chinese text would be cut or lost), varchar elsewhere.
+    QString textType(int length) const;
 
     // Runs a statement that returns rows. Nothing on failure.
     std::optional<ResultSet> select(const QString &sql, const QVariantList &params = {});
@@ -75,6 +79,7 @@ private:
 
     QString name_;
     QString loginFunction_ = QStringLiteral("system_user");
+    bool nationalText_ = true;
     int handle_ = 0;
     int nextHandle_ = 1;
     long long statements_ = 0;

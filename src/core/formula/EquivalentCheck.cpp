@@ -29,26 +29,40 @@ double sumOfOutput(const std::vector<FormulaRow> &rows) {
     return num::r4(total);
 }
 
-QString emptyFormula() {
-    return QCoreApplication::translate("EquivalentCheck",
-                                       "Not computable: the adjusted formula is empty (total 0)");
+// A text of the check: translated, or English as it stands (line 03 prints
+// English in both languages, messages included).
+QString text(const char *source, bool english = false) {
+    return english ? QString::fromLatin1(source)
+                   : QCoreApplication::translate("EquivalentCheck", source);
 }
 
-// The whole-number form of the ratio is printed only when the computed ratio
-// is close to the series' ratio, on either side.
-bool nearSeriesRatio(double chk, double threshold) {
-    return num::decimal(std::abs(chk)) <= threshold;
+QString emptyFormula(bool english = false) {
+    return text(QT_TRANSLATE_NOOP("EquivalentCheck",
+                                  "Not computable: the adjusted formula is empty (total 0)"),
+                english);
 }
 
-// Paint : curing agent text and deviation shared by both EP variants.
-void epRatio(Result &r, const CuringAgent &agent, const QString &prefix, double threshold) {
+// The whole-number form of the ratio is printed when the computed ratio is
+// at most `threshold` below the series' ratio or anywhere above it: `chk` is
+// signed, so a ratio above the series' gives a negative `chk`. Compared on
+// the decimal value, so a deviation of exactly 0.001 is 0.001.
+bool wholeNumberRatio(double chk, double threshold) {
+    return num::decimal(chk) <= threshold;
+}
+
+// Paint : curing agent text and deviation shared by both EP variants. Only
+// the dosage `hh` and the series' ratio divide: adjusted amounts that add up
+// to 0 give the ratio 0.
+void epRatio(Result &r, const CuringAgent &agent, bool anyRow, double threshold, bool english) {
+    const QString prefix =
+        text(QT_TRANSLATE_NOOP("EquivalentCheck", "EP paint:EP Curing agent="), english);
     const QString amounts = prefix + num::deletezero(r.total) + ":" + num::deletezero(r.hh);
-    if (isZero(r.total) || isZero(r.hh)) {
+    if (isZero(r.hh)) {
         const QString why =
-            isZero(r.total)
-                ? emptyFormula()
-                : QCoreApplication::translate("EquivalentCheck",
-                                              "Not computable: the curing agent dosage is 0");
+            anyRow ? text(QT_TRANSLATE_NOOP("EquivalentCheck",
+                                            "Not computable: the curing agent dosage is 0"),
+                          english)
+                   : emptyFormula(english);
         r.ffvalue3 = amounts + cr + why;
         r.chkText = why;
         return;
@@ -56,13 +70,15 @@ void epRatio(Result &r, const CuringAgent &agent, const QString &prefix, double 
     r.x = num::r4(r.total / r.hh);
     if (isZero(agent.ephd)) {
         r.ffvalue3 = amounts + "=" + num::deletezero(r.x) + ":1";
-        r.chkText = QCoreApplication::translate(
-            "EquivalentCheck",
-            "Not computable: the EP paint : curing agent ratio of the series is 0");
+        r.chkText =
+            text(QT_TRANSLATE_NOOP(
+                     "EquivalentCheck",
+                     "Not computable: the EP paint : curing agent ratio of the series is 0"),
+                 english);
         return;
     }
     r.chk = (agent.ephd - r.x) / agent.ephd;
-    const double shown = nearSeriesRatio(*r.chk, threshold) ? num::round(r.x, 0) : r.x;
+    const double shown = wholeNumberRatio(*r.chk, threshold) ? num::round(r.x, 0) : r.x;
     r.ffvalue3 = amounts + "=" + num::deletezero(shown) + ":1";
     r.chkText = four(*r.chk);
 }
@@ -179,8 +195,7 @@ Result ep(const std::vector<FormulaRow> &rows, const CuringAgent &agent) {
     r.hh = num::r4(hh);
     r.ffvalue1 = withoutLast(texts);
     r.ffvalue2 = "=" + withoutLast(sums) + cr + "=" + num::deletezero(r.hh);
-    epRatio(r, agent, QCoreApplication::translate("EquivalentCheck", "EP paint:EP Curing agent="),
-            0.001);
+    epRatio(r, agent, !texts.isEmpty(), 0.001, false);
     return r;
 }
 
@@ -191,7 +206,9 @@ Result ep03(const std::vector<FormulaRow> &rows, const CuringAgent &agent) {
     QString texts;
     QString sums;
     double hh = 0;
+    bool anyRow = false;
     for (const FormulaRow &row : rows) {
+        anyRow = anyRow || row.output != 0;
         if (row.output == 0 || row.eew == 0)
             continue;
         const double hhtemp = num::r4(agent.hdew * agent.er * num::r4(row.output / row.eew));
@@ -205,7 +222,7 @@ Result ep03(const std::vector<FormulaRow> &rows, const CuringAgent &agent) {
     r.hh = num::r4(hh);
     r.ffvalue1 = withoutLast(texts);
     r.ffvalue2 = "=" + withoutLast(sums) + cr + "=" + num::deletezero(r.hh);
-    epRatio(r, agent, QStringLiteral("EP paint:EP Curing agent="), 0.01);
+    epRatio(r, agent, anyRow, 0.01, true);
     return r;
 }
 

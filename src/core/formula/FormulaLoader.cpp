@@ -1,9 +1,11 @@
 #include "FormulaLoader.h"
 
+#include "catalogue/CatalogueReads.h"
 #include "data/LocalDb.h"
 #include "data/LocalTables.h"
 #include "frame/Session.h"
 
+#include <QHash>
 #include <QSqlQuery>
 #include <QStringList>
 
@@ -122,6 +124,7 @@ bool load(Session &session, const LocalTables &local, const QString &mno, const 
             row.code = rs->text(i, QStringLiteral("code")).left(codeWidth);
             row.name = rs->text(i, QStringLiteral("name")).left(nameWidth);
             row.category = rs->text(i, QStringLiteral("cc1")).left(categoryWidth);
+            row.kind = RowKind::Resin;
             row.price = rs->number(i, QStringLiteral("price"));
             row.resc = rs->number(i, QStringLiteral("resc"));
             row.ohvalue = rs->number(i, QStringLiteral("ohvalue"));
@@ -146,6 +149,7 @@ bool load(Session &session, const LocalTables &local, const QString &mno, const 
         row.code = series->code.left(codeWidth);
         row.name = series->name.left(nameWidth);
         row.category = QStringLiteral("W");
+        row.kind = RowKind::Solvent;
         row.price = series->price;
         row.ohvalue = series->wohvalue;
         t.temp00.push_back({row.code, row.name, 0});
@@ -153,44 +157,52 @@ bool load(Session &session, const LocalTables &local, const QString &mno, const 
     }
 
     // 7. Raw materials, category by category in record order, by code within.
+    // The account's materials are read once and matched to the categories
+    // here, as the material lists match them: the full category text, letter
+    // case significant, trailing blanks ignored, whatever the server's
+    // collation, and no category text is bound (a Chinese one cannot be
+    // narrowed on its way).
     const bool eew = takesEew(mno);
     if (!t.tempCategory.empty()) {
-        QVariantList params;
-        for (const MaterialCategory &c : t.tempCategory)
-            params << c.category;
         const auto rs = server.select(
-            QStringLiteral("SELECT v.slot, p.code, p.name, p.c, p.alsp, p.prsp, p.\"F\", p.ma, "
-                           "p.re, p.resc, p.price, p.ohvalue, p.eew FROM prod p JOIN %1 "
-                           "ON p.category = v.cat WHERE %2 ORDER BY v.slot, p.code")
-                .arg(slotTable(static_cast<int>(t.tempCategory.size()),
-                               QStringLiteral("varchar(15)")),
-                     server.accountFilter()),
-            params);
+            QStringLiteral("SELECT p.category, p.code, p.name, p.c, p.alsp, p.prsp, p.\"F\", "
+                           "p.ma, p.re, p.resc, p.price, p.ohvalue, p.eew FROM prod p "
+                           "WHERE %1 ORDER BY p.code")
+                .arg(server.accountFilter()));
         if (rs) {
-            for (int i = 0; i < rs->size(); ++i) {
-                const int n = static_cast<int>(rs->number(i, QStringLiteral("slot")));
-                if (n < 1 || n > static_cast<int>(t.tempCategory.size()))
+            QHash<QString, std::vector<int>> byCategory;
+            for (int i = 0; i < rs->size(); ++i)
+                byCategory[catalogue::categoryKey(rs->text(i, QStringLiteral("category")))]
+                    .push_back(i);
+            for (size_t slot = 0; slot < t.tempCategory.size(); ++slot) {
+                const int n = static_cast<int>(slot) + 1;
+                const MaterialCategory &category = t.tempCategory[slot];
+                const auto found = byCategory.constFind(catalogue::categoryKey(category.category));
+                if (found == byCategory.constEnd())
                     continue;
-                FormulaRow row;
-                row.code = rs->text(i, QStringLiteral("code")).left(codeWidth);
-                row.name = rs->text(i, QStringLiteral("name")).left(nameWidth);
-                row.category =
-                    t.tempCategory[static_cast<size_t>(n - 1)].category.left(categoryWidth);
-                row.c = rs->number(i, QStringLiteral("c"));
-                row.alsp = rs->number(i, QStringLiteral("alsp"));
-                row.prsp = rs->number(i, QStringLiteral("prsp"));
-                row.F = rs->number(i, QStringLiteral("F"));
-                row.ma = rs->number(i, QStringLiteral("ma"));
-                row.re = rs->number(i, QStringLiteral("re"));
-                row.resc = rs->number(i, QStringLiteral("resc"));
-                row.price = rs->number(i, QStringLiteral("price"));
-                if (eew)
-                    row.eew = rs->number(i, QStringLiteral("eew"));
-                else
-                    row.ohvalue = rs->number(i, QStringLiteral("ohvalue"));
-                if (std::vector<EntryRow> *slot = t.materialSlot(n))
-                    slot->push_back({row.code, row.name, 0});
-                temp99.push_back(std::move(row));
+                for (int i : *found) {
+                    FormulaRow row;
+                    row.code = rs->text(i, QStringLiteral("code")).left(codeWidth);
+                    row.name = rs->text(i, QStringLiteral("name")).left(nameWidth);
+                    // Only the working formula's copy is cut to its width.
+                    row.category = category.category.left(categoryWidth);
+                    row.kind = RowKind::Material;
+                    row.c = rs->number(i, QStringLiteral("c"));
+                    row.alsp = rs->number(i, QStringLiteral("alsp"));
+                    row.prsp = rs->number(i, QStringLiteral("prsp"));
+                    row.F = rs->number(i, QStringLiteral("F"));
+                    row.ma = rs->number(i, QStringLiteral("ma"));
+                    row.re = rs->number(i, QStringLiteral("re"));
+                    row.resc = rs->number(i, QStringLiteral("resc"));
+                    row.price = rs->number(i, QStringLiteral("price"));
+                    if (eew)
+                        row.eew = rs->number(i, QStringLiteral("eew"));
+                    else
+                        row.ohvalue = rs->number(i, QStringLiteral("ohvalue"));
+                    if (std::vector<EntryRow> *entries = t.materialSlot(n))
+                        entries->push_back({row.code, row.name, 0});
+                    temp99.push_back(std::move(row));
+                }
             }
         } else {
             ok = false;
@@ -208,8 +220,7 @@ bool load(Session &session, const LocalTables &local, const QString &mno, const 
                            "p.masp, p.fsp, p.pa_resc, p.pa_ohvalue, p.pa_eew, p.price, p.pahd "
                            "FROM prod1 p JOIN %1 ON p.category = v.cat WHERE %2%3 "
                            "ORDER BY v.slot, p.code")
-                .arg(slotTable(static_cast<int>(t.temp1Category.size()),
-                               QStringLiteral("varchar(2)")),
+                .arg(slotTable(static_cast<int>(t.temp1Category.size()), server.textType(2)),
                      server.accountFilter(),
                      sm == 1 ? QStringLiteral(" AND p.sisp = 0 AND p.prsp = 0") : QString()),
             params);
@@ -222,6 +233,7 @@ bool load(Session &session, const LocalTables &local, const QString &mno, const 
                 row.code = rs->text(i, QStringLiteral("code")).left(codeWidth);
                 row.name = rs->text(i, QStringLiteral("name")).left(nameWidth);
                 row.category = pasteCategory(t.temp1Category[static_cast<size_t>(n - 1)].category);
+                row.kind = RowKind::Paste;
                 row.price = rs->number(i, QStringLiteral("price"));
                 row.csp = rs->number(i, QStringLiteral("csp"));
                 row.sisp = rs->number(i, QStringLiteral("sisp"));

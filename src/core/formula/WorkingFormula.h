@@ -5,6 +5,13 @@
 
 #include <vector>
 
+// What a row of the working formula is. Loading sets it by where the row
+// comes from: the series' resins, the series' own special solvent, a raw
+// material of a chosen category, a paste of a chosen paint category. A raw
+// material stays a raw material whatever its category text ("WHITE PIGMENT",
+// "WAX", "PASTE THINNER").
+enum class RowKind : unsigned char { Unset, Resin, Solvent, Material, Paste };
+
 // One ingredient of the working formula `temp99`: a resin, the series' special
 // solvent, a raw material or a paste, with its typed quantity and the
 // calculation's outputs.
@@ -40,6 +47,7 @@ struct FormulaRow {
     double pahd = 0;
     double total = 0;
     double tmpoutput = 0;
+    RowKind kind = RowKind::Unset; // set by loading; see formula::kindOf
 };
 
 // A row of an entry table (`temp00`, `temp01`..`temp05`, `temp101`..`temp105`,
@@ -56,6 +64,23 @@ namespace formula {
 bool sameKey(const QString &a, const QString &b);
 // The text a key compares by: without its trailing blanks.
 QStringView keyText(const QString &s);
+
+// The one classifier of working-formula rows: the kind loading gave the row.
+// A row built without one (by hand, in a test) is taken by its category as
+// loading makes it: a resin role (AR, BS, CT, KA, KB, KC, in any case), "W"
+// alone for the special solvent, "PA" and a paint code of up to two
+// characters for a paste, anything else a raw material.
+RowKind kindOf(RowKind kind, const QString &category);
+inline RowKind kindOf(const FormulaRow &row) {
+    return kindOf(row.kind, row.category);
+}
+// A resin row whose role begins with `role` (line 21 ignores the case).
+bool hasRole(RowKind kind, const QString &category, const QString &role,
+             Qt::CaseSensitivity cs = Qt::CaseSensitive);
+inline bool hasRole(const FormulaRow &row, const QString &role,
+                    Qt::CaseSensitivity cs = Qt::CaseSensitive) {
+    return hasRole(row.kind, row.category, role, cs);
+}
 
 // Categories compare as case-sensitive prefixes: "PAA " is not "PAAP".
 inline bool inCategory(const FormulaRow &row, const QString &prefix) {

@@ -6,6 +6,9 @@
 
 // Number handling shared by every calculation and report.
 //
+// Every conversion between numbers and texts here is independent of the
+// process locale (the C library's locale follows the desktop once Qt is up).
+//
 // Values are doubles, but every rounding, comparison and truncation is made on
 // the decimal value a technician typed or read: a double is first normalised
 // through 15 significant digits, so binary representation error never tips a
@@ -14,6 +17,18 @@ namespace num {
 
 // The double nearest to `v` written with 15 significant digits.
 double decimal(double v);
+
+// A finite `v` at 15 significant digits: |v| = mantissa * 10^(exp - 14), the
+// mantissa holding exactly 15 digits (0 with exp 0 for zero).
+struct Digits15 {
+    bool negative = false;
+    long long mantissa = 0;
+    int exp = 0;
+};
+Digits15 digits15(double v);
+
+// The double nearest to units * 10^-scale (scale 0 to 340).
+double scaled(long long units, int scale);
 
 // Rounds half away from zero to `decimals` places (0 to 15) on the decimal value.
 double round(double v, int decimals);
@@ -44,5 +59,26 @@ QString fixed(double v, int width, int decimals);
 // The short number text of the formula texts: four decimals in 14 characters,
 // trimmed, then at most five trailing "0" or "." removed (12.5000 -> "12.5").
 QString deletezero(double v);
+
+// What a typed number text reads as. Blanks around it are ignored. A comma
+// is the decimal point when the text holds no point ("1,5" is 1.5); beside a
+// point commas can only group thousands the way the boxes show them
+// ("12,345.5"). A text that reads both ways ("1,500", "-2,000") is refused
+// rather than guessed, and so is anything else that is not a plain decimal
+// number (no exponent, no second point).
+struct Typed {
+    enum class State {
+        Number,  // `value` holds it, `decimals` counts its fraction digits
+        Empty,   // nothing typed
+        Partial, // a sign or a separator only: still being typed
+        Refused, // not read as a number
+    };
+    State state = State::Empty;
+    double value = 0;
+    int decimals = 0;
+
+    bool isNumber() const { return state == State::Number; }
+};
+Typed readTyped(QStringView text);
 
 } // namespace num

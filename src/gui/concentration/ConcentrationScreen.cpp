@@ -1,6 +1,7 @@
 #include "ConcentrationScreen.h"
 
 #include "frame/MessageDialogs.h"
+#include "frame/NumberBox.h"
 #include "frame/Numeric.h"
 #include "frame/ScreenRegistry.h"
 #include "frame/Session.h"
@@ -174,6 +175,8 @@ ConcentrationScreen::ConcentrationScreen(Session &session, const ScreenRegistry 
     auto *scroller = new QScrollArea(this);
     scroller->setObjectName(QStringLiteral("containerArea"));
     scroller->setFrameShape(QFrame::NoFrame);
+    // The focus belongs to the boxes: the screen opens in the first desired box.
+    scroller->setFocusPolicy(Qt::NoFocus);
     scroller->setWidgetResizable(true);
     // The containers are the direct children of `containers`.
     auto *body = new QWidget(scroller);
@@ -314,16 +317,9 @@ QWidget *ConcentrationScreen::buildPanel(QWidget *container, Panel &p) {
     p.a21 = shown("a21");
     p.a22 = shown("a22");
     p.a23 = shown("a23");
-    p.a13 = new QDoubleSpinBox(w);
-    p.a13->setObjectName(QStringLiteral("a13"));
     // "99,999.9999": five places before the point, a sign may be typed.
-    p.a13->setLocale(QLocale::c());
-    p.a13->setDecimals(4);
-    p.a13->setRange(-99999.9999, 99999.9999);
-    p.a13->setGroupSeparatorShown(true);
-    p.a13->setButtonSymbols(QAbstractSpinBox::NoButtons);
-    p.a13->setAlignment(Qt::AlignRight);
-    p.a13->setValue(0);
+    p.a13 = new NumberBox(-99999.9999, 99999.9999, 4, w);
+    p.a13->setObjectName(QStringLiteral("a13"));
     p.a13->installEventFilter(this);
     grid->addWidget(p.a11, 1, 1);
     grid->addWidget(p.a12, 1, 2);
@@ -418,8 +414,21 @@ ConcentrationScreen::Panel *ConcentrationScreen::checkedPanel(int index) {
         return nullptr;
     // A click can end an edit whose check has not run yet: check first, and
     // act only on what the check let stand.
+    QString refused;
     for (Panel &p : c.panels) {
         p.a13->interpretText();
+        if (auto *box = qobject_cast<NumberBox *>(p.a13)) {
+            const QString r = box->takeRefused();
+            if (refused.isEmpty())
+                refused = r;
+        }
+    }
+    // A typed text that was no number: say so, and do nothing.
+    if (!refused.isEmpty()) {
+        NumberBox::showRefused(refused, this);
+        return nullptr;
+    }
+    for (Panel &p : c.panels) {
         if (!num::equal(num::r4(p.a13->value()), p.checked))
             checkDesired(p.a13);
     }

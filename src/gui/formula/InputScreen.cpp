@@ -4,6 +4,7 @@
 #include "QuantityDelegate.h"
 #include "formula/FormulaLoader.h"
 #include "frame/MessageDialogs.h"
+#include "frame/NumberBox.h"
 #include "frame/ScreenRegistry.h"
 #include "frame/Session.h"
 
@@ -183,14 +184,8 @@ InputScreen::InputScreen(Session &session, const ScreenRegistry &screens, const 
     unit_->button(1)->setChecked(true);
     form->addWidget(unitFrame_, 1, 1);
 
-    unitvalue_ = new QDoubleSpinBox(this);
+    unitvalue_ = new NumberBox(0, 999999.9999, 4, this);
     unitvalue_->setObjectName(QStringLiteral("unitvalue"));
-    unitvalue_->setLocale(QLocale::c());
-    unitvalue_->setDecimals(4);
-    unitvalue_->setRange(0, 999999.9999);
-    unitvalue_->setGroupSeparatorShown(true);
-    unitvalue_->setButtonSymbols(QAbstractSpinBox::NoButtons);
-    unitvalue_->setValue(0);
     form->addWidget(unitvalue_, 1, 2);
     connect(auto_, &QButtonGroup::idClicked, this, [this] { showBatchOptions(); });
 
@@ -289,15 +284,29 @@ void InputScreen::showBatchOptions() {
     unitvalue_->setVisible(custom);
 }
 
-void InputScreen::commitOpenEdits() {
+bool InputScreen::commitOpenEdits() {
+    QString refused;
     for (QTableView *grid : findChildren<QTableView *>()) {
-        auto *delegate = grid->itemDelegateForColumn(EntryModel::Quantity);
+        auto *delegate =
+            qobject_cast<QuantityDelegate *>(grid->itemDelegateForColumn(EntryModel::Quantity));
+        if (!delegate)
+            continue;
         for (QLineEdit *editor : grid->viewport()->findChildren<QLineEdit *>(
                  QStringLiteral("Quantity"), Qt::FindDirectChildrenOnly)) {
             emit delegate->commitData(editor);
             emit delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
         }
+        if (const QString r = delegate->takeRefused(); !r.isEmpty())
+            refused = r;
     }
+    if (unitvalue_->hasFocus())
+        unitvalue_->interpretText();
+    if (const QString r = unitvalue_->takeRefused(); !r.isEmpty())
+        refused = r;
+    if (refused.isEmpty())
+        return true;
+    NumberBox::showRefused(refused, this);
+    return false;
 }
 
 void InputScreen::pageChanged(int index) {
@@ -344,7 +353,8 @@ void InputScreen::syncSession() {
 }
 
 void InputScreen::calculate() {
-    commitOpenEdits();
+    if (!commitOpenEdits())
+        return;
     if (mno_ == QLatin1String("22"))
         return;
     if (mno_ == QLatin1String("21")) {
@@ -368,7 +378,8 @@ void InputScreen::calculate() {
 }
 
 void InputScreen::concentration() {
-    commitOpenEdits();
+    if (!commitOpenEdits())
+        return;
     setHandOver();
     if (!adjust())
         return;
@@ -405,7 +416,8 @@ bool InputScreen::haveStore() {
 }
 
 void InputScreen::save() {
-    commitOpenEdits();
+    if (!commitOpenEdits())
+        return;
     const QString name = formula_->text();
     if (name.trimmed().isEmpty()) {
         messages::oneLineExit(tr("Please input product name !"), tr("note"), this);

@@ -9,7 +9,7 @@
 class EntryModel;
 class QButtonGroup;
 class QComboBox;
-class QDoubleSpinBox;
+class NumberBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -58,7 +58,9 @@ private:
     void syncSession();
     // Writes a Quantity cell still being edited, as leaving it would: a button
     // or a page change must act on the value the user sees.
-    void commitOpenEdits();
+    // Ends the edits under way. A typed number that was refused is shown
+    // now; false then, and the action that ended the edit does not act.
+    bool commitOpenEdits();
     bool haveStore();
     void refreshGrids();
     // Shows a grid from its first row (a table put on its first row).
@@ -89,6 +91,6 @@ private:
     QButtonGroup *auto_;
     QFrame *unitFrame_;
     QButtonGroup *unit_;
-    QDoubleSpinBox *unitvalue_;
+    NumberBox *unitvalue_;
     QLineEdit *formula_;
 };

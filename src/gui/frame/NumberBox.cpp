@@ -1,0 +1,119 @@
+#include "NumberBox.h"
+
+#include "MessageDialogs.h"
+#include "NumberValidator.h"
+#include "frame/Numeric.h"
+
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QLocale>
+#include <QTimer>
+#include <QWheelEvent>
+
+#include <utility>
+
+NumberBox::NumberBox(double minimum, double maximum, int decimals, QWidget *parent)
+    : QDoubleSpinBox(parent) {
+    setLocale(QLocale::c());
+    setDecimals(decimals);
+    setRange(minimum, maximum);
+    setGroupSeparatorShown(true);
+    setButtonSymbols(QAbstractSpinBox::NoButtons);
+    setAlignment(Qt::AlignRight);
+    // The wheel neither changes the value nor gives the focus.
+    setFocusPolicy(Qt::StrongFocus);
+    setValue(0);
+    before_ = value();
+    lineEdit()->installEventFilter(this);
+    connect(this, &QAbstractSpinBox::editingFinished, this, [this] { before_ = value(); });
+    // A value the program sets (not one being typed) is the one to fall back on.
+    connect(this, &QDoubleSpinBox::valueChanged, this, [this](double v) {
+        if (lineEdit()->text() == textFromValue(v))
+            before_ = v;
+    });
+}
+
+QValidator::State NumberBox::validate(QString &input, int &) const {
+    return NumberValidator::check(input, minimum(), maximum(), decimals());
+}
+
+double NumberBox::valueFromText(const QString &text) const {
+    const num::Typed t = num::readTyped(text);
+    return t.isNumber() ? t.value : before_;
+}
+
+void NumberBox::fixup(QString &input) const {
+    // Called when a text that is not acceptable is about to be interpreted: a
+    // blank or a lone sign quietly gives the value back; anything else was
+    // meant as a number and is refused visibly.
+    const num::Typed t = num::readTyped(input);
+    const QString refusedText = input.trimmed();
+    input = textFromValue(before_);
+    if (t.state == num::Typed::State::Empty || t.state == num::Typed::State::Partial ||
+        !refused_.isEmpty())
+        return;
+    refused_ = refusedText;
+    auto *self = const_cast<NumberBox *>(this);
+    QTimer::singleShot(0, self, [self] { self->notice(self->takeRefused()); });
+}
+
+QString NumberBox::takeRefused() {
+    return std::exchange(refused_, QString());
+}
+
+void NumberBox::notice(const QString &text) {
+    // Taken by an action already, or the screen has gone.
+    if (text.isEmpty() || !isVisible())
+        return;
+    emit refused(text);
+    showRefused(text, this);
+    setFocus(Qt::OtherFocusReason);
+    selectAll();
+}
+
+void NumberBox::showRefused(const QString &text, QWidget *parent) {
+    messages::twoLineExit(tr("\"%1\" is not taken as a number.").arg(text),
+                          tr("Type it with one decimal point, such as 1.5 or 1,5."), tr("Warning"),
+                          parent);
+}
+
+bool NumberBox::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == lineEdit()) {
+        if (event->type() == QEvent::MouseButtonRelease && selectOnRelease_) {
+            selectOnRelease_ = false;
+            // A drag that chose part of the text keeps its choice.
+            if (!lineEdit()->hasSelectedText())
+                selectAll();
+        } else if (event->type() == QEvent::FocusOut) {
+            selectOnRelease_ = false;
+        }
+    }
+    return QDoubleSpinBox::eventFilter(watched, event);
+}
+
+void NumberBox::focusInEvent(QFocusEvent *event) {
+    QDoubleSpinBox::focusInEvent(event);
+    const bool editing = lineEdit()->text() != textFromValue(value());
+    switch (event->reason()) {
+    case Qt::PopupFocusReason:
+        return;
+    case Qt::ActiveWindowFocusReason:
+        // Back from another window: an edit under way goes on as it was.
+        if (editing)
+            return;
+        break;
+    case Qt::MouseFocusReason:
+        // The press that gave the focus places the cursor after this event.
+        selectOnRelease_ = true;
+        break;
+    default:
+        break;
+    }
+    if (!editing)
+        before_ = value();
+    selectAll();
+}
+
+void NumberBox::wheelEvent(QWheelEvent *event) {
+    event->ignore();
+}

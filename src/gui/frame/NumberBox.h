@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QDoubleSpinBox>
+
+// The number box of every screen: a QDoubleSpinBox in the C locale with no
+// arrows, thousands shown, right-aligned, that
+// - selects its content whenever it is entered (as the screen opens, by a
+//   click, by Tab), so typing replaces the value rather than inserting into it;
+// - ignores the mouse wheel: rolling over a box never changes a value;
+// - reads typed text with num::readTyped: "1,5" is 1.5, and a text it refuses
+//   ("1,500" reads two ways) is not taken: leaving the box shows a notice and
+//   restores the value the box had before the edit.
+class NumberBox : public QDoubleSpinBox {
+    Q_OBJECT
+public:
+    NumberBox(double minimum, double maximum, int decimals, QWidget *parent = nullptr);
+
+    QValidator::State validate(QString &input, int &pos) const override;
+    double valueFromText(const QString &text) const override;
+    void fixup(QString &input) const override;
+
+    // The notice of a typed text that was not taken as a number, shown by
+    // every number box and cell.
+    static void showRefused(const QString &text, QWidget *parent);
+
+    // The text refused since the box was last asked, whose notice has not
+    // been shown yet, and no notice any more: an action that the edit's end
+    // let through shows it (showRefused) and stops before it acts.
+    QString takeRefused();
+
+signals:
+    // A text the box did not take, just before its notice is shown.
+    void refused(const QString &text);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+
+private:
+    void notice(const QString &text);
+
+    double before_ = 0;            // the value when the edit began
+    bool selectOnRelease_ = false; // a click gave the focus: select when it ends
+    mutable QString refused_;      // its notice is queued
+};
