@@ -66,24 +66,18 @@ Report buildReport(const std::vector<ConcentrationRow> &tempData, int finish, do
                    double maxar, const ReportTitles &titles) {
     Report rep;
     ReportValues &v = rep.values;
-    for (const ConcentrationRow &row : tempData)
-        v.total += row.ndata;
-    int unit = 1;
-    double unitvalue = 0;
-    if (!tempData.empty()) {
-        v.autoOption = tempData.front().autoOption;
-        unit = tempData.front().unit;
-        unitvalue = tempData.front().unitvalue;
-    }
+    const Batch batch = batchOf(tempData);
+    v.total = batch.total;
+    v.autoOption = batch.autoOption;
     v.publicsm = finish == 1 ? QStringLiteral("Solid") : QStringLiteral("Metallic");
     if (v.autoOption == 1) {
         v.wei = fourDecimals(v.total) + QStringLiteral("kg");
         v.www = QStringLiteral(" kg");
         v.tranval = 1;
     } else {
-        v.www = units::name(unit);
-        v.wei = fourDecimals(unitvalue) + QLatin1Char(' ') + v.www;
-        v.tranval = units::factor(unit);
+        v.www = units::name(batch.unit);
+        v.wei = fourDecimals(batch.unitvalue) + QLatin1Char(' ') + v.www;
+        v.tranval = units::factor(batch.unit);
     }
 
     const QLatin1String resinRole(finish == 1 ? "AR" : "KA");
@@ -116,19 +110,24 @@ Report buildReport(const std::vector<ConcentrationRow> &tempData, int finish, do
     return rep;
 }
 
-void applyReport(Session &session, const Report &report, const ReportTitles &titles) {
-    session.print = report.rows;
+void applyRowsAndValues(Session &session, const std::vector<PrintRow> &rows,
+                        const ReportValues &values, const ReportTitles &titles) {
+    session.print = rows;
     RunValues &run = session.run;
     run.st1 = titles.st1;
     run.st2 = titles.st2;
     run.st3 = titles.st3;
     run.st4 = titles.st4;
-    run.total = report.values.total;
-    run.autoOption = report.values.autoOption;
-    run.publicsm = report.values.publicsm;
-    run.wei = report.values.wei;
-    run.www = report.values.www;
-    run.tranval = report.values.tranval;
+    run.autoOption = values.autoOption;
+    run.publicsm = values.publicsm;
+    run.wei = values.wei;
+    run.www = values.www;
+    run.tranval = values.tranval;
+}
+
+void applyReport(Session &session, const Report &report, const ReportTitles &titles) {
+    applyRowsAndValues(session, report.rows, report.values, titles);
+    session.run.total = report.values.total;
 }
 
 QString layoutName(const Session &session) {

@@ -37,6 +37,26 @@ struct Report {
     ReportValues values;
 };
 
+// The batch a `temp_data` table of either row type describes: the sum of its
+// `ndata` and the first row's batch options (the defaults when it is empty).
+struct Batch {
+    double total = 0;
+    int autoOption = 1;
+    int unit = 1;
+    double unitvalue = 0;
+};
+template <class Row> Batch batchOf(const std::vector<Row> &tempData) {
+    Batch b;
+    for (const Row &row : tempData)
+        b.total += row.ndata;
+    if (!tempData.empty()) {
+        b.autoOption = tempData.front().autoOption;
+        b.unit = tempData.front().unit;
+        b.unitvalue = tempData.front().unitvalue;
+    }
+    return b;
+}
+
 // Builds the report for `finish` (1 Solid, else Metallic) with the resin
 // row at `maxar` in group 3 and at `newar` in group 4.
 Report buildReport(const std::vector<ConcentrationRow> &tempData, int finish, double newar,
@@ -44,6 +64,10 @@ Report buildReport(const std::vector<ConcentrationRow> &tempData, int finish, do
 
 // Puts the report into the session: `Print`, st1 to st4 and the values.
 void applyReport(Session &session, const Report &report, const ReportTitles &titles);
+// What every concentration report puts into the session: `Print`, st1 to st4
+// and the values but `total`.
+void applyRowsAndValues(Session &session, const std::vector<PrintRow> &rows,
+                        const ReportValues &values, const ReportTitles &titles);
 
 // The layout name for the session's language.
 QString layoutName(const Session &session);

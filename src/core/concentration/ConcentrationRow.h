@@ -7,7 +7,7 @@
 // A row of `temp_data`: a concentration screen's copy of one `temp99` row,
 // with the batch-scaled results and the batch options of the adjustment run
 // repeated on every row. Lines 04 to 10 keep the typed quantity in `ndata`
-// (line 21 keeps another quantity there and has a row type of its own).
+// (line 21 keeps another quantity there, in the derived `Line21Row`).
 struct ConcentrationRow {
     // pubnar, pubnbs, pubnw, pubsr, pubnka, pubnkb, pubnkc, pubr
     double nar = 0;

@@ -60,32 +60,17 @@ Report buildReport(const Pass &pass, const std::vector<Line21Row> &tempData,
                    const ReportTitles &titles, bool chinese) {
     Report rep;
     ReportValues &v = rep.values;
-    for (const Line21Row &row : tempData)
-        v.total += row.ndata;
-    v.total = num::decimal(v.total);
-    int unit = 1;
-    double unitvalue = 0;
-    if (!tempData.empty()) {
-        v.autoOption = tempData.front().autoOption;
-        unit = tempData.front().unit;
-        unitvalue = tempData.front().unitvalue;
-    }
+    const Batch batch = batchOf(tempData);
+    v.total = num::decimal(batch.total);
+    v.autoOption = batch.autoOption;
     v.publicsm = pass.solid ? QStringLiteral("Solid") : QStringLiteral("Metallic");
-    v.www = formula::batchUnit(v.autoOption, unit);
-    v.wei = formula::batchText(true, v.autoOption, unit, v.total, unitvalue);
-    v.tranval = formula::priceFactor(v.autoOption, unit);
+    v.www = formula::batchUnit(v.autoOption, batch.unit);
+    v.wei = formula::batchText(true, v.autoOption, batch.unit, v.total, batch.unitvalue);
+    v.tranval = formula::priceFactor(v.autoOption, batch.unit);
 
     const auto add = [&](size_t i, int n, const QString &title, double data, double ratio) {
-        const FormulaRow &f = temp99[i];
-        PrintRow p;
+        PrintRow p = formula::reportRow(temp99[i], n, data, v.tranval);
         p.rtitle = title;
-        p.n = n;
-        p.code = f.code;
-        p.name = f.name;
-        p.data = data;
-        p.rem = f.rem;
-        p.price = num::r4(f.price * v.tranval);
-        p.amount = num::r4(p.price * data);
         p.p = ratio;
         p.source = static_cast<int>(i);
         rep.rows.push_back(p);
@@ -118,19 +103,10 @@ Report buildReport(const Pass &pass, const std::vector<Line21Row> &tempData,
 }
 
 void applyReport(Session &session, const Report &report, const ReportTitles &titles) {
-    session.print = report.rows;
+    applyRowsAndValues(session, report.rows, report.values, titles);
     for (size_t i = 0; i < session.temp99.size() && i < report.tmpoutput.size(); ++i)
         session.temp99[i].tmpoutput = report.tmpoutput[i];
     RunValues &run = session.run;
-    run.st1 = titles.st1;
-    run.st2 = titles.st2;
-    run.st3 = titles.st3;
-    run.st4 = titles.st4;
-    run.autoOption = report.values.autoOption;
-    run.publicsm = report.values.publicsm;
-    run.wei = report.values.wei;
-    run.www = report.values.www;
-    run.tranval = report.values.tranval;
     run.ppp1 = report.ppp1;
     run.ppp2 = report.ppp2;
     run.ppp3 = report.ppp3;

@@ -1,50 +1,12 @@
 #pragma once
 
-#include "formula/WorkingFormula.h"
-
-#include <QString>
+#include "ConcentrationRow.h"
 
 // A row of line 21's `temp_data`: the concentration screen's copy of one
 // `temp99` row. Unlike the rows of lines 04 to 10, `ndata` holds the row's
 // second adjusted quantity `output2` (the quantity in the batch at the
-// whole-number mixing ratio), and the row keeps the paste's own
-// paint : curing-agent ratio `pahd`.
-struct Line21Row {
-    // pubnar, pubnbs, pubnw, pubsr, pubnka, pubnkb, pubnkc, pubr
-    double nar = 0;
-    double nbs = 0;
-    double nw = 0;
-    double sr = 0;
-    double nka = 0;
-    double nkb = 0;
-    double nkc = 0;
-    double r = 0;
-    int autoOption = 1; // 1 Default, 2 Custom
-    int unit = 1;
-    double unitvalue = 0;
-
-    QString code;
-    QString proname;
-    double data = 0;  // typed quantity
-    double ndata = 0; // output2
-    double output = 0;
-    QString category;
-    RowKind kind = RowKind::Unset; // the working formula row's, see formula::kindOf
-    double c = 0;
-    double alsp = 0;
-    double f = 0;
-    double ma = 0;
-    double re = 0;
-    double resc = 0;
-    double ohvalue = 0; // never filled
-    double eew = 0;     // never filled
-    double csp = 0;
-    double sisp = 0;
-    double prsp = 0;
-    double masp = 0;
-    double fsp = 0;
-    double paResc = 0;
-    double price = 0;
-    double hd = 0;
+// whole-number mixing ratio; `data` stays the typed quantity), and the row
+// keeps the paste's own paint : curing-agent ratio `pahd`.
+struct Line21Row : ConcentrationRow {
     double pahd = 0;
 };

@@ -65,42 +65,8 @@ std::vector<ConcentrationRow> fillTempData(const std::vector<FormulaRow> &temp99
                                            const RunValues &run) {
     std::vector<ConcentrationRow> out;
     out.reserve(temp99.size());
-    for (const FormulaRow &f : temp99) {
-        ConcentrationRow r;
-        r.nar = run.pub.nar;
-        r.nbs = run.pub.nbs;
-        r.nw = run.pub.nw;
-        r.sr = run.pub.sr;
-        r.nka = run.pub.nka;
-        r.nkb = run.pub.nkb;
-        r.nkc = run.pub.nkc;
-        r.r = run.pub.r;
-        r.autoOption = run.autoOption;
-        r.unit = run.unit;
-        r.unitvalue = run.unitvalue;
-        r.code = f.code;
-        r.proname = f.name;
-        r.data = f.data;
-        r.ndata = f.ndata;
-        r.output = f.output;
-        r.category = f.category;
-        r.kind = f.kind;
-        r.c = f.c;
-        r.alsp = f.alsp;
-        r.f = f.F;
-        r.ma = f.ma;
-        r.re = f.re;
-        r.resc = f.resc;
-        r.csp = f.csp;
-        r.sisp = f.sisp;
-        r.prsp = f.prsp;
-        r.masp = f.masp;
-        r.fsp = f.fsp;
-        r.paResc = f.paResc;
-        r.price = f.price;
-        r.hd = f.hd;
-        out.push_back(r);
-    }
+    for (const FormulaRow &f : temp99)
+        out.push_back(tempDataRow<ConcentrationRow>(f, run, f.ndata));
     return out;
 }
 

@@ -24,6 +24,46 @@ namespace concentration {
 std::vector<ConcentrationRow> fillTempData(const std::vector<FormulaRow> &temp99,
                                            const RunValues &run);
 
+// One `temp_data` row of either row type: the `temp99` row `f` with the run's
+// batch-scaled results and batch options, and `ndata` the quantity the line
+// keeps there.
+template <class Row> Row tempDataRow(const FormulaRow &f, const RunValues &run, double ndata) {
+    Row r;
+    r.nar = run.pub.nar;
+    r.nbs = run.pub.nbs;
+    r.nw = run.pub.nw;
+    r.sr = run.pub.sr;
+    r.nka = run.pub.nka;
+    r.nkb = run.pub.nkb;
+    r.nkc = run.pub.nkc;
+    r.r = run.pub.r;
+    r.autoOption = run.autoOption;
+    r.unit = run.unit;
+    r.unitvalue = run.unitvalue;
+    r.code = f.code;
+    r.proname = f.name;
+    r.data = f.data;
+    r.ndata = ndata;
+    r.output = f.output;
+    r.category = f.category;
+    r.kind = f.kind;
+    r.c = f.c;
+    r.alsp = f.alsp;
+    r.f = f.F;
+    r.ma = f.ma;
+    r.re = f.re;
+    r.resc = f.resc;
+    r.csp = f.csp;
+    r.sisp = f.sisp;
+    r.prsp = f.prsp;
+    r.masp = f.masp;
+    r.fsp = f.fsp;
+    r.paResc = f.paResc;
+    r.price = f.price;
+    r.hd = f.hd;
+    return r;
+}
+
 // What the first pass reads.
 struct PassInput {
     bool solid = true;

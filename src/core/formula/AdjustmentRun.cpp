@@ -50,25 +50,26 @@ QString adjustedTitle21(bool chinese, double p) {
            QStringLiteral(":1");
 }
 
+PrintRow reportRow(const FormulaRow &f, int n, double data, double tranval) {
+    PrintRow r;
+    r.n = n;
+    r.code = f.code;
+    r.name = f.name;
+    r.data = data;
+    r.rem = f.rem;
+    // The amount is taken from the stored, rounded unit price.
+    r.price = num::r4(f.price * tranval);
+    r.amount = num::r4(r.price * r.data);
+    return r;
+}
+
 std::vector<PrintRow> reportRows(const std::vector<FormulaRow> &temp99, double tranval,
                                  bool layoutB, bool chinese, bool adjusted) {
     std::vector<PrintRow> rows;
-    auto add = [&](const FormulaRow &f, int n, double data) {
-        PrintRow r;
-        r.n = n;
-        r.code = f.code;
-        r.name = f.name;
-        r.data = data;
-        r.rem = f.rem;
-        // The amount is taken from the stored, rounded unit price.
-        r.price = num::r4(f.price * tranval);
-        r.amount = num::r4(r.price * r.data);
-        return r;
-    };
     for (const FormulaRow &f : temp99) {
         if (f.data == 0)
             continue;
-        PrintRow r = add(f, 1, f.data);
+        PrintRow r = reportRow(f, 1, f.data, tranval);
         r.rtitle = inputtedTitle(chinese);
         rows.push_back(std::move(r));
     }
@@ -78,14 +79,14 @@ std::vector<PrintRow> reportRows(const std::vector<FormulaRow> &temp99, double t
         if (layoutB) {
             if (f.data == 0 && f.output2 == 0)
                 continue;
-            PrintRow r = add(f, 3, f.output2);
+            PrintRow r = reportRow(f, 3, f.output2, tranval);
             r.p = f.p2;
             r.rtitle = adjustedTitle21(chinese, r.p);
             rows.push_back(std::move(r));
         } else {
             if (f.output == 0)
                 continue;
-            PrintRow r = add(f, 3, f.output);
+            PrintRow r = reportRow(f, 3, f.output, tranval);
             r.rtitle = adjustedTitle(chinese);
             rows.push_back(std::move(r));
         }

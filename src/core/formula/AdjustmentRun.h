@@ -50,6 +50,11 @@ QString inputtedTitle(bool chinese);
 QString adjustedTitle(bool chinese);
 QString adjustedTitle21(bool chinese, double p);
 
+// A report row of working-formula row `f` in group `n` at quantity `data`:
+// the unit price in the batch unit (price factor `tranval`) and the amount
+// taken from that rounded price.
+PrintRow reportRow(const FormulaRow &f, int n, double data, double tranval);
+
 // The report rows `Print`: group 1 the typed quantities, group 3 the adjusted
 // ones (layout A: `output`; layout B, line 21: `output2` with the row's ratio).
 // `adjusted` false leaves group 3 out (the run had nothing to adjust).

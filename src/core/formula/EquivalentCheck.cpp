@@ -91,8 +91,12 @@ QString withoutLast(QString text) {
 } // namespace
 
 CuringAgent curingAgent(const Session &session) {
+    return curingAgent(session.series());
+}
+
+CuringAgent curingAgent(const SeriesRow *s) {
     CuringAgent agent;
-    if (const SeriesRow *s = session.series()) {
+    if (s) {
         agent.hCode = s->hCode;
         agent.hName = s->hName;
         agent.hdnco = s->hHdnco;

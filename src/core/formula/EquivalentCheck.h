@@ -8,6 +8,7 @@
 #include <vector>
 
 class Session;
+struct SeriesRow;
 
 // The curing-agent equivalent check of an adjusted formula: what the formula
 // demands of the series' curing agent against the series' nominal
@@ -34,6 +35,8 @@ struct CuringAgent {
 // The curing agent of the session's current series (all zero and blank
 // without one). Every check takes its values from here just before it runs.
 CuringAgent curingAgent(const Session &session);
+// The curing agent of `series` (all zero and blank for none).
+CuringAgent curingAgent(const SeriesRow *series);
 
 struct Result {
     Kind kind = Kind::None;

@@ -18,17 +18,7 @@ const SeriesRow *formulaSeries(const Session &session) {
 }
 
 equivalent::CuringAgent curingAgent(const Session &session) {
-    equivalent::CuringAgent agent;
-    if (const SeriesRow *s = formulaSeries(session)) {
-        agent.hCode = s->hCode;
-        agent.hName = s->hName;
-        agent.hdnco = s->hHdnco;
-        agent.puhd = s->hPuhd;
-        agent.ephd = s->ephd;
-        agent.hdew = s->hdew;
-        agent.er = s->er;
-    }
-    return agent;
+    return equivalent::curingAgent(formulaSeries(session));
 }
 
 QString productName(const Session &session) {

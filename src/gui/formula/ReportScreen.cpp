@@ -103,14 +103,7 @@ ReportScreen::Print ReportScreen::prepare() {
             map.insert("eewtext", row.eew == 0 ? QStringLiteral("INF") : num::deletezero(row.eew));
             out.data.rows.append(map);
         }
-        out.data.values.insert("hh", r.hh);
-        out.data.values.insert("x", r.x);
-        out.data.values.insert("xtext", num::fixed(r.x, 14, 4).trimmed());
-        out.data.values.insert("chk", r.chk ? QVariant(*r.chk) : QVariant());
-        out.data.values.insert("chktext", r.chkText);
-        out.data.values.insert("ffvalue1", r.ffvalue1);
-        out.data.values.insert("ffvalue2", r.ffvalue2);
-        out.data.values.insert("ffvalue3", r.ffvalue3);
+        report::insertCheckValues(out.data.values, r);
     }
     // Session values first, so that the press's own values (total above all)
     // are the ones the layout sees.

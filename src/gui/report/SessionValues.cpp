@@ -134,16 +134,9 @@ ReportData enq21Data(const Session &session, const std::vector<enq21::Row> &enq,
     }
     data.values = sessionValues(session);
     data.values.insert(curingAgentValues(agent));
-    data.values.insert("hh", result.hh);
-    data.values.insert("x", result.x);
-    data.values.insert("xtext", num::fixed(result.x, 14, 4).trimmed());
-    data.values.insert("chk", result.chk ? QVariant(*result.chk) : QVariant());
-    data.values.insert("chktext", result.chkText);
+    insertCheckValues(data.values, result);
     data.values.insert("puhd_r", result.puhdR);
     data.values.insert("ffvalue", result.ffvalue);
-    data.values.insert("ffvalue1", result.ffvalue1);
-    data.values.insert("ffvalue2", result.ffvalue2);
-    data.values.insert("ffvalue3", result.ffvalue3);
     return data;
 }
 

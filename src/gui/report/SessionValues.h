@@ -3,6 +3,7 @@
 #include "formula/EquivalentCheck.h"
 #include "formula/ReportRows.h"
 #include "formula/WorkingFormula.h"
+#include "frame/Numeric.h"
 #include "line21/Enq21.h"
 #include "report/ReportData.h"
 
@@ -34,6 +35,20 @@ QVariantMap rowOf(const FormulaRow &row);
 // The curing agent's values under the layouts' names: h_code, h_name, hdnco,
 // puhd, ephd, hdew, er.
 QVariantMap curingAgentValues(const equivalent::CuringAgent &agent);
+
+// What both curing-agent checks (`equivalent::Result`, `enq21::Result`) give
+// under the layouts' names: hh, x, chk, ffvalue1..3, with xtext and chktext as
+// the reports write them.
+template <class CheckResult> void insertCheckValues(QVariantMap &values, const CheckResult &r) {
+    values.insert("hh", r.hh);
+    values.insert("x", r.x);
+    values.insert("xtext", num::fixed(r.x, 14, 4).trimmed());
+    values.insert("chk", r.chk ? QVariant(*r.chk) : QVariant());
+    values.insert("chktext", r.chkText);
+    values.insert("ffvalue1", r.ffvalue1);
+    values.insert("ffvalue2", r.ffvalue2);
+    values.insert("ffvalue3", r.ffvalue3);
+}
 
 // The NCO/OH equivalent check report `chk21_ch` / `chk21_en` (by the
 // session's language) over `enq`: the rows with an inputted or a checked
