@@ -1,5 +1,6 @@
 #include "formula/ReportScreen.h"
 #include "frame/MessageDialogs.h"
+#include "frame/NumberBox.h"
 #include "frame/ScreenRegistry.h"
 #include "frame/Session.h"
 #include "frame/Translation.h"
@@ -434,13 +435,16 @@ void TestLine21Screens::gravityMessages() {
     // One message per press, in the order of the boxes, each box typed in turn;
     // a negative gravity is refused like 0.
     const char *boxes[] = {"P", "H", "S", "Ha"};
-    const char *values[] = {"1.2", "1.05", "0.9", "0.87"};
+    const double values[] = {1.2, 1.05, 0.9, 0.87};
+    // A gravity of 0 shows blank.
+    for (const char *name : boxes)
+        QVERIFY(screen.findChild<NumberBox *>(name)->text().isEmpty());
     next->click();
     for (int i = 0; i < 4; ++i) {
-        screen.findChild<QLineEdit *>(boxes[i])->setText(i == 1 ? "-1" : values[i]);
+        screen.findChild<NumberBox *>(boxes[i])->setValue(i == 1 ? -1 : values[i]);
         if (i == 1) {
             next->click();
-            screen.findChild<QLineEdit *>(boxes[i])->setText(values[i]);
+            screen.findChild<NumberBox *>(boxes[i])->setValue(values[i]);
         }
         if (i < 3)
             next->click();
@@ -471,7 +475,7 @@ void TestLine21Screens::thinnerScreen() {
     volume::Flow flow =
         volume::start({row("A", 60, 60, 150), row("B", 40, 40, 75)}, {"Hardener H", 16}, 4, "P", 1);
     MixThinnerScreen screen(s, flow, 1, 1.2, 1.05, 0.9, 0.87);
-    auto *newBox = screen.findChild<QLineEdit *>("new");
+    auto *newBox = screen.findChild<NumberBox *>("new");
     auto *suggest = screen.findChild<QLineEdit *>("suggest");
     auto *report2 = screen.findChild<QPushButton *>("Report2");
     QCOMPARE(screen.findChild<QLineEdit *>("original")->text(), QStringLiteral("1.5583"));
@@ -480,19 +484,19 @@ void TestLine21Screens::thinnerScreen() {
     QVERIFY(!report2->isEnabled());
     QCOMPARE(suggest->text(), QString());
 
-    newBox->setText("2");
+    newBox->setValue(2);
     QCOMPARE(suggest->text(), QStringLiteral("21.2587"));
     QVERIFY(report2->isEnabled());
     report2->click();
-    newBox->setText("1.2");
+    newBox->setValue(1.2);
     QCOMPARE(suggest->text(), QStringLiteral("6.1849"));
     report2->click();
     screen.findChild<QPushButton *>("R1")->click();
-    newBox->setText("-1");
+    newBox->setValue(-1);
     QCOMPARE(suggest->text(), QString());
     QVERIFY(report2->isEnabled());
     report2->click();
-    newBox->setText("");
+    newBox->setValue(0);
     QVERIFY(!report2->isEnabled());
 
     QCOMPARE(reports_.size(), size_t(4));
@@ -527,7 +531,7 @@ void TestLine21Screens::thinnerExitAndReadjust() {
     {
         MixThinnerScreen screen(s, flow, 1, 1.2, 1.05, 0.9, 0.87);
         QCOMPARE(screen.mixing().original, 0.0);
-        screen.findChild<QLineEdit *>("new")->setText("2");
+        screen.findChild<NumberBox *>("new")->setValue(2);
         QCOMPARE(screen.findChild<QLineEdit *>("suggest")->text(), QString());
         screen.open();
         screen.findChild<QPushButton *>("exit")->click();

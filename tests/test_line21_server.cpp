@@ -5,6 +5,7 @@
 #include "formula/InputScreen.h"
 #include "frame/Login.h"
 #include "frame/MessageDialogs.h"
+#include "frame/NumberBox.h"
 #include "frame/ScreenRegistry.h"
 #include "frame/SeriesTable.h"
 #include "frame/Session.h"
@@ -183,16 +184,16 @@ void TestLine21Server::calculateToThinner() {
         onNextScreen([&](QWidget *gravities) {
             QCOMPARE(gravities->objectName(), QStringLiteral("mix_2_21"));
             explanation = text(gravities, "explanation");
-            child<QLineEdit>(gravities, "P")->setText("1.2");
-            child<QLineEdit>(gravities, "H")->setText("1.05");
-            child<QLineEdit>(gravities, "S")->setText("0.9");
-            child<QLineEdit>(gravities, "Ha")->setText("0.87");
+            child<NumberBox>(gravities, "P")->setValue(1.2);
+            child<NumberBox>(gravities, "H")->setValue(1.05);
+            child<NumberBox>(gravities, "S")->setValue(0.9);
+            child<NumberBox>(gravities, "Ha")->setValue(0.87);
             onNextScreen([&](QWidget *thinner) {
                 QCOMPARE(thinner->objectName(), QStringLiteral("mix_3_21"));
                 original = child<QLineEdit>(thinner, "original")->text();
                 click(thinner, "R1");
                 const double raised = original.toDouble() * 1.2;
-                child<QLineEdit>(thinner, "new")->setText(QString::number(raised, 'f', 4));
+                child<NumberBox>(thinner, "new")->setValue(raised);
                 suggest = child<QLineEdit>(thinner, "suggest")->text();
                 click(thinner, "Report2");
                 click(thinner, "exit");

@@ -1,9 +1,9 @@
 #include "MaintenanceDialog.h"
 
 #include "frame/MessageDialogs.h"
+#include "frame/NumberBox.h"
 #include "frame/Session.h"
 
-#include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -53,15 +53,11 @@ QLineEdit *MaintenanceDialog::addText(const QString &name, const QString &captio
     return box;
 }
 
-QDoubleSpinBox *MaintenanceDialog::addNumber(const QString &name, const QString &caption,
-                                             double max) {
-    auto *box = new QDoubleSpinBox(this);
+NumberBox *MaintenanceDialog::addNumber(const QString &name, const QString &caption, double max) {
+    auto *box = new NumberBox(0, max, 4, this);
     box->setObjectName(name);
-    box->setDecimals(4);
-    box->setRange(0, max);
-    box->setButtonSymbols(QAbstractSpinBox::NoButtons);
     box->setGroupSeparatorShown(max >= 1000);
-    box->setAlignment(Qt::AlignRight);
+    numbers_ << box;
     auto *label = new QLabel(caption, this);
     label->setObjectName(name + QStringLiteral("_l"));
     form_->addRow(label, box);
@@ -83,7 +79,17 @@ void MaintenanceDialog::addButtons() {
     buttons->addWidget(save_);
     buttons->addWidget(cancel_);
     static_cast<QVBoxLayout *>(layout())->addLayout(buttons);
-    connect(save_, &QPushButton::clicked, this, [this] { save(); });
+    connect(save_, &QPushButton::clicked, this, [this] {
+        // A number box left with a text it refused (the click on Save ended
+        // the edit): its notice, and nothing saved.
+        for (NumberBox *box : numbers_)
+            if (const QString refused = box->takeRefused(); !refused.isEmpty()) {
+                NumberBox::showRefused(refused, this);
+                box->setFocus();
+                return;
+            }
+        save();
+    });
     connect(cancel_, &QPushButton::clicked, this, [this] { finish(QDialog::Rejected); });
 }
 

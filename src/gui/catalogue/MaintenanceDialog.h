@@ -5,7 +5,7 @@
 
 #include <QVariant>
 
-class QDoubleSpinBox;
+class NumberBox;
 class QFormLayout;
 class QLabel;
 class QLineEdit;
@@ -31,7 +31,7 @@ protected:
     QLineEdit *addCode(const QString &name, const QString &caption);
     QLineEdit *addText(const QString &name, const QString &caption, int maxLength);
     // A number box with four decimals from 0 to `max`.
-    QDoubleSpinBox *addNumber(const QString &name, const QString &caption, double max);
+    NumberBox *addNumber(const QString &name, const QString &caption, double max);
     QLabel *labelFor(QWidget *box) const;
     // Puts the buttons under the form; called last by the member's constructor.
     void addButtons();
@@ -54,4 +54,5 @@ private:
     int mode_ = 1;
     QVariant edit_;
     QList<QWidget *> boxes_;
+    QList<NumberBox *> numbers_;
 };

@@ -2,10 +2,10 @@
 
 #include "catalogue/Edits.h"
 #include "frame/MessageDialogs.h"
+#include "frame/NumberBox.h"
 #include "frame/Session.h"
 
 #include <QCheckBox>
-#include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>

@@ -24,13 +24,13 @@ private:
     QLineEdit *category_ = nullptr;
     QLineEdit *code_ = nullptr;
     QLineEdit *name1_ = nullptr;
-    QDoubleSpinBox *c_ = nullptr;
-    QDoubleSpinBox *alsp_ = nullptr;
-    QDoubleSpinBox *prsp_ = nullptr;
-    QDoubleSpinBox *ma_ = nullptr;
-    QDoubleSpinBox *f_ = nullptr;
-    QDoubleSpinBox *re_ = nullptr;
-    QDoubleSpinBox *resc_ = nullptr;
-    QDoubleSpinBox *ohvalue_ = nullptr; // none for line 05
-    QCheckBox *max_ = nullptr;          // `prod01_edit_eew` only
+    NumberBox *c_ = nullptr;
+    NumberBox *alsp_ = nullptr;
+    NumberBox *prsp_ = nullptr;
+    NumberBox *ma_ = nullptr;
+    NumberBox *f_ = nullptr;
+    NumberBox *re_ = nullptr;
+    NumberBox *resc_ = nullptr;
+    NumberBox *ohvalue_ = nullptr; // none for line 05
+    QCheckBox *max_ = nullptr;     // `prod01_edit_eew` only
 };

@@ -2,10 +2,10 @@
 
 #include "catalogue/Edits.h"
 #include "frame/MessageDialogs.h"
+#include "frame/NumberBox.h"
 #include "frame/Numeric.h"
 #include "frame/Session.h"
 
-#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 

@@ -1,19 +1,21 @@
 #include "PriceForm.h"
 
 #include "frame/MessageDialogs.h"
+#include "frame/NumberBox.h"
 #include "frame/Numeric.h"
 #include "frame/Session.h"
 
 #include <QAbstractTableModel>
 #include <QComboBox>
-#include <QDoubleSpinBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -86,20 +88,39 @@ private:
 
 namespace {
 
-// The price cell's editor: four decimals, five digits before the point. A
-// minus sign can be typed so that a negative price is refused with a message
-// rather than silently changed.
+// The price cell's editor: the number box of every screen, four decimals,
+// five digits before the point. A minus sign can be typed so that a negative
+// price is refused with a message rather than silently changed. A text the
+// box refuses writes nothing: the cell keeps its price and says why.
 class PriceDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &,
                           const QModelIndex &) const override {
-        auto *box = new QDoubleSpinBox(parent);
-        box->setDecimals(4);
-        box->setRange(-99999.9999, 99999.9999);
-        box->setButtonSymbols(QAbstractSpinBox::NoButtons);
-        box->setAlignment(Qt::AlignRight);
+        auto *box = new NumberBox(-99999.9999, 99999.9999, 4, parent);
+        box->setObjectName(QStringLiteral("price"));
+        box->setGroupSeparatorShown(false);
         return box;
+    }
+    void setModelData(QWidget *editor, QAbstractItemModel *model,
+                      const QModelIndex &index) const override {
+        auto *box = qobject_cast<NumberBox *>(editor);
+        if (!box)
+            return;
+        // The view may end the edit (Enter, a click elsewhere) before the box
+        // has read its text.
+        box->interpretText();
+        if (const QString refused = box->takeRefused(); !refused.isEmpty()) {
+            // The editor goes with the edit: the view shows the notice once
+            // the edit has ended.
+            QPointer<QWidget> view = editor->parentWidget();
+            QTimer::singleShot(0, model, [view, refused] {
+                if (view && view->isVisible())
+                    NumberBox::showRefused(refused, view);
+            });
+            return;
+        }
+        model->setData(index, box->value(), Qt::EditRole);
     }
 };
 

@@ -34,12 +34,27 @@ NumberBox::NumberBox(double minimum, double maximum, int decimals, QWidget *pare
 }
 
 QValidator::State NumberBox::validate(QString &input, int &) const {
+    if (blankZero_ && input.trimmed().isEmpty() && minimum() <= 0 && maximum() >= 0)
+        return QValidator::Acceptable;
     return NumberValidator::check(input, minimum(), maximum(), decimals());
 }
 
 double NumberBox::valueFromText(const QString &text) const {
     const num::Typed t = num::readTyped(text);
+    if (blankZero_ && t.state == num::Typed::State::Empty)
+        return 0;
     return t.isNumber() ? t.value : before_;
+}
+
+QString NumberBox::textFromValue(double value) const {
+    if (blankZero_ && value == 0)
+        return QString();
+    return QDoubleSpinBox::textFromValue(value);
+}
+
+void NumberBox::setBlankZero(bool blank) {
+    blankZero_ = blank;
+    lineEdit()->setText(textFromValue(value()));
 }
 
 void NumberBox::fixup(QString &input) const {

@@ -10,6 +10,7 @@
 // - reads typed text with num::readTyped: "1,5" is 1.5, and a text it refuses
 //   ("1,500" reads two ways) is not taken: leaving the box shows a notice and
 //   restores the value the box had before the edit.
+// A box may show 0 as blank; a blank box then reads as 0.
 class NumberBox : public QDoubleSpinBox {
     Q_OBJECT
 public:
@@ -18,6 +19,9 @@ public:
     QValidator::State validate(QString &input, int &pos) const override;
     double valueFromText(const QString &text) const override;
     void fixup(QString &input) const override;
+    QString textFromValue(double value) const override;
+
+    void setBlankZero(bool blank);
 
     // The notice of a typed text that was not taken as a number, shown by
     // every number box and cell.
@@ -42,5 +46,6 @@ private:
 
     double before_ = 0;            // the value when the edit began
     bool selectOnRelease_ = false; // a click gave the focus: select when it ends
-    mutable QString refused_;      // its notice is queued
+    bool blankZero_ = false;
+    mutable QString refused_; // its notice is queued
 };

@@ -1,10 +1,13 @@
 #include "Line21Screens.h"
 
+#include "frame/NumberBox.h"
+#include "frame/Numeric.h"
 #include "frame/Session.h"
 #include "line21/FormulaSeries.h"
 
 #include <QDialog>
 #include <QFrame>
+#include <QLineEdit>
 #include <QVBoxLayout>
 
 namespace line21 {
@@ -28,6 +31,35 @@ QWidget *framedBody(QDialog *dialog) {
     frame->setFrameShadow(QFrame::Plain);
     outer->addWidget(frame);
     return frame;
+}
+
+NumberBox *numberBox(const QString &name, QWidget *parent) {
+    auto *box = new NumberBox(-999.9999, 999.9999, 4, parent);
+    box->setObjectName(name);
+    box->setBlankZero(true);
+    box->setMaximumWidth(140);
+    return box;
+}
+
+QLineEdit *shownBox(const QString &name, QWidget *parent) {
+    auto *box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setReadOnly(true);
+    box->setEnabled(false);
+    box->setAlignment(Qt::AlignRight);
+    box->setMaximumWidth(140);
+    return box;
+}
+
+void showValue(QLineEdit *box, double value) {
+    box->setText(value == 0 ? QString() : num::fixed(value, 1, 4).trimmed());
+}
+
+QLineEdit *hiddenBox(const QString &name, double value, QWidget *parent) {
+    QLineEdit *box = shownBox(name, parent);
+    box->hide();
+    showValue(box, value);
+    return box;
 }
 
 } // namespace line21

@@ -1,15 +1,14 @@
 #include "MixGravityScreen.h"
 
 #include "frame/MessageDialogs.h"
+#include "frame/NumberBox.h"
 #include "frame/Session.h"
 #include "line21/Line21Screens.h"
 #include "line21/MixThinnerScreen.h"
-#include "line21/NumberBox.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -37,7 +36,7 @@ MixGravityScreen::MixGravityScreen(Session &session, volume::Flow &flow, double 
     const double values[] = {flow_.p, flow_.h, flow_.s, flow_.ha};
     for (int i = 0; i < 4; ++i) {
         boxes_[size_t(i)] = line21::numberBox(names[i], this);
-        line21::setValue(boxes_[size_t(i)], values[i]);
+        boxes_[size_t(i)]->setValue(values[i]);
         auto *caption = new QLabel(captions[i], this);
         caption->setObjectName(QStringLiteral("Label") + names[i]);
         form->addRow(caption, boxes_[size_t(i)]);
@@ -58,11 +57,18 @@ MixGravityScreen::MixGravityScreen(Session &session, volume::Flow &flow, double 
 }
 
 void MixGravityScreen::next() {
+    // A text the box that was left refused: its notice, and nothing done.
+    for (NumberBox *box : boxes_)
+        if (const QString refused = box->takeRefused(); !refused.isEmpty()) {
+            NumberBox::showRefused(refused, this);
+            box->setFocus();
+            return;
+        }
     // The boxes are bound to the flow's specific gravities.
-    flow_.p = line21::valueOf(boxes_[0]);
-    flow_.h = line21::valueOf(boxes_[1]);
-    flow_.s = line21::valueOf(boxes_[2]);
-    flow_.ha = line21::valueOf(boxes_[3]);
+    flow_.p = boxes_[0]->value();
+    flow_.h = boxes_[1]->value();
+    flow_.s = boxes_[2]->value();
+    flow_.ha = boxes_[3]->value();
     if (const std::optional<int> missing =
             volume::missingGravity(flow_.p, flow_.h, flow_.s, flow_.ha)) {
         messages::oneLineExit(volume::missingGravityText(*missing), QStringLiteral("Note"), this);

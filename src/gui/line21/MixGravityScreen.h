@@ -5,7 +5,7 @@
 
 #include <array>
 
-class QLineEdit;
+class NumberBox;
 class Session;
 
 // The specific-gravity screen `mix_2_21`: the weight ratio the volume flow
@@ -24,5 +24,5 @@ private:
     Session &session_;
     volume::Flow &flow_;
     double er_;
-    std::array<QLineEdit *, 4> boxes_{}; // P, H, S, Ha
+    std::array<NumberBox *, 4> boxes_{}; // P, H, S, Ha
 };

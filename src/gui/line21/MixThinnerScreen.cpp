@@ -1,10 +1,10 @@
 #include "MixThinnerScreen.h"
 
 #include "frame/MessageDialogs.h"
+#include "frame/NumberBox.h"
 #include "frame/Numeric.h"
 #include "frame/Session.h"
 #include "line21/Line21Screens.h"
-#include "line21/NumberBox.h"
 #include "report/ReportOutput.h"
 #include "report/SessionValues.h"
 
@@ -79,12 +79,10 @@ MixThinnerScreen::MixThinnerScreen(Session &session, volume::Flow &flow, double 
     QWidget *body = line21::framedBody(this);
     auto *layout = new QVBoxLayout(body);
     auto *form = new QFormLayout;
-    auto *original = line21::numberBox(QStringLiteral("original"), this);
+    QLineEdit *original = line21::shownBox(QStringLiteral("original"), this);
     original->setText(num::fixed(mixing_.original, 1, 4).trimmed());
-    original->setEnabled(false);
     new_ = line21::numberBox(QStringLiteral("new"), this);
-    suggest_ = line21::numberBox(QStringLiteral("suggest"), this);
-    suggest_->setEnabled(false);
+    suggest_ = line21::shownBox(QStringLiteral("suggest"), this);
     auto caption = [this](const QString &name, const QString &text) {
         auto *l = new QLabel(text, this);
         l->setObjectName(name);
@@ -111,7 +109,7 @@ MixThinnerScreen::MixThinnerScreen(Session &session, volume::Flow &flow, double 
 
     // The suggestion follows the typed ratio, so it is current whenever the
     // box is left or a button is pressed.
-    connect(new_, &QLineEdit::textChanged, this, &MixThinnerScreen::process);
+    connect(new_, &QDoubleSpinBox::valueChanged, this, &MixThinnerScreen::process);
     connect(r1, &QPushButton::clicked, this, &MixThinnerScreen::firstReport);
     connect(report2_, &QPushButton::clicked, this, &MixThinnerScreen::secondReport);
     connect(rs, &QPushButton::clicked, this, [this] { finish(); });
@@ -123,7 +121,16 @@ MixThinnerScreen::MixThinnerScreen(Session &session, volume::Flow &flow, double 
 }
 
 double MixThinnerScreen::newRatio() const {
-    return line21::valueOf(new_);
+    return new_->value();
+}
+
+bool MixThinnerScreen::refusedTyping() {
+    const QString refused = new_->takeRefused();
+    if (refused.isEmpty())
+        return false;
+    NumberBox::showRefused(refused, this);
+    new_->setFocus();
+    return true;
 }
 
 void MixThinnerScreen::process() {
@@ -134,11 +141,15 @@ void MixThinnerScreen::process() {
 }
 
 void MixThinnerScreen::firstReport() {
+    if (refusedTyping())
+        return;
     volume::firstReport(flow_, mixing_);
     print();
 }
 
 void MixThinnerScreen::secondReport() {
+    if (refusedTyping())
+        return;
     process();
     if (newRatio() == 0)
         return;

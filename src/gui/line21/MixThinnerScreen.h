@@ -3,6 +3,7 @@
 #include "frame/Screen.h"
 #include "line21/VolumeRatio.h"
 
+class NumberBox;
 class QLineEdit;
 class QPushButton;
 class Session;
@@ -27,12 +28,15 @@ public:
     void secondReport();
 
 private:
+    // A text the New Volume Ratio refused as the button took the click: its
+    // notice is shown and the button does nothing.
+    bool refusedTyping();
     void print();
 
     Session &session_;
     volume::Flow &flow_;
     volume::Mixing mixing_;
-    QLineEdit *new_ = nullptr;
+    NumberBox *new_ = nullptr;
     QLineEdit *suggest_ = nullptr;
     QPushButton *report2_ = nullptr;
 };

@@ -1,0 +1,293 @@
+#include "TestSupport.h"
+#include "catalogue/MaterialDialog.h"
+#include "catalogue/PriceForm.h"
+#include "frame/Login.h"
+#include "frame/MessageDialogs.h"
+#include "frame/NumberBox.h"
+#include "frame/SeriesTable.h"
+#include "frame/ServerErrors.h"
+#include "frame/Session.h"
+#include "frame/Translation.h"
+#include "line21/MixGravityScreen.h"
+#include "line21/MixThinnerScreen.h"
+#include "line21/VolumeRatio.h"
+#include "report/ReportOutput.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QWheelEvent>
+#include <QtTest>
+
+#include <memory>
+
+// The number boxes of screens built on the shared number box, one box of
+// each: the line-21 specific gravities and volume ratio, the material
+// maintenance dialog and the price cell (over the stand-in, as account EDITA,
+// whose PE-1 price of 8 is written and put back).
+class TestNumberBoxes : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+
+    void typedNumbers_data();
+    void typedNumbers();
+    void buttonAfterARefusedText_data();
+    void buttonAfterARefusedText();
+
+private:
+    // The screen with one of its number boxes (or, for the price form, the
+    // cell whose editor is one), holding `start`.
+    struct Subject {
+        std::unique_ptr<QWidget> window;
+        NumberBox *box = nullptr;
+        QTableView *grid = nullptr;
+        QPersistentModelIndex cell;
+        QWidget *before = nullptr; // where Tab starts from
+        double start = 0;
+
+        double value() const { return grid ? cell.data(Qt::EditRole).toDouble() : box->value(); }
+        // The box now: a cell's editor is opened for it.
+        NumberBox *editor() const {
+            if (!grid)
+                return box;
+            grid->setCurrentIndex(cell);
+            grid->edit(cell);
+            return qobject_cast<NumberBox *>(grid->indexWidget(cell));
+        }
+    };
+    bool open(const QString &screen, Subject &s);
+    int notices() const;
+
+    QTemporaryDir workstation_;
+    std::unique_ptr<Session> server_; // EDITA, for the price form
+    Session local_;                   // the screens that need no server
+    volume::Flow flow_;
+    QStringList messages_; // line 1 of every message
+    int reports_ = 0;
+};
+
+namespace {
+
+template <class T> T *child(QObject *parent, const char *name) {
+    return parent->findChild<T *>(QString::fromLatin1(name));
+}
+
+FormulaRow row(const QString &code, double ndata, double ohvalue) {
+    FormulaRow r;
+    r.code = code;
+    r.name = code + " name";
+    r.data = r.ndata = r.output2 = ndata;
+    r.ohvalue = ohvalue;
+    return r;
+}
+
+int rowWithCode(const QAbstractItemModel *model, const QString &code) {
+    for (int r = 0; r < model->rowCount(); ++r)
+        if (model->index(r, 0).data().toString() == code)
+            return r;
+    return -1;
+}
+
+} // namespace
+
+void TestNumberBoxes::initTestCase() {
+    QLocale::setDefault(QLocale::c());
+    QVERIFY2(!testsupport::standinSocket().isEmpty(), "the stand-in fixture did not run");
+    QVERIFY(workstation_.isValid());
+    QVERIFY(testsupport::makeWorkstation(workstation_.path()));
+    messages::setHook([this](QDialog *d) {
+        auto *l1 = d->findChild<QLabel *>(QStringLiteral("Label1"));
+        messages_ << (l1 ? l1->text() : d->objectName());
+        return 1;
+    });
+    report::setHook([this](const report::Document &) { ++reports_; });
+    server_ = std::make_unique<Session>();
+    QVERIFY(login::run(*server_, {testsupport::standinSocket(), QStringLiteral("adjust")},
+                       QStringLiteral("EDITA"), QStringLiteral("edita")));
+    QVERIFY(series::load(*server_));
+    serverErrors::install(*server_);
+    local_.mno = QStringLiteral("21");
+}
+
+void TestNumberBoxes::init() {
+    translation::apply(false);
+    messages_.clear();
+    reports_ = 0;
+    flow_ = volume::start({row("A", 60, 150), row("B", 40, 75)}, {"Hardener H", 16}, 4, "P", 1);
+}
+
+void TestNumberBoxes::cleanupTestCase() {
+    messages::setHook({});
+    report::setHook({});
+}
+
+bool TestNumberBoxes::open(const QString &screen, Subject &s) {
+    s.start = 2.25;
+    if (screen == "gravity") {
+        flow_.p = 1.2;
+        flow_.h = s.start;
+        auto *w = new MixGravityScreen(local_, flow_, 1);
+        s.window.reset(w);
+        s.box = child<NumberBox>(w, "H");
+        s.before = child<QWidget>(w, "P");
+    } else if (screen == "thinner") {
+        auto *w = new MixThinnerScreen(local_, flow_, 1, 1.2, 1.05, 0.9, 0.87);
+        s.window.reset(w);
+        s.box = child<NumberBox>(w, "new");
+        s.box->setValue(s.start);
+        s.before = child<QWidget>(w, "exit");
+    } else if (screen == "maintenance") {
+        auto *w =
+            new MaterialDialog(local_, QStringLiteral("prod01_edit"), 1, QStringLiteral("RESIN"));
+        s.window.reset(w);
+        s.box = child<NumberBox>(w, "c");
+        s.box->setValue(s.start);
+        s.before = child<QWidget>(w, "name1");
+    } else {
+        auto *w = new PriceForm(*server_, QStringLiteral("prod1_price"));
+        s.window.reset(w);
+        s.grid = child<QTableView>(w, "grid_paint");
+        const int r = rowWithCode(s.grid->model(), QStringLiteral("PE-1"));
+        if (r < 0)
+            return false;
+        s.cell = s.grid->model()->index(r, 2);
+        s.start = 8;
+        w->pages()->setCurrentWidget(s.grid->parentWidget());
+    }
+    s.window->show();
+    return QTest::qWaitForWindowActive(s.window.get()) && (s.box || s.grid) && s.value() == s.start;
+}
+
+int TestNumberBoxes::notices() const {
+    return static_cast<int>(messages_.filter(QStringLiteral("is not taken as a number.")).size());
+}
+
+// Entering a box by a click or by Tab selects its content, so what is typed
+// replaces the value; a comma is the decimal point, and "1,500", which reads
+// two ways, is refused with the notice while the box keeps its value. The
+// wheel over the box changes nothing.
+void TestNumberBoxes::typedNumbers_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("taken");
+    for (const char *screen : {"gravity", "thinner", "maintenance", "price"})
+        for (const char *entry : {"click", "tab"}) {
+            QTest::addRow("%s %s 1,5", screen, entry) << screen << entry << "1,5" << true;
+            QTest::addRow("%s %s 1,500", screen, entry) << screen << entry << "1,500" << false;
+        }
+}
+
+void TestNumberBoxes::typedNumbers() {
+    QFETCH(QString, screen);
+    QFETCH(QString, entry);
+    QFETCH(QString, typed);
+    QFETCH(bool, taken);
+    Subject s;
+    QVERIFY(open(screen, s));
+    const double value = taken ? 1.5 : s.start;
+    // The demo price comes back whatever the test finds.
+    auto restore = qScopeGuard([&s] {
+        if (s.grid)
+            s.grid->model()->setData(s.cell, s.start, Qt::EditRole);
+    });
+
+    if (entry == "click") {
+        if (s.grid) {
+            const QPoint at = s.grid->visualRect(s.cell).center();
+            QTest::mouseClick(s.grid->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+            QTest::mouseDClick(s.grid->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        } else {
+            // From elsewhere on the screen (a click in a box that has the
+            // focus places the cursor, as anywhere).
+            s.before->setFocus();
+            QApplication::processEvents();
+            auto *edit = s.box->findChild<QLineEdit *>();
+            QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, edit->rect().center());
+        }
+    } else if (s.grid) {
+        // Tab from the description to the price; typing opens the editor.
+        s.grid->setFocus();
+        s.grid->setCurrentIndex(s.cell.sibling(s.cell.row(), 1));
+        QTest::keyClick(s.grid, Qt::Key_Tab);
+        QCOMPARE(s.grid->currentIndex(), QModelIndex(s.cell));
+    } else {
+        s.before->setFocus();
+        for (int i = 0; i < 20 && QApplication::focusWidget() != s.box; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QApplication::processEvents();
+    if (auto *box = qobject_cast<NumberBox *>(QApplication::focusWidget())) {
+        auto *edit = box->findChild<QLineEdit *>();
+        QVERIFY(!edit->text().isEmpty());
+        QCOMPARE(edit->selectedText(), edit->text());
+    } else {
+        QVERIFY2(s.grid && entry == "tab", "the box has no focus");
+    }
+    // Key by key to whatever has the focus: the first one opens a cell's editor.
+    for (QChar c : typed)
+        QTest::keyClicks(QApplication::focusWidget(), QString(c));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QApplication::processEvents();
+    QCOMPARE(s.value(), value);
+    QCOMPARE(notices(), taken ? 0 : 1);
+
+    NumberBox *box = s.editor();
+    QVERIFY(box);
+    const QPoint at = box->rect().center();
+    for (QWidget *target :
+         {static_cast<QWidget *>(box), static_cast<QWidget *>(box->findChild<QLineEdit *>())})
+        for (int delta : {120, 120, -120, 360}) {
+            QWheelEvent wheel(at, target->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(target, &wheel);
+        }
+    QCOMPARE(box->value(), value);
+    QTest::keyClick(box, Qt::Key_Tab);
+    QApplication::processEvents();
+    QCOMPARE(s.value(), value);
+    QCOMPARE(notices(), taken ? 0 : 1);
+}
+
+// A button whose click ends an edit that was refused shows the notice once
+// and does nothing: Next opens no thinner screen (and asks for no gravity),
+// a report prints nothing, Save writes nothing and the dialog stays.
+void TestNumberBoxes::buttonAfterARefusedText_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("gravity Next") << "gravity"
+                                  << "next";
+    QTest::newRow("thinner Report") << "thinner"
+                                    << "Report2";
+    QTest::newRow("maintenance Save") << "maintenance"
+                                      << "save";
+}
+
+void TestNumberBoxes::buttonAfterARefusedText() {
+    QFETCH(QString, screen);
+    QFETCH(QString, button);
+    Subject s;
+    QVERIFY(open(screen, s));
+    s.box->setFocus();
+    QApplication::processEvents();
+    QTest::keyClicks(s.box, QStringLiteral("1,500"));
+    auto *b = s.window->findChild<QPushButton *>(button);
+    QVERIFY(b && b->isEnabled());
+    QTest::mouseClick(b, Qt::LeftButton);
+    QApplication::processEvents();
+    QCOMPARE(messages_, QStringList{"\"1,500\" is not taken as a number."});
+    QCOMPARE(reports_, 0);
+    QVERIFY(s.window->isVisible());
+    QCOMPARE(s.box->value(), s.start);
+    QCOMPARE(QApplication::focusWidget(), s.box);
+}
+
+QTEST_MAIN(TestNumberBoxes)
+#include "test_number_boxes.moc"
