@@ -1,5 +1,7 @@
 #include "FormulaTables.h"
 
+#include <cmath>
+
 std::vector<EntryRow> *FormulaTables::materialSlot(int n) {
     return n >= 1 && n <= slotCount ? &temp01[static_cast<size_t>(n - 1)] : nullptr;
 }
@@ -99,6 +101,18 @@ void applyStored(FormulaTables &tables, std::vector<FormulaRow> &temp99,
         setFormulaQuantity(temp99, q.code, q.data);
     }
     rebuildTotal(tables, temp99);
+}
+
+bool quantityFits(double value) {
+    return std::isfinite(value) && value >= quantityLowest && value <= quantityHighest;
+}
+
+const StoredQuantity *firstUnfit(const std::vector<StoredQuantity> &stored) {
+    for (const StoredQuantity &q : stored) {
+        if (!quantityFits(q.data))
+            return &q;
+    }
+    return nullptr;
 }
 
 bool anyQuantity(const std::vector<FormulaRow> &temp99) {

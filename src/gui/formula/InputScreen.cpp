@@ -445,9 +445,18 @@ void InputScreen::load() {
     if (picked.typeId() != QMetaType::QString)
         return;
     const QString name = picked.toString();
+    const std::vector<formula::StoredQuantity> stored =
+        session_.last->quantities(name, mno_, sno_, sm_);
+    if (const formula::StoredQuantity *bad = formula::firstUnfit(stored)) {
+        // Loading it would put a value no box can hold into the formula.
+        messages::longOneLineExit(tr("The saved formula %1 holds a quantity for %2 that is not a "
+                                     "number within the quantity's range: it was not loaded.")
+                                      .arg(name.trimmed(), bad->code.trimmed()),
+                                  tr("note"), this);
+        return;
+    }
     formula_->setText(name);
-    formula::applyStored(session_.entry, session_.temp99,
-                         session_.last->quantities(name, mno_, sno_, sm_));
+    formula::applyStored(session_.entry, session_.temp99, stored);
     refreshGrids();
     for (QTableView *grid : findChildren<QTableView *>())
         grid->scrollToTop();
