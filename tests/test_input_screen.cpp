@@ -119,6 +119,7 @@ private slots:
     void storedQuantityOutOfRangeIsRefused_data();
     void storedQuantityOutOfRangeIsRefused();
     void foreignStoreIsSaidAndKept();
+    void missingCategoriesAreTold();
     void dispatch_data();
     void dispatch();
     void programNoteOrFailure_data();
@@ -295,6 +296,25 @@ void TestInputScreen::foreignStoreIsSaidAndKept() {
     QFile f(file);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), QByteArray("somebody's notes\n"));
+}
+
+// Without its category table the screen opens with empty material lists and
+// says why, once.
+void TestInputScreen::missingCategoriesAreTold() {
+    QTemporaryDir bare;
+    QVERIFY(testsupport::makeWorkstation(bare.path()));
+    QVERIFY(QFile::remove(LocalTables(bare.path()).filePath("category_solid")));
+    auto s = login("04");
+    QVERIFY(s);
+    InputScreen input(*s, registry_, LocalTables(bare.path()), "04", "04A1", 1);
+    QCOMPARE(messages_.size(), size_t(1));
+    QVERIFY2(messages_.front().text.endsWith("is missing."), qPrintable(messages_.front().text));
+    QCOMPARE(input.findChild<QComboBox *>("Combo1")->count(), 0);
+    QVERIFY(!QFile::exists(LocalTables(bare.path()).filePath("category_solid")));
+    // The other finish has its table: nothing to tell.
+    messages_.clear();
+    InputScreen metallic(*s, registry_, LocalTables(bare.path()), "04", "04A1", 2);
+    QVERIFY(messages_.empty());
 }
 
 void TestInputScreen::dispatch_data() {

@@ -3,6 +3,7 @@
 #include "EntryModel.h"
 #include "QuantityDelegate.h"
 #include "formula/FormulaLoader.h"
+#include "frame/LocalTableNotice.h"
 #include "frame/MessageDialogs.h"
 #include "frame/ScreenRegistry.h"
 #include "frame/Session.h"
@@ -59,6 +60,9 @@ InputScreen::InputScreen(Session &session, const ScreenRegistry &screens, const 
     setWindowModality(Qt::WindowModal);
 
     // Loading first: the pages show what it leaves.
+    // The material categories come from a local table of the finish.
+    localTables::tellIfUnreadable(
+        local_, sm_ == 1 ? QStringLiteral("category_solid") : QStringLiteral("category"), this);
     formula::load(session_, local_, mno_, sno_, sm_);
     FormulaTables &t = session_.entry;
 
