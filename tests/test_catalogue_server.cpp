@@ -1,5 +1,6 @@
 #include "Screens.h"
 #include "TestSupport.h"
+#include "catalogue/Edits.h"
 #include "catalogue/MaterialList.h"
 #include "catalogue/PaintList.h"
 #include "data/LocalDb.h"
@@ -443,22 +444,22 @@ void TestCatalogueServer::maintenanceDialogsChangeTheGrid() {
     QVERIFY(logIn(session, QStringLiteral("LINE04"), QStringLiteral("pw04")));
     ScreenRegistry screens;
     // Stand-ins for the maintenance dialogs: they record what they were given
-    // and change the list's working table as the real ones will.
+    // and hand back what they wrote, as the real ones do.
     QVariantList given;
     int currentAtOpen = -1;
     screens.add(QStringLiteral("prod01_edit"), [&](QWidget *parent, const QVariantList &args) {
         given = args;
         auto *list = static_cast<MaterialList *>(parent);
         currentAtOpen = list->currentRow();
-        list->temp()[currentAtOpen].name = QStringLiteral("Changed name");
-        return QVariant();
+        MaterialRow row = list->temp()[currentAtOpen];
+        row.name = QStringLiteral("Changed name");
+        return QVariant::fromValue(MaterialEdit{2, row});
     });
-    screens.add(QStringLiteral("prod101c_edit"), [&](QWidget *parent, const QVariantList &args) {
+    screens.add(QStringLiteral("prod101c_edit"), [&](QWidget *, const QVariantList &args) {
         given = args;
         PaintRow row;
         row.code = QStringLiteral("NEW-1");
-        static_cast<PaintList *>(parent)->tempProd().push_back(row);
-        return QVariant();
+        return QVariant::fromValue(PaintEdit{1, row});
     });
 
     MaterialList materials(session, screens, QStringLiteral("prod01a"), nullptr, folder());

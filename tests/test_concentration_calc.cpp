@@ -7,6 +7,8 @@
 
 #include <QtTest>
 
+#include <limits>
+
 using namespace concentration;
 
 namespace {
@@ -138,6 +140,11 @@ private slots:
     void lineFiveIgnoresSolventAndCuringAgent();
     void lineSevenThirdResin();
     void metallicAluminiumPlusPearl();
+    void workedExample_data();
+    void workedExample();
+    void epRatioOnlyThroughPastes();
+    void limitCheck_data();
+    void limitCheck();
     void zeroDivisors_data();
     void zeroDivisors();
     void withoutCoefficients();
@@ -171,6 +178,14 @@ void TestConcentrationCalc::variants_data() {
         << int(Variant::ThirdResin) << int(SeriesRatio::Pu) << true
         << QList<double>{1.6, 1, 1.16, 0.2, 0.4} << 45.875 << 39.625 << 0.2834 << 0.3281 << 0.109
         << 49.8;
+    // Line 07's calculation with the pastes' curing agent at ephd (4), not at
+    // h_puhd (2): 10 / 4 x 0.5 in place of 10 / 2 x 0.5 in both binders.
+    for (const char *line : {"06", "10"}) {
+        const LineConfig *c = lineConfig(line);
+        QTest::addRow("line %s, pastes at the EP ratio", line)
+            << int(c->variant) << int(c->ratio) << true << QList<double>{1.6, 1, 1.16, 0.2, 0.4}
+            << 44.625 << 38.375 << 0.2913 << 0.3388 << 0.112 << 49.8;
+    }
 }
 
 void TestConcentrationCalc::variants() {
@@ -314,24 +329,196 @@ void TestConcentrationCalc::metallicAluminiumPlusPearl() {
     }
 }
 
+// Lines 06 and 10, Solid, Default batch: main resin 100 (resc 0.5, hd 2,
+// limit 80), special solvent 10, one raw material 20 (c 0.8, resc 0.1), ephd
+// 2, hdresc 1; coefficients 1 and 0.5 where they meet non-zero terms.
+void TestConcentrationCalc::workedExample_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<double>("desired");
+    QTest::addColumn<double>("amount");
+    QTest::addColumn<bool>("report");
+    for (const char *line : {"06", "10"}) {
+        const QString l = QString::fromLatin1(line);
+        QTest::addRow("%s 0.16", line) << l << 0.16 << 83.0 << true;
+        QTest::addRow("%s original", line) << l << 0.1368 << 100.0 << true;
+        QTest::addRow("%s limit", line) << l << 0.1649 << 80.0 << true;
+        QTest::addRow("%s above the limit", line) << l << 0.165 << 79.9697 << false;
+        QTest::addRow("%s zero", line) << l << 0.0 << 0.0 << false;
+    }
+}
+
+void TestConcentrationCalc::workedExample() {
+    QFETCH(QString, line);
+    QFETCH(double, desired);
+    const LineConfig *config = lineConfig(line);
+    QVERIFY(config);
+    QCOMPARE(config->codes(true), (QStringList{"SPEP1", "SPEP2", "SPEP3", "SPEP4", "SPEP5"}));
+    QCOMPARE(config->codes(false), (QStringList{"PEP1", "PEP2", "PEP3", "PEP4", "PEP5"}));
+    FormulaRow ar = ingredient("AR-1", "AR", 100);
+    ar.resc = 0.5;
+    ar.hd = 2;
+    FormulaRow w = ingredient("W-1", "W", 10);
+    FormulaRow m = ingredient("AD-1", "ADDITIVE", 20);
+    m.c = 0.8;
+    m.resc = 0.1;
+    const std::vector<FormulaRow> temp99{ar, w, m};
+    std::vector<PrintRow> print;
+    for (const FormulaRow &r : temp99) {
+        PrintRow p;
+        p.n = 3;
+        p.code = r.code;
+        p.data = r.output;
+        print.push_back(p);
+    }
+    RunValues run;
+    run.pub.nar = 100;
+    run.pub.nw = 10;
+    run.pub.sr = 80;
+    run.total = 130;
+    const std::vector<ConcentrationRow> data = fillTempData(temp99, run);
+    PassInput in;
+    in.temp99 = &temp99;
+    in.tempData = &data;
+    in.print = &print;
+    in.pub = run.pub;
+    in.total = run.total;
+    in.ephd = 2;
+    in.hdresc = 1;
+    in.hPuhd = 5; // PU ratio: no part in lines 06 and 10
+    const FirstPass fp = firstPass(config->variant, config->ratio, in);
+    QCOMPARE(fp.sums.y, 2.0);
+    QCOMPARE(fp.sums.c, 16.0);
+    QCOMPARE(fp.sums.p, 20.0);
+    QCOMPARE(*fp.ccc2, 117.0);
+    QCOMPARE(*fp.ddd2, 97.0);
+    const PanelValues colour = panelValues(fp, Additive::Colour);
+    QCOMPARE(colour.a11, 0.1368);
+    QCOMPARE(colour.a12, 0.1649);
+    QCOMPARE(colour.a21, 100.0);
+    QCOMPARE(colour.a22, 80.0);
+    for (Additive a : {Additive::Matting, Additive::Filler}) {
+        const PanelValues v = panelValues(fp, a);
+        QCOMPARE(v.a11, 0.0);
+        QCOMPARE(v.a12, 0.0);
+        QCOMPARE(v.a22, 80.0);
+    }
+    // spep2, spep3 and spep5 meet only zero terms: any value leaves the result.
+    const auto k = ks({1, 7, 7, 0.5, 7});
+    const auto r = desiredAmount(fp, k, Additive::Colour, desired, colour);
+    QVERIFY(r);
+    QTEST(*r, "amount");
+    QTEST(reportAllowed(desired, r, colour), "report");
+    // The formula alone, without the exact-match rule.
+    if (num::equal(desired, colour.a11))
+        QCOMPARE(*amountFor(fp, plain(k), Additive::Colour, desired), 99.9591);
+    if (num::equal(desired, colour.a12))
+        QCOMPARE(*amountFor(fp, plain(k), Additive::Colour, desired), 80.0285);
+}
+
+// On lines 06 and 10 the series' EP ratio is the pastes' curing agent alone:
+// it moves the binders by the pastes' share only, and the PU ratio not at all.
+void TestConcentrationCalc::epRatioOnlyThroughPastes() {
+    const LineConfig &line = *lineConfig("06");
+    for (bool solid : {true, false}) {
+        Fixture fx(solid, true);
+        const FirstPass base = fx.pass(line.variant, line.ratio, solid);
+        const double pa = base.sums.pa;
+        QCOMPARE(pa, 10.0);
+        fx.ephd = 2;
+        const FirstPass ep = fx.pass(line.variant, line.ratio, solid);
+        QCOMPARE(*ep.ccc2 - *base.ccc2, pa / 2 * 0.5 - pa / 4 * 0.5);
+        QCOMPARE(*ep.ddd2 - *base.ddd2, pa / 2 * 0.5 - pa / 4 * 0.5);
+        fx.ephd = 4;
+        fx.hPuhd = 0.7;
+        const FirstPass pu = fx.pass(line.variant, line.ratio, solid);
+        QCOMPARE(*pu.ccc2, *base.ccc2);
+        QCOMPARE(*pu.ddd2, *base.ddd2);
+        for (Additive a : panelsOf(solid))
+            QCOMPARE(panelValues(pu, a).a11, panelValues(base, a).a11);
+
+        // Without pastes the ratio plays no part, 0 included.
+        fx.print.erase(std::remove_if(fx.print.begin(), fx.print.end(),
+                                      [](const PrintRow &p) { return p.code == "P1"; }),
+                       fx.print.end());
+        const FirstPass noPaste = fx.pass(line.variant, line.ratio, solid);
+        fx.ephd = 0;
+        const FirstPass noRatio = fx.pass(line.variant, line.ratio, solid);
+        QVERIFY(noPaste.ccc2 && noRatio.ccc2);
+        QCOMPARE(*noRatio.ccc2, *noPaste.ccc2);
+        QCOMPARE(*noRatio.ddd2, *noPaste.ddd2);
+    }
+}
+
+// The over-limit check and the Report rule: the limit itself passes, 0.0001
+// above does not, and a value that is not a number never passes.
+void TestConcentrationCalc::limitCheck_data() {
+    QTest::addColumn<double>("desired");
+    QTest::addColumn<double>("limit");
+    QTest::addColumn<bool>("within");
+    QTest::addColumn<bool>("report");
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    QTest::newRow("equal to the limit") << 0.1649 << 0.1649 << true << true;
+    QTest::newRow("0.0001 above") << 0.165 << 0.1649 << false << false;
+    QTest::newRow("below") << 0.1 << 0.1649 << true << true;
+    QTest::newRow("zero") << 0.0 << 0.1649 << true << false;
+    QTest::newRow("limit 0, any positive value") << 0.0001 << 0.0 << false << false;
+    QTest::newRow("limit NaN") << 0.1 << nan << false << false;
+    QTest::newRow("limit infinite") << 0.1 << inf << false << false;
+    QTest::newRow("desired NaN") << nan << 0.1649 << false << false;
+}
+
+void TestConcentrationCalc::limitCheck() {
+    QFETCH(double, desired);
+    QFETCH(double, limit);
+    QTEST(withinLimit(desired, limit), "within");
+    PanelValues boxes;
+    boxes.a12 = limit;
+    QTEST(reportAllowed(desired, 50.0, boxes), "report");
+    // No amount, or one that is not a number, allows no report.
+    QVERIFY(!reportAllowed(desired, std::nullopt, boxes));
+    QVERIFY(!reportAllowed(desired, std::numeric_limits<double>::quiet_NaN(), boxes));
+}
+
 void TestConcentrationCalc::zeroDivisors_data() {
     QTest::addColumn<QString>("fault");
-    QTest::addColumn<int>("variant");
-    QTest::newRow("no curing-agent ratio") << "ratio" << int(Variant::CuringAgent);
-    QTest::newRow("no main resin") << "nomain" << int(Variant::CuringAgent);
-    QTest::newRow("no resin solids (line 05)") << "binder" << int(Variant::ResinOnly);
-    QTest::newRow("custom batch over a total of 0") << "total" << int(Variant::CuringAgent);
-    QTest::newRow("coefficient missing") << "coefficient" << int(Variant::CuringAgent);
+    QTest::addColumn<QString>("line");
+    QTest::newRow("no curing-agent ratio") << "ratio"
+                                           << "04";
+    QTest::newRow("no main resin") << "nomain"
+                                   << "04";
+    QTest::newRow("no resin solids (line 05)") << "binder"
+                                               << "05";
+    QTest::newRow("custom batch over a total of 0") << "total"
+                                                    << "04";
+    QTest::newRow("coefficient missing") << "coefficient"
+                                         << "04";
+    QTest::newRow("06 no EP ratio for the pastes") << "ratio"
+                                                   << "06";
+    QTest::newRow("06 main resin without hd") << "hd"
+                                              << "06";
+    QTest::newRow("10 no main resin") << "nomain"
+                                      << "10";
+    QTest::newRow("10 no resin solids") << "binder"
+                                        << "10";
+    QTest::newRow("06 custom batch over a total of 0") << "total"
+                                                       << "06";
+    QTest::newRow("10 coefficient missing") << "coefficient"
+                                            << "10";
 }
 
 void TestConcentrationCalc::zeroDivisors() {
     QFETCH(QString, fault);
-    QFETCH(int, variant);
-    Fixture fx(true);
-    std::vector<std::optional<double>> k =
-        variant == int(Variant::ResinOnly) ? ks({2, 1}) : ks({1.6, 1, 0.2});
+    QFETCH(QString, line);
+    const LineConfig &config = *lineConfig(line);
+    Fixture fx(true, config.variant == Variant::ThirdResin);
+    std::vector<std::optional<double>> k;
+    for (int i = 0; i < config.codes(true).size(); ++i)
+        k.emplace_back(1.0 - 0.1 * i);
     if (fault == "ratio")
-        fx.hPuhd = 0;
+        fx.hPuhd = fx.ephd = 0;
+    if (fault == "hd")
+        fx.temp99[0].hd = 0;
     if (fault == "nomain") {
         fx.temp99.erase(fx.temp99.begin());
         fx.print.erase(fx.print.begin());
@@ -340,6 +527,7 @@ void TestConcentrationCalc::zeroDivisors() {
     if (fault == "binder") {
         for (FormulaRow &r : fx.temp99)
             r.resc = r.paResc = 0;
+        fx.hdresc = 0;
     }
     if (fault == "total") {
         fx.run.autoOption = 2;
@@ -348,34 +536,47 @@ void TestConcentrationCalc::zeroDivisors() {
     }
     if (fault == "coefficient")
         k[1].reset();
-    const FirstPass fp = fx.pass(Variant(variant), SeriesRatio::Pu, true);
+    const FirstPass fp = fx.pass(config.variant, config.ratio, true);
     for (Additive a : panelsOf(true)) {
         const PanelValues v = panelValues(fp, a);
         for (double box : {v.a11, v.a12, v.a21, v.a22})
             QVERIFY(std::isfinite(box));
-        QVERIFY(!desiredAmount(fp, k, a, 0.1, v));
+        const auto r = desiredAmount(fp, k, a, 0.1, v);
+        QVERIFY(!r);
+        QVERIFY(!reportAllowed(0.1, r, v));
     }
 }
 
 // A failed coefficient statement: the concentrations still show, no amount
 // is computed for a desired value.
 void TestConcentrationCalc::withoutCoefficients() {
-    Fixture fx(true);
-    Session session; // never connected: every statement fails
-    session.temp99 = fx.temp99;
-    session.print = fx.print;
-    session.run = fx.run;
-    session.tempSecondary.push_back(SeriesRow());
-    session.tempSecondary[0].hdresc = 0.5;
-    session.tempSecondary[0].hPuhd = 4;
-    session.currentSeries = 0;
-    LineConcentration model(*lineConfig("04"));
-    model.open(session, "04", "04A1", 1);
-    QVERIFY(model.coefficients().isEmpty());
-    QCOMPARE(model.tempData().size(), fx.temp99.size());
-    const PanelValues v = model.panel(Additive::Colour);
-    QCOMPARE(v.a11, 0.3171);
-    QVERIFY(!model.desired(Additive::Colour, 0.25, v));
+    for (const char *line : {"04", "06"}) {
+        for (int finish : {1, 2}) {
+            const bool solid = finish == 1;
+            Fixture fx(solid);
+            Session session; // never connected: every statement fails
+            session.temp99 = fx.temp99;
+            session.print = fx.print;
+            session.run = fx.run;
+            session.tempSecondary.push_back(SeriesRow());
+            session.tempSecondary[0].hdresc = 0.5;
+            session.tempSecondary[0].hPuhd = 4;
+            session.tempSecondary[0].ephd = 4;
+            session.currentSeries = 0;
+            const LineConfig &config = *lineConfig(line);
+            LineConcentration model(config);
+            model.open(session, line, QString::fromLatin1(line) + "A1", finish);
+            QVERIFY(model.coefficients().isEmpty());
+            // The screen names every code of the finish.
+            QCOMPARE(model.missingCoefficients(), config.codes(solid));
+            QCOMPARE(model.tempData().size(), fx.temp99.size());
+            const PanelValues v = model.panel(Additive::Colour);
+            if (solid && config.mno == "04")
+                QCOMPARE(v.a11, 0.3171);
+            QVERIFY(v.a11 > 0);
+            QVERIFY(!model.desired(Additive::Colour, 0.25, v));
+        }
+    }
 }
 
 void TestConcentrationCalc::reportRows() {

@@ -15,6 +15,8 @@
 #include <QRadioButton>
 #include <QtTest>
 
+#include <optional>
+
 using namespace concentration;
 
 namespace {
@@ -31,7 +33,8 @@ struct Calls {
 // agent panels a limit of 0; an amount is 100 times the desired value.
 class FakeModel : public ConcentrationModel {
 public:
-    explicit FakeModel(Calls &calls) : calls_(calls) {}
+    explicit FakeModel(Calls &calls, QStringList missing = {})
+        : calls_(calls), missing_(std::move(missing)) {}
     void open(Session &, const QString &mno, const QString &sno, int finish) override {
         ++calls_.opened;
         calls_.mno = mno;
@@ -56,9 +59,11 @@ public:
     void report(Session &, Additive a, double n, double l) const override {
         calls_.reports << QVariantList{int(a), n, l};
     }
+    QStringList missingCoefficients() const override { return missing_; }
 
 private:
     Calls &calls_;
+    QStringList missing_;
 };
 
 struct Message {
@@ -75,7 +80,11 @@ struct Harness {
     QList<Message> messages;
     std::unique_ptr<ConcentrationScreen> screen;
 
-    Harness(int language, int finish, bool selectable = true) {
+    // The screen of `line` as the program builds it: its panel names and
+    // finish option; `selectable` overrides the line's finish option.
+    Harness(int language, int finish, const QString &line = QStringLiteral("04"),
+            std::optional<bool> selectable = {}, const QStringList &missing = {}) {
+        const LineConfig &config = *lineConfig(line);
         session.language = language;
         registry.add(QStringLiteral("print_preview"), [this](QWidget *, const QVariantList &a) {
             previews << a;
@@ -90,8 +99,9 @@ struct Harness {
             return 0;
         });
         screen = std::make_unique<ConcentrationScreen>(
-            session, registry, standardLayout(), selectable, std::make_unique<FakeModel>(calls),
-            QVariantList{"04", "04A1", "PU wood coating Gloss topcoat", finish, "Walnut"});
+            session, registry, layoutOf(config), selectable.value_or(config.finishSelectable),
+            std::make_unique<FakeModel>(calls, missing),
+            QVariantList{line, line + "A1", "PU wood coating Gloss topcoat", finish, "Walnut"});
     }
     ~Harness() { messages::setHook({}); }
 
@@ -147,24 +157,42 @@ private slots:
     void panelPictures_data();
     void panelPictures();
     void registered();
+    void missingCoefficient_data();
+    void missingCoefficient();
 };
 
 void TestConcentrationScreen::opening_data() {
+    QTest::addColumn<QString>("line");
     QTest::addColumn<int>("finish");
     QTest::addColumn<bool>("solid");
-    QTest::newRow("Solid") << 1 << true;
-    QTest::newRow("Metallic") << 2 << false;
-    QTest::newRow("any other value is Metallic") << 3 << false;
+    QTest::addColumn<QString>("metallicPanel"); // prefix of the Metallic panel names
+    QTest::addColumn<bool>("finishOpen");
+    QTest::newRow("Solid") << "04" << 1 << true << "c" << true;
+    QTest::newRow("Metallic") << "04" << 2 << false << "c" << true;
+    QTest::newRow("any other value is Metallic") << "04" << 3 << false << "c" << true;
+    QTest::newRow("line 07 Metallic") << "07" << 2 << false << "c" << false;
+    QTest::newRow("line 06 Solid") << "06" << 1 << true << "c" << false;
+    QTest::newRow("line 06 Metallic") << "06" << 2 << false << "C" << false;
+    QTest::newRow("line 10 Solid") << "10" << 1 << true << "c" << false;
+    QTest::newRow("line 10 Metallic") << "10" << 2 << false << "C" << false;
 }
 
 void TestConcentrationScreen::opening() {
+    QFETCH(QString, line);
     QFETCH(int, finish);
     QFETCH(bool, solid);
-    Harness h(0, finish);
+    QFETCH(QString, metallicPanel);
+    QFETCH(bool, finishOpen);
+    Harness h(0, finish, line);
     QVERIFY(h.show());
     QCOMPARE(h.calls.opened, 1);
-    QCOMPARE(h.calls.mno, QStringLiteral("04"));
-    QCOMPARE(h.calls.sno, QStringLiteral("04A1"));
+    QCOMPARE(h.calls.mno, line);
+    QCOMPARE(h.calls.sno, line + "A1");
+    // The finish is shown; only lines 04 and 08 let it be changed.
+    auto *sm = h.screen->findChild<QGroupBox *>("sm");
+    QVERIFY(sm->isVisible());
+    QCOMPARE(sm->isEnabled(), finishOpen);
+    QCOMPARE(sm->findChild<QRadioButton *>(solid ? "Option1" : "Option2")->isChecked(), true);
     QCOMPARE(h.calls.finish, solid ? 1 : 2);
     QCOMPARE(h.screen->findChild<QWidget *>("C1")->isVisible(), solid);
     QCOMPARE(h.screen->findChild<QWidget *>("C2")->isVisible(), !solid);
@@ -173,21 +201,31 @@ void TestConcentrationScreen::opening() {
     QCOMPARE(h.screen->findChild<QLineEdit *>("formula")->text(), QStringLiteral("Walnut"));
     QVERIFY(!h.screen->findChild<QLineEdit *>("mno")->isVisible());
     const QString c = solid ? "C1" : "C2";
+    const QString prefix = solid ? "c" : metallicPanel;
     const int panels = solid ? 3 : 6;
+    QWidget *container = h.screen->findChild<QWidget *>(c);
+    // The line's own panel names, and no other.
+    const QString otherPrefix = prefix == "c" ? "C" : "c";
+    QVERIFY(!container->findChild<QWidget *>(otherPrefix + "1"));
     for (int i = 1; i <= panels; ++i) {
-        const QString path = c + "/c" + QString::number(i);
+        const QString path = c + "/" + prefix + QString::number(i);
+        QVERIFY2(h.panel(path), qPrintable(path));
+        QCOMPARE(h.panel(path)->parentWidget(), container);
         QCOMPARE(h.desired(path)->value(), 0.0);
         QCOMPARE(h.box(path, "a23"), QStringLiteral("0.0000"));
         QCOMPARE(h.box(path, "a21"), QStringLiteral("40.0000"));
         QCOMPARE(h.box(path, "a22"), QStringLiteral("30.0000"));
         QVERIFY(!h.report(c, QStringLiteral("cc%1").arg(i) + "3")->isEnabled());
     }
-    QCOMPARE(h.box(c + "/c1", "a11"), QStringLiteral("0.3171"));
-    QCOMPARE(h.box(c + "/c1", "a12"), QStringLiteral("0.3741"));
+    QCOMPARE(h.box(c + "/" + prefix + "1", "a11"), QStringLiteral("0.3171"));
+    QCOMPARE(h.box(c + "/" + prefix + "1", "a12"), QStringLiteral("0.3741"));
+    // All coefficients came back: nothing to say.
+    QVERIFY(!h.screen->findChild<QLabel *>("notice")->isVisible());
 }
 
 // The check on leaving a desired box: message, box, amount, Report, focus.
 void TestConcentrationScreen::check_data() {
+    QTest::addColumn<QString>("line");
     QTest::addColumn<bool>("chinese");
     QTest::addColumn<QString>("panel");
     QTest::addColumn<double>("value");
@@ -199,48 +237,81 @@ void TestConcentrationScreen::check_data() {
     QTest::addColumn<bool>("report");
     QTest::addColumn<bool>("focusStays");
     const QString one = "messagebox_1line_exit", two = "messagebox_2line_exit";
-    QTest::newRow("negative") << false << "C1/c1" << -1.0 << one
+    QTest::newRow("negative") << "04" << false << "C1/c1" << -1.0 << one
                               << QStringList{"The enter value should be greater than 0!"}
                               << "Warring" << 0.0 << "0.0000" << false << true;
-    QTest::newRow("zero") << false << "C1/c1" << 0.0 << "" << QStringList{} << "" << 0.0 << "0.0000"
-                          << false << false;
-    QTest::newRow("equal to the limit") << false << "C1/c1" << 0.3741 << "" << QStringList{} << ""
-                                        << 0.3741 << "30.0000" << true << false;
-    QTest::newRow("within the limit") << false << "C1/c1" << 0.2 << "" << QStringList{} << "" << 0.2
-                                      << "20.0000" << true << false;
-    QTest::newRow("panel that cannot be solved") << false << "C1/c3" << 0.2 << "" << QStringList{}
-                                                 << "" << 0.2 << "0.0000" << false << false;
+    QTest::newRow("zero") << "04" << false << "C1/c1" << 0.0 << "" << QStringList{} << "" << 0.0
+                          << "0.0000" << false << false;
+    QTest::newRow("equal to the limit") << "04" << false << "C1/c1" << 0.3741 << "" << QStringList{}
+                                        << "" << 0.3741 << "30.0000" << true << false;
+    QTest::newRow("within the limit") << "04" << false << "C1/c1" << 0.2 << "" << QStringList{}
+                                      << "" << 0.2 << "20.0000" << true << false;
+    QTest::newRow("panel that cannot be solved")
+        << "04" << false << "C1/c3" << 0.2 << "" << QStringList{} << "" << 0.2 << "0.0000" << false
+        << false;
     QTest::newRow("limit + 0.0001")
-        << false << "C1/c1" << 0.3742 << two
+        << "04" << false << "C1/c1" << 0.3742 << two
         << QStringList{"The concentration inputted is", "greater than LCC 0.3741!"} << "Warring"
         << 0.0 << "0.0000" << false << false;
-    QTest::newRow("limit 0") << false << "C1/c2" << 0.1 << two
+    QTest::newRow("limit 0") << "04" << false << "C1/c2" << 0.1 << two
                              << QStringList{"The concentration inputted is",
                                             "greater than LMAC 0.0000!"}
                              << "Warring" << 0.0 << "0.0000" << false << false;
-    QTest::newRow("zh negative") << true << "C1/c1" << -0.5 << one << QStringList{"输入值应大于0!"}
-                                 << "警告" << 0.0 << "0.0000" << false << true;
-    QTest::newRow("zh equal to the limit") << true << "C1/c1" << 0.3741 << "" << QStringList{} << ""
-                                           << 0.3741 << "30.0000" << true << false;
+    QTest::newRow("zh negative") << "04" << true << "C1/c1" << -0.5 << one
+                                 << QStringList{"输入值应大于0!"} << "警告" << 0.0 << "0.0000"
+                                 << false << true;
+    QTest::newRow("zh equal to the limit")
+        << "04" << true << "C1/c1" << 0.3741 << "" << QStringList{} << "" << 0.3741 << "30.0000"
+        << true << false;
     QTest::newRow("zh limit + 0.0001")
-        << true << "C1/c1" << 0.3742 << two
+        << "04" << true << "C1/c1" << 0.3742 << two
         << QStringList{"你输入的色浓度值", "不可以超过最大极限色浓度 0.3741!"} << "警告" << 0.0
         << "0.0000" << false << false;
-    QTest::newRow("zh limit 0") << true << "C1/c2" << 0.1 << two
+    QTest::newRow("zh limit 0") << "04" << true << "C1/c2" << 0.1 << two
                                 << QStringList{"你输入的消光粉浓度",
                                                "不可以超过最大极限消光粉浓度 0.0000!"}
                                 << "警告" << 0.0 << "0.0000" << false << false;
     QTest::newRow("zh aluminium plus pearl over")
-        << true << "C2/c4" << 1.0 << two
+        << "04" << true << "C2/c4" << 1.0 << two
         << QStringList{"你输入的銀+珍珠浓度", "不可以超过最大极限銀+珍珠浓度 0.3741!"} << "警告"
         << 0.0 << "0.0000" << false << false;
     QTest::newRow("aluminium over")
-        << false << "C2/c2" << 1.0 << two
+        << "04" << false << "C2/c2" << 1.0 << two
         << QStringList{"The concentration inputted is", "greater than LALC 0.3741!"} << "Warring"
         << 0.0 << "0.0000" << false << false;
+    // Lines 06 and 10: the same check on their own panel names.
+    for (const char *line : {"06", "10"}) {
+        const QString l = QString::fromLatin1(line);
+        QTest::addRow("%s equal to the limit", line)
+            << l << false << "C1/c1" << 0.3741 << "" << QStringList{} << "" << 0.3741 << "30.0000"
+            << true << false;
+        QTest::addRow("%s limit + 0.0001", line)
+            << l << false << "C2/C1" << 0.3742 << two
+            << QStringList{"The concentration inputted is", "greater than LCC 0.3741!"} << "Warring"
+            << 0.0 << "0.0000" << false << false;
+        QTest::addRow("%s Metallic equal to the limit", line)
+            << l << false << "C2/C3" << 0.3741 << "" << QStringList{} << "" << 0.3741 << "30.0000"
+            << true << false;
+        QTest::addRow("%s negative", line)
+            << l << false << "C2/C2" << -0.0001 << one
+            << QStringList{"The enter value should be greater than 0!"} << "Warring" << 0.0
+            << "0.0000" << false << true;
+        QTest::addRow("%s zh equal to the limit", line)
+            << l << true << "C2/C4" << 0.3741 << "" << QStringList{} << "" << 0.3741 << "30.0000"
+            << true << false;
+        QTest::addRow("%s zh limit + 0.0001", line)
+            << l << true << "C2/C4" << 0.3742 << two
+            << QStringList{"你输入的銀+珍珠浓度", "不可以超过最大极限銀+珍珠浓度 0.3741!"} << "警告"
+            << 0.0 << "0.0000" << false << false;
+        QTest::addRow("%s zh Solid limit + 0.0001", line)
+            << l << true << "C1/c1" << 0.3742 << two
+            << QStringList{"你输入的色浓度值", "不可以超过最大极限色浓度 0.3741!"} << "警告" << 0.0
+            << "0.0000" << false << false;
+    }
 }
 
 void TestConcentrationScreen::check() {
+    QFETCH(QString, line);
     QFETCH(bool, chinese);
     QFETCH(QString, panel);
     QFETCH(double, value);
@@ -250,9 +321,10 @@ void TestConcentrationScreen::check() {
     QFETCH(bool, focusStays);
     translation::apply(chinese);
     const bool solid = panel.startsWith("C1");
-    Harness h(chinese ? 1 : 0, solid ? 1 : 2);
+    Harness h(chinese ? 1 : 0, solid ? 1 : 2, line);
     QVERIFY(h.show());
-    const QString next = solid ? (panel == "C1/c3" ? "C1/c1" : "C1/c3") : "C2/c6";
+    const QString next = solid ? (panel == "C1/c3" ? "C1/c1" : "C1/c3")
+                               : panel.left(4) + (panel.endsWith('6') ? "1" : "6");
     const QString c = panel.section('/', 0, 0);
     const QString button = "cc" + panel.right(1) + "3";
     h.enter(panel, value, next);
@@ -287,6 +359,7 @@ void TestConcentrationScreen::check() {
 // The over-limit message of every panel in both languages (the matting agent
 // panels have a limit of 0).
 void TestConcentrationScreen::overLimitTexts_data() {
+    QTest::addColumn<QString>("line");
     QTest::addColumn<bool>("chinese");
     QTest::addColumn<QString>("panel");
     QTest::addColumn<QStringList>("lines");
@@ -328,25 +401,34 @@ void TestConcentrationScreen::overLimitTexts_data() {
     for (const Texts &t : texts) {
         for (const QString &panel : t.panels) {
             const QString limit = QString::fromLatin1(t.limit) + "!";
-            QTest::addRow("%s en", qPrintable(panel))
-                << false << panel
-                << QStringList{"The concentration inputted is", t.english + limit};
-            QTest::addRow("%s zh", qPrintable(panel))
-                << true << panel
-                << QStringList{QString::fromUtf8(t.line1), QString::fromUtf8(t.line2) + limit};
+            // Line 10 names its Metallic panels C1 ... C6.
+            for (const QString &line : {QStringLiteral("04"), QStringLiteral("10")}) {
+                const QString path = line == "10" && panel.startsWith("C2")
+                                         ? panel.left(3) + panel.mid(3).toUpper()
+                                         : panel;
+                if (line == "10" && path == panel)
+                    continue;
+                QTest::addRow("%s %s en", qPrintable(line), qPrintable(path))
+                    << line << false << path
+                    << QStringList{"The concentration inputted is", t.english + limit};
+                QTest::addRow("%s %s zh", qPrintable(line), qPrintable(path))
+                    << line << true << path
+                    << QStringList{QString::fromUtf8(t.line1), QString::fromUtf8(t.line2) + limit};
+            }
         }
     }
 }
 
 void TestConcentrationScreen::overLimitTexts() {
+    QFETCH(QString, line);
     QFETCH(bool, chinese);
     QFETCH(QString, panel);
     QFETCH(QStringList, lines);
     translation::apply(chinese);
     const bool solid = panel.startsWith("C1");
-    Harness h(chinese ? 1 : 0, solid ? 1 : 2);
+    Harness h(chinese ? 1 : 0, solid ? 1 : 2, line);
     QVERIFY(h.show());
-    const QString next = panel.endsWith("c1") ? panel.left(4) + "2" : panel.left(4) + "1";
+    const QString next = panel.endsWith("1") ? panel.left(4) + "2" : panel.left(4) + "1";
     h.enter(panel, 1.0, next);
     QCOMPARE(h.messages.size(), 1);
     QCOMPARE(h.messages[0].name, QStringLiteral("messagebox_2line_exit"));
@@ -432,7 +514,7 @@ void TestConcentrationScreen::otherFinishPrintsNothing() {
     QCOMPARE(h.box("C1/c1", "a23"), QStringLiteral("20.0000"));
     QVERIFY(h.report("C1", "cc13")->isEnabled());
 
-    Harness fixed(0, 1, false);
+    Harness fixed(0, 1, "04", false);
     QVERIFY(!fixed.screen->findChild<QGroupBox *>("sm")->isEnabled());
 }
 
@@ -487,36 +569,56 @@ void TestConcentrationScreen::captionsAndPictures() {
 // row, the adjusted, limit and desired columns and the main-resin row, each
 // as <stem>_en.gif in English and <stem>_ch.gif otherwise.
 void TestConcentrationScreen::panelPictures_data() {
+    QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("panel");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QStringList>("stems");
-    QTest::newRow("C1/c1") << "C1/c1"
+    QTest::newRow("C1/c1") << "04"
+                           << "C1/c1"
                            << "color" << QStringList{"oscc", "lscc", "nscc", "scc", "ar"};
-    QTest::newRow("C1/c2") << "C1/c2"
+    QTest::newRow("C1/c2") << "04"
+                           << "C1/c2"
                            << "matting" << QStringList{"osmac", "lsmac", "nsmac", "smac", "ar"};
-    QTest::newRow("C1/c3") << "C1/c3"
+    QTest::newRow("C1/c3") << "04"
+                           << "C1/c3"
                            << "fillpowerder" << QStringList{"osfc", "lsfc", "nsfc", "sfc", "ar"};
-    QTest::newRow("C2/c1") << "C2/c1"
+    QTest::newRow("C2/c1") << "04"
+                           << "C2/c1"
                            << "color" << QStringList{"occ", "lcc", "ncc", "sc", "ka"};
-    QTest::newRow("C2/c2") << "C2/c2"
+    QTest::newRow("C2/c2") << "04"
+                           << "C2/c2"
                            << "silver" << QStringList{"osic", "lsic", "nsic", "sic", "ka"};
-    QTest::newRow("C2/c3") << "C2/c3"
+    QTest::newRow("C2/c3") << "04"
+                           << "C2/c3"
                            << "pearl" << QStringList{"oprc", "lprc", "nprc", "prc", "ka"};
-    QTest::newRow("C2/c4") << "C2/c4"
+    QTest::newRow("C2/c4") << "04"
+                           << "C2/c4"
                            << "silverpearl" << QStringList{"omc", "lmc", "nmc", "mc", "ka"};
-    QTest::newRow("C2/c5") << "C2/c5"
+    QTest::newRow("C2/c5") << "04"
+                           << "C2/c5"
                            << "matting" << QStringList{"omac", "lmac", "nmac", "mac", "ka"};
-    QTest::newRow("C2/c6") << "C2/c6"
+    QTest::newRow("C2/c6") << "04"
+                           << "C2/c6"
                            << "fillpowerder" << QStringList{"ofc", "lfc", "nfc", "fc", "ka"};
+    QTest::newRow("06 C2/C1") << "06"
+                              << "C2/C1"
+                              << "color" << QStringList{"occ", "lcc", "ncc", "sc", "ka"};
+    QTest::newRow("10 C2/C4") << "10"
+                              << "C2/C4"
+                              << "silverpearl" << QStringList{"omc", "lmc", "nmc", "mc", "ka"};
+    QTest::newRow("10 C1/c3") << "10"
+                              << "C1/c3"
+                              << "fillpowerder" << QStringList{"osfc", "lsfc", "nsfc", "sfc", "ar"};
 }
 
 void TestConcentrationScreen::panelPictures() {
+    QFETCH(QString, line);
     QFETCH(QString, panel);
     QFETCH(QString, title);
     QFETCH(QStringList, stems);
     for (int language : {0, 1}) {
         const QString suffix = language == 0 ? "_en.gif" : "_ch.gif";
-        Harness h(language, panel.startsWith("C1") ? 1 : 2);
+        Harness h(language, panel.startsWith("C1") ? 1 : 2, line);
         QWidget *container = h.screen->findChild<QWidget *>(panel.left(2));
         const int index = panel.right(1).toInt() - 1;
         const QList<QLabel *> titles =
@@ -539,8 +641,34 @@ void TestConcentrationScreen::registered() {
     ScreenRegistry registry;
     Session session;
     registerScreens(registry, session);
-    for (const char *name : {"density04", "density05", "density07", "density08"})
+    for (const char *name :
+         {"density04", "density05", "density06", "density07", "density08", "density10"})
         QVERIFY2(registry.has(QString::fromLatin1(name)), name);
+    QVERIFY(!registry.has(QStringLiteral("density09")));
+}
+
+// A coefficient the server did not return: the screen names it, and no
+// desired value yields an amount or a report.
+void TestConcentrationScreen::missingCoefficient_data() {
+    QTest::addColumn<bool>("chinese");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("English")
+        << false
+        << "No coefficient value from the server for PEP2, PEP5: no resin amount can be computed "
+           "for a desired concentration.";
+    QTest::newRow("Chinese") << true
+                             << "服务器未返回系数 PEP2, PEP5 的值:无法为所需浓度计算树脂用量。";
+}
+
+void TestConcentrationScreen::missingCoefficient() {
+    QFETCH(bool, chinese);
+    QFETCH(QString, text);
+    translation::apply(chinese);
+    Harness h(chinese ? 1 : 0, 2, "10", {}, {"PEP2", "PEP5"});
+    QVERIFY(h.show());
+    auto *notice = h.screen->findChild<QLabel *>("notice");
+    QVERIFY(notice->isVisible());
+    QCOMPARE(notice->text(), text);
 }
 
 QTEST_MAIN(TestConcentrationScreen)

@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -152,6 +153,7 @@ private slots:
     void initTestCase();
     void afterTheAdjustmentRun_data();
     void afterTheAdjustmentRun();
+    void fromTheInputScreen_data();
     void fromTheInputScreen();
     void roundTrip_data();
     void roundTrip();
@@ -172,12 +174,14 @@ void TestConcentrationServer::afterTheAdjustmentRun_data() {
     QTest::addColumn<QString>("line");
     QTest::addColumn<int>("finish");
     QTest::addColumn<int>("autoOption");
-    for (const char *line : {"04", "05", "07", "08"})
+    for (const char *line : {"04", "05", "06", "07", "08", "10"})
         for (int finish : {1, 2})
             QTest::addRow("line %s %s", line, finish == 1 ? "Solid" : "Metallic")
                 << QString::fromLatin1(line) << finish << 1;
     QTest::newRow("line 04 Solid, Custom 50 kg") << "04" << 1 << 2;
     QTest::newRow("line 07 Metallic, Custom 50 kg") << "07" << 2 << 2;
+    QTest::newRow("line 06 Metallic, Custom 50 kg") << "06" << 2 << 2;
+    QTest::newRow("line 10 Solid, Custom 50 kg") << "10" << 1 << 2;
 }
 
 // From the demo account's login to the line's screen opened by name: the
@@ -196,15 +200,20 @@ void TestConcentrationServer::afterTheAdjustmentRun() {
     QList<ServerError> errors;
     session.server.setErrorHandler([&errors](const ServerError &e) { errors << e; });
     QVERIFY(series::load(session));
-    const QString sno = session.tempSecondary.at(0).sno;
+    // The second series: its PU and EP paint : curing-agent ratios differ, so
+    // a line that took the wrong one would not solve back.
+    const SeriesRow &chosen = session.tempSecondary.at(1);
+    QVERIFY(chosen.hPuhd != chosen.ephd);
+    const QString sno = chosen.sno;
     QVERIFY(formula::load(session, LocalTables(dir_.path()), line, sno, finish));
 
-    // The main and second resin (line 07 also its third), the special
-    // solvent and the first ingredient of every material and paste category,
-    // so that every panel has its additive.
+    // The main and second resin (lines 06, 07 and 10 also their third), the
+    // special solvent and the first ingredient of every material and paste
+    // category, so that every panel has its additive.
+    const LineConfig &config = *lineConfig(line);
     const QStringList resins =
         solid ? QStringList{"AR", "BS", "CT"} : QStringList{"KA", "KB", "KC"};
-    const QList<double> resinAmounts{30, 10, line == "07" ? 5.0 : 0.0};
+    const QList<double> resinAmounts{30, 10, config.variant == Variant::ThirdResin ? 5.0 : 0.0};
     QSet<QString> typed;
     for (FormulaRow &row : session.temp99) {
         if (resins.contains(row.category))
@@ -256,43 +265,44 @@ void TestConcentrationServer::afterTheAdjustmentRun() {
     } seen;
     ScreenRegistry registry;
     registerScreens(registry, session);
-    QTimer::singleShot(
-        0, [&] {
-            auto *screen = qobject_cast<ConcentrationScreen *>(QApplication::activeModalWidget());
-            if (!screen)
-                return;
-            seen.opened = true;
-            const auto *model = dynamic_cast<const LineConcentration *>(&screen->model());
-            if (model) {
-                seen.pass = model->pass();
-                for (const auto &v :
-                     finishCoefficients(*lineConfig(line), solid, model->coefficients()))
-                    seen.k.push_back(v.value_or(qQNaN()));
-            }
-            QWidget *container = screen->findChild<QWidget *>(solid ? "C1" : "C2");
-            int n = 0;
-            for (Additive a : panelsOf(solid)) {
-                ++n;
-                if (model)
-                    seen.panels << model->panel(a);
-                QWidget *panel = container->findChild<QWidget *>("c" + QString::number(n));
-                const auto box = [panel](const char *name) {
-                    return panel->findChild<QLineEdit *>(QString::fromLatin1(name))->text();
-                };
-                auto *a13 = panel->findChild<QDoubleSpinBox *>("a13");
-                seen.shown << box("a21") + " " + box("a22");
-                a13->setValue(box("a11").toDouble());
-                screen->checkDesired(a13);
-                seen.atOriginal << box("a23");
-                a13->setValue(box("a12").toDouble());
-                screen->checkDesired(a13);
-                seen.atLimit << box("a23");
-                seen.reportAtLimit
-                    << container->findChild<QPushButton *>(QStringLiteral("cc%1").arg(n) + "3")
-                           ->isEnabled();
-            }
-            screen->findChild<QPushButton *>("Command3")->click();
-        });
+    QTimer::singleShot(0, [&] {
+        auto *screen = qobject_cast<ConcentrationScreen *>(QApplication::activeModalWidget());
+        if (!screen)
+            return;
+        seen.opened = true;
+        const auto *model = dynamic_cast<const LineConcentration *>(&screen->model());
+        if (model) {
+            seen.pass = model->pass();
+            for (const auto &v :
+                 finishCoefficients(*lineConfig(line), solid, model->coefficients()))
+                seen.k.push_back(v.value_or(qQNaN()));
+        }
+        QWidget *container = screen->findChild<QWidget *>(solid ? "C1" : "C2");
+        int n = 0;
+        for (Additive a : panelsOf(solid)) {
+            ++n;
+            if (model)
+                seen.panels << model->panel(a);
+            QWidget *panel = container->findChild<QWidget *>(
+                (solid ? QStringLiteral("c") : config.metallicPanelPrefix) + QString::number(n));
+            const auto box = [panel](const char *name) {
+                return panel->findChild<QLineEdit *>(QString::fromLatin1(name))->text();
+            };
+            auto *a13 = panel->findChild<QDoubleSpinBox *>("a13");
+            seen.shown << box("a21") + " " + box("a22");
+            a13->setValue(box("a11").toDouble());
+            screen->checkDesired(a13);
+            seen.atOriginal << box("a23");
+            a13->setValue(box("a12").toDouble());
+            screen->checkDesired(a13);
+            seen.atLimit << box("a23");
+            seen.reportAtLimit << container
+                                      ->findChild<QPushButton *>(QStringLiteral("cc%1").arg(n) +
+                                                                 "3")
+                                      ->isEnabled();
+        }
+        screen->findChild<QPushButton *>("Command3")->click();
+    });
     registry.open("density" + line, nullptr,
                   {line, sno, session.series()->sname, finish, QStringLiteral("Demo")});
     QVERIFY(seen.opened);
@@ -338,13 +348,20 @@ void TestConcentrationServer::afterTheAdjustmentRun() {
 
 // The input screen's Concentration button adjusts the typed formula and opens
 // the line's screen, which shows the adjusted main resin and solves the limit.
+void TestConcentrationServer::fromTheInputScreen_data() {
+    QTest::addColumn<QString>("line");
+    for (const char *line : {"04", "06", "10"})
+        QTest::newRow(line) << QString::fromLatin1(line);
+}
+
 void TestConcentrationServer::fromTheInputScreen() {
+    QFETCH(QString, line);
     Session session;
-    QVERIFY(login::run(session, standin(), "LINE04", "pw04"));
+    QVERIFY(login::run(session, standin(), "LINE" + line, "pw" + line));
     QVERIFY(series::load(session));
     ScreenRegistry registry;
     registerScreens(registry, session);
-    InputScreen input(session, registry, LocalTables(dir_.path()), "04", "04A1", 1);
+    InputScreen input(session, registry, LocalTables(dir_.path()), line, line + "A1", 1);
     const auto type = [&input](const char *grid, int row, double value) {
         QAbstractItemModel *m = input.findChild<QTableView *>(grid)->model();
         return m->setData(m->index(row, EntryModel::Quantity), value);
@@ -371,6 +388,7 @@ void TestConcentrationServer::fromTheInputScreen() {
         auto *screen = qobject_cast<ConcentrationScreen *>(QApplication::activeModalWidget());
         if (!screen)
             return;
+        seen << screen->objectName();
         QWidget *panel = screen->findChild<QWidget *>("C1")->findChild<QWidget *>("c1");
         const auto box = [panel](const char *name) {
             return panel->findChild<QLineEdit *>(QString::fromLatin1(name))->text();
@@ -386,7 +404,8 @@ void TestConcentrationServer::fromTheInputScreen() {
         screen->findChild<QPushButton *>("Command3")->click();
     });
     input.findChild<QPushButton *>("CmdConcentration")->click();
-    QCOMPARE(seen.size(), 6);
+    QCOMPARE(seen.size(), 7);
+    QCOMPARE(seen.takeFirst(), "density" + line);
     QCOMPARE(seen[0], QStringLiteral("Walnut"));
     QVERIFY(seen[1].toDouble() > 0);
     QCOMPARE(seen[2], num::fixed(session.run.pub.nar, 12, 4).trimmed());
@@ -400,7 +419,7 @@ void TestConcentrationServer::fromTheInputScreen() {
 void TestConcentrationServer::roundTrip_data() {
     QTest::addColumn<QString>("line");
     QTest::addColumn<int>("finish");
-    for (const char *line : {"04", "05", "07", "08"})
+    for (const char *line : {"04", "05", "06", "07", "08", "10"})
         for (int finish : {1, 2})
             QTest::addRow("line %s %s", line, finish == 1 ? "Solid" : "Metallic")
                 << QString::fromLatin1(line) << finish;
@@ -416,8 +435,11 @@ void TestConcentrationServer::roundTrip() {
     Session session;
     QVERIFY(login::run(session, standin(), "LINE" + line, "pw" + line));
     QVERIFY(series::load(session));
+    // The second series, whose PU and EP ratios differ.
+    session.currentSeries = 1;
     const QString sno = session.series()->sno;
-    QCOMPARE(sno, line + "A1");
+    QCOMPARE(sno, line + "B2");
+    QVERIFY(session.series()->hPuhd != session.series()->ephd);
     QVERIFY(loadFormula(session, line, sno, solid));
 
     const LineConfig *config = lineConfig(line);
@@ -471,51 +493,101 @@ void TestConcentrationServer::functionContract() {
     QVERIFY(rs->isNull(0, "C"));
     QVERIFY(rs->isNull(0, "D"));
     QVERIFY(session.server.select(QStringLiteral("select count(*) as n from sys_main")));
+
+    // Line 06 knows its own codes only; the pastes' coefficient follows the
+    // series' EP ratio.
+    Session six;
+    QVERIFY(login::run(six, standin(), "LINE06", "pw06"));
+    const auto codes = six.server.select(
+        QStringLiteral("select dbo.density_refn(?, ?, ?) as \"A\", dbo.density_refn(?, ?, ?) as "
+                       "\"B\", dbo.density_refn(?, ?, ?) as \"C\", dbo.density_refn(?, ?, ?) as "
+                       "\"D\""),
+        {"06", "06A1", "SPEP5", "06", "06A1", "PEP1", "06", "06A1", "SPPU1", "10", "06A1",
+         "SPEP1"});
+    QVERIFY(codes);
+    QVERIFY(codes->number(0, "A") > 0);
+    QVERIFY(codes->number(0, "B") > 0);
+    QVERIFY(codes->isNull(0, "C"));
+    QVERIFY(codes->isNull(0, "D"));
 }
 
 // The line-04 screen on the demo data: a desired colour concentration at the
 // limit prints the formula with the limit amount in groups 3 and 4.
 void TestConcentrationServer::screenReportsTheDesiredFormula_data() {
     QTest::addColumn<QString>("account");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("finish");
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("layoutName");
     QTest::addColumn<QString>("st3");
     QTest::newRow("English") << "LINE04"
+                             << "pw04"
+                             << "04" << 1 << "C1/c1"
+                             << "cc13"
                              << "Concentration_EN"
                              << "Maximum limits of color concentration";
     QTest::newRow("Chinese") << "LINE04CN"
+                             << "pw04cn"
+                             << "04" << 1 << "C1/c1"
+                             << "cc13"
                              << "Concentration_CH"
                              << "最大极限色浓度配方";
+    QTest::newRow("line 06 Solid filler") << "LINE06"
+                                          << "pw06"
+                                          << "06" << 1 << "C1/c3"
+                                          << "cc33"
+                                          << "Concentration_EN"
+                                          << "Maximum limits of filler concentration";
+    QTest::newRow("line 10 Metallic aluminium plus pearl")
+        << "LINE10"
+        << "pw10"
+        << "10" << 2 << "C2/C4"
+        << "cc43"
+        << "Concentration_EN"
+        << "Maximum limits of aluminum plus pearl concentration";
 }
 
 void TestConcentrationServer::screenReportsTheDesiredFormula() {
     QFETCH(QString, account);
+    QFETCH(QString, password);
+    QFETCH(QString, line);
+    QFETCH(int, finish);
+    QFETCH(QString, panel);
+    QFETCH(QString, button);
     QFETCH(QString, layoutName);
+    const bool solid = finish == 1;
     Session session;
-    QVERIFY(login::run(session, standin(), account, account == "LINE04" ? "pw04" : "pw04cn"));
+    QVERIFY(login::run(session, standin(), account, password));
     translation::apply(session.chinese());
     const auto english = qScopeGuard([] { translation::apply(false); });
     QVERIFY(series::load(session));
-    QVERIFY(loadFormula(session, "04", "04A1", true));
+    QVERIFY(loadFormula(session, line, line + "A1", solid));
     ScreenRegistry registry;
     QStringList previews;
     registry.add(QStringLiteral("print_preview"), [&](QWidget *, const QVariantList &a) {
         previews << a.value(0).toString();
         return QVariant();
     });
-    ConcentrationScreen screen(session, registry, standardLayout(), true,
-                               std::make_unique<LineConcentration>(*lineConfig("04")),
-                               {"04", "04A1", "PU wood coating Gloss topcoat", 1, "Walnut"});
-    QWidget *panel = screen.findChild<QWidget *>("C1")->findChild<QWidget *>("c1");
-    auto *a13 = panel->findChild<QDoubleSpinBox *>("a13");
-    const double limit = panel->findChild<QLineEdit *>("a12")->text().toDouble();
+    const LineConfig &config = *lineConfig(line);
+    ConcentrationScreen screen(session, registry, layoutOf(config), config.finishSelectable,
+                               std::make_unique<LineConcentration>(config),
+                               {line, line + "A1", "Gloss topcoat", finish, "Walnut"});
+    QWidget *container = screen.findChild<QWidget *>(panel.section('/', 0, 0));
+    QWidget *box = container->findChild<QWidget *>(panel.section('/', 1));
+    QVERIFY(box);
+    QVERIFY(!screen.findChild<QLabel *>("notice")->isVisibleTo(&screen));
+    auto *a13 = box->findChild<QDoubleSpinBox *>("a13");
+    const double limit = box->findChild<QLineEdit *>("a12")->text().toDouble();
     QVERIFY(limit > 0);
     a13->setValue(limit);
     screen.checkDesired(a13);
-    QCOMPARE(panel->findChild<QLineEdit *>("a23")->text(), QStringLiteral("30.0000"));
-    screen.findChild<QWidget *>("C1")->findChild<QPushButton *>("cc13")->click();
+    QCOMPARE(box->findChild<QLineEdit *>("a23")->text(), QStringLiteral("30.0000"));
+    container->findChild<QPushButton *>(button)->click();
     QCOMPARE(previews, QStringList{layoutName});
     QTEST(session.run.st3, "st3");
-    QCOMPARE(session.run.publicsm, QStringLiteral("Solid"));
+    QCOMPARE(session.run.publicsm, solid ? QStringLiteral("Solid") : QStringLiteral("Metallic"));
     QCOMPARE(session.run.wei, num::fixed(session.run.total, 12, 4).trimmed() + "kg");
     QMap<int, int> groups;
     for (const PrintRow &r : session.print) {

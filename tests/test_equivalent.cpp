@@ -1,5 +1,6 @@
 #include "formula/EquivalentCheck.h"
 #include "frame/Translation.h"
+#include "line21/Enq21.h"
 
 #include <QtTest>
 
@@ -37,6 +38,16 @@ std::vector<FormulaRow> epRows() {
 
 using Rows = std::vector<FormulaRow>;
 Q_DECLARE_METATYPE(Rows)
+using EnqRows = std::vector<enq21::Row>;
+Q_DECLARE_METATYPE(EnqRows)
+
+namespace {
+
+enq21::Row enqRow(const QString &code, double ndata, double output2, double ohvalue) {
+    return enq21::Row{code, code + " name", ndata, output2, ohvalue};
+}
+
+} // namespace
 
 class TestEquivalent : public QObject {
     Q_OBJECT
@@ -54,6 +65,10 @@ private slots:
     void chineseTexts();
     void zeroDivisors_data();
     void zeroDivisors();
+    void enq21Example();
+    void enq21Cases_data();
+    void enq21Cases();
+    void enq21Rows();
 };
 
 void TestEquivalent::kinds() {
@@ -182,7 +197,9 @@ void TestEquivalent::chineseTexts() {
     QVERIFY(translation::apply(true));
     const auto ep = equivalent::check("06", epRows(), agent(0, 0, 4, 100, 1));
     const auto ep03 = equivalent::check("03", epRows(), agent(0, 0, 4, 100, 1));
+    const auto enq = enq21::run({enqRow("P", 50, 50, 112.2)}, 1, 42, 0);
     translation::apply(false);
+    QCOMPARE(enq.chkText, QString::fromUtf8("无法计算:混合比为 0"));
     QCOMPARE(ep.ffvalue1, QString::fromUtf8("A 的硬化剂使用量") + cr + "=100x1x(75/200)=37.5" + cr +
                               QString::fromUtf8("B 的硬化剂使用量") + cr + "=100x1x(25/INF)=0");
     QCOMPARE(ep.ffvalue3, QString::fromUtf8("EP 色漆:EP 硬化剂=100:37.5=2.6667:1"));
@@ -232,6 +249,121 @@ void TestEquivalent::zeroDivisors() {
     // Without an NCO content X itself has no value.
     if (equivalent::kindOf(line) == equivalent::Kind::Pu && hdnco == 0)
         QVERIFY(r.ffvalue3.contains("NCO content"));
+}
+
+void TestEquivalent::enq21Example() {
+    // OH 112.2 and 0, 50 and 50, er 1, NCO 42, mixing ratio 10.
+    const EnqRows enq{enqRow("P", 50, 50, 112.2), enqRow("Q", 50, 50, 0)};
+    const enq21::Result r = enq21::run(enq, 1, 42, 10);
+    QCOMPARE(r.hh, 4.2);
+    QCOMPARE(r.x, 0.1);
+    QVERIFY(r.chk);
+    QCOMPARE(*r.chk, 0.0);
+    QCOMPARE(r.chkText, QStringLiteral("0.0000"));
+    QCOMPARE(r.puhdR, 10.0);
+    QVERIFY(enq21::balanced(r));
+    QCOMPARE(r.ffvalue, QStringLiteral("112.2*(50/100)+"));
+    QCOMPARE(r.ffvalue1, QStringLiteral("1*{(4200/56100)*[112.2*(50/100)]}"));
+    QCOMPARE(r.ffvalue2, QStringLiteral("=42.0000 * X"));
+    QCOMPARE(r.ffvalue3, QStringLiteral("X = 0.1000"));
+    QCOMPARE(enq21::ncoPerOh, 4200.0 / 56100.0);
+}
+
+void TestEquivalent::enq21Cases_data() {
+    QTest::addColumn<EnqRows>("enq");
+    QTest::addColumn<double>("er");
+    QTest::addColumn<double>("hdnco");
+    QTest::addColumn<double>("puhdin");
+    QTest::addColumn<QString>("ffvalue1");
+    QTest::addColumn<QString>("ffvalue3");
+    QTest::addColumn<double>("hh");
+    // The deviation with four decimals, or the reason it has none.
+    QTest::addColumn<QString>("chk");
+    QTest::addColumn<bool>("balanced");
+
+    const enq21::Row oh = enqRow("P", 50, 50, 112.2);
+    const enq21::Row noOh = enqRow("Q", 50, 50, 0);
+    QTest::newRow("er through the short number text")
+        << EnqRows{oh, noOh} << 1.05 << 42.0 << 10.0 << "1.05*{(4200/56100)*[112.2*(50/100)]}"
+        << "X = 0.1050" << 4.41 << "0.0476" << false;
+    // 1 / 0.1 = 10 against 10.1: 0.0099 off, within balance; 10.2 is not.
+    QTest::newRow("deviation inside balance")
+        << EnqRows{oh, noOh} << 1.0 << 42.0 << 10.1 << "1*{(4200/56100)*[112.2*(50/100)]}"
+        << "X = 0.1000" << 4.2 << "0.0099" << true;
+    QTest::newRow("deviation outside balance")
+        << EnqRows{oh, noOh} << 1.0 << 42.0 << 10.2 << "1*{(4200/56100)*[112.2*(50/100)]}"
+        << "X = 0.1000" << 4.2 << "0.0196" << false;
+    // An inputted row that the checked formula does not hold adds a term
+    // reading 0 and nothing to the sum; a row with neither quantity is skipped.
+    QTest::newRow("inputted only, and neither")
+        << EnqRows{oh, noOh, enqRow("R", 5, 0, 300), enqRow("S", 0, 0, 500)} << 1.0 << 42.0 << 10.0
+        << "1*{(4200/56100)*[112.2*(50/100)+300*(0/100)]}"
+        << "X = 0.1000" << 4.2 << "0.0000" << true;
+    QTest::newRow("no OH value") << EnqRows{noOh} << 1.0 << 42.0 << 10.0 << "1*{(4200/56100)*[]}"
+                                 << "X = 0.0000" << 0.0 << "X is 0" << false;
+    QTest::newRow("total 0") << EnqRows{enqRow("P", 50, 0, 112.2)} << 1.0 << 42.0 << 10.0
+                             << "1*{(4200/56100)*[112.2*(0/0)]}"
+                             << "X = 0.0000" << 0.0 << "X is 0" << false;
+    QTest::newRow("amounts cancel out")
+        << EnqRows{enqRow("P", 50, 50, 112.2), enqRow("Q", 50, -50, 0)} << 1.0 << 42.0 << 10.0
+        << "1*{(4200/56100)*[112.2*(50/0)]}"
+        << "X = 0.0000" << 0.0 << "X is 0" << false;
+    QTest::newRow("NCO content 0")
+        << EnqRows{oh, noOh} << 1.0 << 0.0 << 10.0 << "1*{(4200/56100)*[112.2*(50/100)]}"
+        << "X = 0.0000" << 4.2 << "X is 0" << false;
+    QTest::newRow("mixing ratio 0")
+        << EnqRows{oh, noOh} << 1.0 << 42.0 << 0.0 << "1*{(4200/56100)*[112.2*(50/100)]}"
+        << "X = 0.1000" << 4.2 << "mixing ratio is 0" << false;
+    QTest::newRow("er 0") << EnqRows{oh, noOh} << 0.0 << 42.0 << 10.0
+                          << "0*{(4200/56100)*[112.2*(50/100)]}"
+                          << "X = 0.0000" << 0.0 << "X is 0" << false;
+}
+
+void TestEquivalent::enq21Cases() {
+    QFETCH(EnqRows, enq);
+    QFETCH(double, er);
+    QFETCH(double, hdnco);
+    QFETCH(double, puhdin);
+    QFETCH(QString, ffvalue1);
+    QFETCH(QString, ffvalue3);
+    QFETCH(double, hh);
+    QFETCH(QString, chk);
+    QFETCH(bool, balanced);
+    const enq21::Result r = enq21::run(enq, er, hdnco, puhdin);
+    QCOMPARE(r.ffvalue1, ffvalue1);
+    QCOMPARE(r.ffvalue2, "=" + QString(hdnco == 0 ? "0.0000" : "42.0000") + " * X");
+    QCOMPARE(r.ffvalue3, ffvalue3);
+    QCOMPARE(r.hh, hh);
+    QVERIFY(std::isfinite(r.x));
+    QVERIFY2(r.chkText.contains(chk), qPrintable(r.chkText));
+    QCOMPARE(bool(r.chk), chk.front().isDigit());
+    if (r.chk)
+        QVERIFY(std::isfinite(*r.chk));
+    QCOMPARE(enq21::balanced(r), balanced);
+    QCOMPARE(r.puhdR, puhdin);
+}
+
+void TestEquivalent::enq21Rows() {
+    // The whole working formula goes into the check, in its order; a report
+    // lists the rows with an inputted or a checked quantity.
+    FormulaRow a = row("A", 0, 112.2, 0);
+    a.code = "A";
+    a.ndata = 10;
+    a.output2 = 12;
+    FormulaRow b = row("B", 0, 0, 0);
+    b.code = "B";
+    FormulaRow c = row("C", 0, 50, 0);
+    c.code = "C";
+    c.output2 = 3;
+    const EnqRows enq = enq21::rowsOf({a, b, c});
+    QCOMPARE(enq.size(), size_t(3));
+    QCOMPARE(enq[0].code, QString("A"));
+    QCOMPARE(enq[0].ndata, 10.0);
+    QCOMPARE(enq[0].output2, 12.0);
+    QCOMPARE(enq[0].ohvalue, 112.2);
+    const EnqRows listed = enq21::listed(enq);
+    QCOMPARE(listed.size(), size_t(2));
+    QCOMPARE(listed[1].code, QString("C"));
 }
 
 QTEST_MAIN(TestEquivalent)

@@ -1,5 +1,6 @@
 #include "Screens.h"
 #include "TestSupport.h"
+#include "catalogue/MaterialDialog.h"
 #include "data/LocalTables.h"
 #include "formula/EntryModel.h"
 #include "formula/InputScreen.h"
@@ -174,6 +175,21 @@ void TestLostConnection::lostConnectionIsReported() {
     connect(&screen, &MainScreen::exitRequested, this, [&exited] { exited = true; });
     screen.findChild<QPushButton *>(QStringLiteral("CmdExit"))->click();
     QVERIFY(exited);
+
+    // A maintenance dialog's write says the connection is lost, once, and
+    // stays open with what was typed.
+    shown.clear();
+    MaterialDialog dialog(session, QStringLiteral("prod01_edit"), 1, QStringLiteral("PIGMENT"));
+    dialog.show();
+    dialog.findChild<QLineEdit *>(QStringLiteral("code"))->setText(QStringLiteral("PG-NEW"));
+    dialog.findChild<QPushButton *>(QStringLiteral("save"))->click();
+    QCOMPARE(shown.size(), 1);
+    QVERIFY(shown.first().endsWith(QStringLiteral("was lost.")));
+    QVERIFY(dialog.isVisible());
+    QVERIFY(!dialog.edit().isValid());
+    QCOMPARE(dialog.findChild<QLineEdit *>(QStringLiteral("code"))->text(),
+             QStringLiteral("PG-NEW"));
+    dialog.finish();
     messages::setHook({});
 }
 

@@ -143,6 +143,8 @@ private slots:
     void formulaPdf_data();
     void formulaPdf();
     void checkPdf();
+    void enq21Report_data();
+    void enq21Report();
     void previewOffscreen();
     void screenChoice_data();
     void screenChoice();
@@ -271,8 +273,8 @@ void TestReport::badLayouts() {
 
 void TestReport::programLayouts_data() {
     QTest::addColumn<QString>("name");
-    for (const char *base :
-         {"report", "chk01", "chk03", "chk04", "chk06", "chk07", "chk08", "chk09", "chk10"}) {
+    for (const char *base : {"report", "chk01", "chk03", "chk04", "chk06", "chk07", "chk08",
+                             "chk09", "chk10", "chk21"}) {
         for (const char *language : {"_ch", "_en"}) {
             const QString name = QString(base) + language;
             QTest::newRow(qPrintable(name)) << name;
@@ -345,6 +347,41 @@ void TestReport::checkPdf() {
           "=30+0", "EP paint:EP Curing agent=100:30=3.3333:1", "INF", "H-100", "100.0000"})
         QVERIFY2(text.contains(e), qPrintable(QString(e) + " missing in:\n" + text));
     QVERIFY(!text.contains("Not used"));
+}
+
+void TestReport::enq21Report_data() {
+    QTest::addColumn<bool>("chinese");
+    QTest::newRow("English") << false;
+    QTest::newRow("Chinese") << true;
+}
+
+void TestReport::enq21Report() {
+    // The NCO/OH check's report over its rows: the worked example's texts,
+    // the rows with a quantity, the curing agent of the current series.
+    QFETCH(bool, chinese);
+    Session session;
+    fillSession(session, chinese);
+    session.mno = "21";
+    session.tempSecondary[0].hHdnco = 42;
+    const std::vector<enq21::Row> enq{{"P-1", "Polyol", 50, 50, 112.2},
+                                      {"TW-07", "Titanium white", 50, 50, 0},
+                                      {"UNUSED", "Not used", 0, 0, 80}};
+    const equivalent::CuringAgent agent = equivalent::curingAgent(session);
+    const enq21::Result r = enq21::run(enq, agent.er, agent.hdnco, 10);
+    const QString name = report::enq21Layout(session);
+    QCOMPARE(name, chinese ? QString("chk21_ch") : QString("chk21_en"));
+    const report::ReportData data = report::enq21Data(session, enq, r, agent);
+    QCOMPARE(data.rows.size(), 2);
+    const report::Document doc = report::render(*report::Layout::load(name), data);
+    const QString text = doc.text();
+    for (const QString &e :
+         {QString("1*{(4200/56100)*[112.2*(50/100)]}"), QString("=42.0000 * X"),
+          QString("X = 0.1000"), QString("P-1"), QString("TW-07"), QString("112.2000"),
+          QString("H-100 Hardener"), QString("42.0000"), QString("4.2000"),
+          QString(chinese ? "与混合比的偏差: 0.0000" : "Deviation from the mixing ratio: 0.0000"),
+          QString("= 10 : 1")})
+        QVERIFY2(text.contains(e), qPrintable(e + " missing in:\n" + text));
+    QVERIFY(!text.contains("UNUSED"));
 }
 
 void TestReport::previewOffscreen() {
@@ -426,7 +463,7 @@ void TestReport::reportPress_data() {
     QTest::newRow("EP line 03")
         << "03" << 2 << false << "chk03_en"
         << QStringList{"The Curing agent dosage of Acrylic resin=100x1x(60/200)=30"};
-    QTest::newRow("no check on another line") << "21" << 2 << false << "" << QStringList{};
+    QTest::newRow("no check on another line") << "05" << 2 << false << "" << QStringList{};
 }
 
 void TestReport::reportPress() {

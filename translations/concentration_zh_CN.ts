@@ -128,5 +128,9 @@
         <source>greater than LAPC </source>
         <translation>不可以超过最大极限銀+珍珠浓度 </translation>
     </message>
+    <message>
+        <source>No coefficient value from the server for %1: no resin amount can be computed for a desired concentration.</source>
+        <translation>服务器未返回系数 %1 的值:无法为所需浓度计算树脂用量。</translation>
+    </message>
 </context>
 </TS>

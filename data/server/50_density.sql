@@ -1,4 +1,4 @@
--- Coefficients of the concentration screens of lines 04, 05, 07 and 08.
+-- Coefficients of the concentration screens of lines 04 to 08 and 10.
 --
 -- dbo.density_refn(line, series, code) returns one coefficient. The values are
 -- derived from the series' own resins and curing agent, so that a screen's
@@ -11,7 +11,8 @@
 --   lines 04/08: q = hdresc / H (H = h_puhd on 04, ephd on 08)
 --                K1 = 1 / (a + q), K2 = (b + q) K1, K3 = q K1
 --   line 05:     K1 = 1 / a, K2 = b / a
---   line 07:     q = hdresc / hd of the main resin, qp = hdresc / h_puhd
+--   lines 06/07/10: q = hdresc / hd of the main resin,
+--                qp = hdresc / P for the pastes (P = h_puhd on 07, ephd on 06/10)
 --                K1 = 1 / (a + q), K2 = (b + q) K1, K3 = (t + q) K1,
 --                K4 = q K1, K5 = qp K1
 -- A code of another line, an unknown series or a zero divisor gives NULL.
@@ -69,6 +70,10 @@ BEGIN
         v_sm := 'S';
     ELSIF v_mno = '07' AND v_code ~ '^PPU[1-5]$' THEN
         v_sm := 'M';
+    ELSIF v_mno IN ('06', '10') AND v_code ~ '^SPEP[1-5]$' THEN
+        v_sm := 'S';
+    ELSIF v_mno IN ('06', '10') AND v_code ~ '^PEP[1-5]$' THEN
+        v_sm := 'M';
     ELSE
         RETURN NULL;
     END IF;
@@ -107,7 +112,7 @@ BEGIN
         RETURN round(CASE v_k WHEN 1 THEN k1 ELSE b * k1 END, 12);
     ELSE
         q := ser.hdresc / nullif(a_hd, 0);
-        qp := ser.hdresc / nullif(ser.h_puhd, 0);
+        qp := ser.hdresc / nullif(CASE v_mno WHEN '07' THEN ser.h_puhd ELSE ser.ephd END, 0);
         k1 := 1 / nullif(a + q, 0);
         RETURN round(CASE v_k
                          WHEN 1 THEN k1

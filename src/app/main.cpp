@@ -6,6 +6,7 @@
 #include "frame/ServerErrors.h"
 #include "frame/Session.h"
 #include "frame/Translation.h"
+#include "line21/ChooserScreen.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -30,6 +31,7 @@ int main(int argc, char *argv[]) {
         translation::apply(session.chinese());
         auto *main = new MainScreen(session, screens);
         QObject::connect(main, &MainScreen::exitRequested, &window, [&window] {
+            ChooserScreen::closeAll();
             window.end();
             QApplication::quit();
         });

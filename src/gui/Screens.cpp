@@ -1,22 +1,32 @@
 #include "Screens.h"
 
+#include "catalogue/CatalogueReads.h"
+#include "catalogue/MaterialDialog.h"
 #include "catalogue/MaterialList.h"
 #include "catalogue/MaterialLists.h"
+#include "catalogue/PaintDialog.h"
 #include "catalogue/PaintList.h"
 #include "catalogue/PaintLists.h"
+#include "catalogue/PriceForm.h"
 #include "concentration/ConcentrationScreen.h"
 #include "concentration/LineConcentration.h"
 #include "concentration/LineConfig.h"
+#include "data/LocalDb.h"
+#include "data/LocalTables.h"
 #include "formula/ChangeDialog.h"
 #include "formula/FormulaPicker.h"
 #include "formula/InputScreen.h"
 #include "formula/ReportScreen.h"
 #include "frame/ScreenRegistry.h"
 #include "frame/Session.h"
+#include "line21/ChooserScreen.h"
+#include "line21/VolumeScreen.h"
 #include "report/ReportData.h"
 #include "report/ReportDesigner.h"
 #include "report/ReportOutput.h"
 #include "report/SessionValues.h"
+
+#include <QCoreApplication>
 
 void registerScreens(ScreenRegistry &screens, Session &session) {
     // change(line code, series code, finish): the new finish.
@@ -54,6 +64,39 @@ void registerScreens(ScreenRegistry &screens, Session &session) {
             return QVariant();
         });
     }
+    // Maintenance dialogs: mode, category and (change, delete) code; they
+    // hand back what they wrote, or nothing.
+    for (const QString &name : {QStringLiteral("prod01_edit"), QStringLiteral("prod01_edit_eew")}) {
+        screens.add(name, [&session, name](QWidget *parent, const QVariantList &args) {
+            MaterialDialog dialog(session, name, args.value(0).toInt(), args.value(1).toString(),
+                                  args.value(2).toString(), parent);
+            dialog.run();
+            return dialog.edit();
+        });
+    }
+    screens.add(QStringLiteral("prod101c_edit"),
+                [&session](QWidget *parent, const QVariantList &args) {
+                    PaintDialog dialog(session, args.value(0).toInt(), args.value(1).toString(),
+                                       args.value(2).toString(), parent);
+                    dialog.run();
+                    return dialog.edit();
+                });
+    // Price setup forms: opened without values; `prod_price` lists the
+    // materials of the workstation's local categories.
+    for (const QString &name : PriceForm::screens()) {
+        screens.add(name, [&session, name](QWidget *parent, const QVariantList &) {
+            std::vector<MaterialCategory> categories;
+            const LocalTables tables;
+            if (name == QLatin1String("prod_price") && tables.exists(QStringLiteral("category"))) {
+                LocalDb db(tables.filePath(QStringLiteral("category")));
+                if (db.isOpen())
+                    categories = catalogue::readMaterialCategories(db.database());
+            }
+            PriceForm form(session, name, categories, parent);
+            form.run();
+            return QVariant();
+        });
+    }
     // The formula input screen: line code, series code, finish.
     screens.add(QStringLiteral("input1"),
                 [&session, &screens](QWidget *parent, const QVariantList &args) {
@@ -76,17 +119,42 @@ void registerScreens(ScreenRegistry &screens, Session &session) {
             report::ReportData data{report::rowsOf(session.print), report::sessionValues(session)};
             return QVariant(report::showLayout(args.value(0).toString(), data, parent));
         });
-    // Concentration correction of lines 04, 05, 07 and 08: line code, series
+    // Concentration correction of lines 04 to 08 and 10: line code, series
     // code, series name, finish, product name.
     for (const concentration::LineConfig &line : concentration::lineConfigs()) {
         const concentration::LineConfig *config = &line;
         screens.add(
             line.screen, [&session, &screens, config](QWidget *parent, const QVariantList &args) {
                 ConcentrationScreen screen(
-                    session, screens, concentration::standardLayout(), config->finishSelectable,
+                    session, screens, concentration::layoutOf(*config), config->finishSelectable,
                     std::make_unique<concentration::LineConcentration>(*config), args, parent);
+                screen.setObjectName(config->screen);
                 screen.run();
                 return QVariant();
             });
     }
+    // Line 21 after Calculate: the modeless chooser, not waited for, and the
+    // two screens it opens. Those block only the chooser that opened them,
+    // so the input screen and other choosers stay usable beside them.
+    screens.add(QStringLiteral("choice21"), [&session, &screens](QWidget *, const QVariantList &) {
+        ChooserScreen::open(session, screens);
+        return QVariant();
+    });
+    // report21(line code, batch option, product name).
+    screens.add(QStringLiteral("report21"), [&session](QWidget *parent, const QVariantList &args) {
+        ReportScreen screen(session, args.value(0).toString(), args.value(1).toInt(),
+                            args.value(2).toString(), parent);
+        screen.setWindowModality(Qt::WindowModal);
+        screen.run();
+        return QVariant();
+    });
+    screens.add(QStringLiteral("volume21"), [&session](QWidget *parent, const QVariantList &) {
+        VolumeScreen screen(session, parent);
+        screen.setWindowModality(Qt::WindowModal);
+        screen.run();
+        return QVariant();
+    });
+    // Choosers still open when the program ends close with it.
+    if (QCoreApplication *app = QCoreApplication::instance())
+        QObject::connect(app, &QCoreApplication::aboutToQuit, app, &ChooserScreen::closeAll);
 }

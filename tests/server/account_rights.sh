@@ -20,7 +20,7 @@ declare -A pw=(
     [LINE01]=pw01 [LINE02]=pw02 [LINE03]=pw03 [LINE04]=pw04 [LINE05]=pw05 [LINE06]=pw06
     [LINE07]=pw07 [LINE08]=pw08 [LINE09]=pw09 [LINE10]=pw10 [LINE21]=pw21 [LINE04CN]=pw04cn
     [NOMAIN]=nomain [FORMBIG]=pwbig [FORMONE]=pwone [CATNONE]=catnone [CATONE]=catone
-    [CATMANY]=catmany
+    [CATMANY]=catmany [EDITA]=edita [EDITB]=editb
 )
 listed=$(PGPASSWORD=$(cat "$dir/superuser.pw") psql -X -At -h "$sock" -U postgres -d adjust -c \
     "SELECT r.rolname FROM pg_roles r JOIN pg_auth_members m ON m.member = r.oid

@@ -4,6 +4,7 @@
 #include "Passes.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -30,6 +31,10 @@ public:
     // Builds the report rows and session values of a panel's report.
     virtual void report(Session &session, Additive additive, double newAmount,
                         double limitAmount) const = 0;
+    // The coefficient codes of the opening finish that the server gave no
+    // value for; while one is missing no desired value can be solved, and the
+    // screen names them.
+    virtual QStringList missingCoefficients() const { return {}; }
 };
 
 } // namespace concentration

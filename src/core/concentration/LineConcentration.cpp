@@ -4,6 +4,8 @@
 
 #include "frame/Session.h"
 
+#include <cmath>
+
 namespace concentration {
 
 void LineConcentration::open(Session &session, const QString &mno, const QString &sno, int finish) {
@@ -43,6 +45,15 @@ void LineConcentration::report(Session &session, Additive additive, double newAm
                                double limitAmount) const {
     const ReportTitles titles = reportTitles(additive);
     applyReport(session, buildReport(tempData_, finish_, newAmount, limitAmount, titles), titles);
+}
+
+QStringList LineConcentration::missingCoefficients() const {
+    QStringList missing;
+    const QStringList &codes = line_.codes(finish_ == 1);
+    for (size_t i = 0; i < k_.size() && i < size_t(codes.size()); ++i)
+        if (!k_[i] || !std::isfinite(*k_[i]))
+            missing << codes.at(static_cast<qsizetype>(i));
+    return missing;
 }
 
 } // namespace concentration

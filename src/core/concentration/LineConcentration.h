@@ -9,7 +9,7 @@
 
 namespace concentration {
 
-// The calculation of the screens of lines 04, 05, 07 and 08.
+// The calculation of the screens of lines 04 to 08 and 10.
 class LineConcentration : public ConcentrationModel {
 public:
     explicit LineConcentration(const LineConfig &line) : line_(line) {}
@@ -20,6 +20,7 @@ public:
                                   const PanelValues &boxes) const override;
     void report(Session &session, Additive additive, double newAmount,
                 double limitAmount) const override;
+    QStringList missingCoefficients() const override;
 
     const std::vector<ConcentrationRow> &tempData() const { return tempData_; }
     const FirstPass &pass() const { return pass_; }

@@ -45,6 +45,22 @@ const std::vector<LineConfig> &lineConfigs() {
                      {list({"SEP1", "SEP2", "SEP3"}), list({"EH1", "EH2", "EH3"})},
                      list({"SEP1", "SEP2", "SEP3"}),
                      list({"EH1", "EH2", "EH3"})});
+        // Lines 06 and 10: line 07's calculation with the pastes' curing agent
+        // at the series' EP ratio.
+        for (const char *mno : {"06", "10"}) {
+            const QString code = QString::fromLatin1(mno);
+            LineConfig c{code,
+                         QStringLiteral("density") + code,
+                         Variant::ThirdResin,
+                         SeriesRatio::Ep,
+                         false,
+                         {list({"SPEP1", "SPEP2", "SPEP3", "SPEP4", "SPEP5"}),
+                          list({"PEP1", "PEP2", "PEP3", "PEP4", "PEP5"})},
+                         list({"SPEP1", "SPEP2", "SPEP3", "SPEP4", "SPEP5"}),
+                         list({"PEP1", "PEP2", "PEP3", "PEP4", "PEP5"}),
+                         QStringLiteral("C")};
+            l.push_back(c);
+        }
         return l;
     }();
     return lines;

@@ -11,13 +11,14 @@ namespace concentration {
 enum class Variant {
     CuringAgent, // lines 04 and 08: binder with the series' curing-agent ratio
     ResinOnly,   // line 05: resin solids only
-    ThirdResin,  // line 07: third resin, main resin's own curing-agent ratio
+    ThirdResin,  // lines 06, 07 and 10: third resin, main resin's own curing-agent ratio
 };
 
-// Which series value is the curing-agent ratio H of a CuringAgent line.
+// Which series value is the paint : curing-agent ratio: on a CuringAgent line
+// the ratio H of the whole binder, on a ThirdResin line that of the pastes.
 enum class SeriesRatio { Pu, Ep };
 
-// What a concentration screen of lines 04 to 08 does differently per line.
+// What a concentration screen of lines 04 to 10 does differently per line.
 struct LineConfig {
     QString mno;
     QString screen; // registered screen name
@@ -30,6 +31,8 @@ struct LineConfig {
     // The codes K1, K2, ... of each finish.
     QStringList solidCodes;
     QStringList metallicCodes;
+    // The Metallic panels are named prefix + 1 ... 6 inside their container.
+    QString metallicPanelPrefix = QStringLiteral("c");
 
     const QStringList &codes(bool solid) const { return solid ? solidCodes : metallicCodes; }
 };

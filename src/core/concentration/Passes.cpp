@@ -227,13 +227,19 @@ FirstPass firstPass(Variant variant, SeriesRatio ratio, const PassInput &in) {
         fp.ddd2 = num::r7(s.y + B * rb + L * ra + s.paResc);
         break;
     case Variant::ThirdResin: {
-        const double hd = fp.mainHd, pu = in.hPuhd, hr = in.hdresc;
-        if (hd == 0 || pu == 0)
+        // The pastes bring curing agent at the series' ratio, everything else at
+        // the main resin's own.
+        // Without pastes the series' ratio plays no part, so a series without
+        // one still has its concentrations.
+        const double hd = fp.mainHd, hp = ratio == SeriesRatio::Pu ? in.hPuhd : in.ephd;
+        const double hr = in.hdresc;
+        if (hd == 0 || (hp == 0 && s.pa != 0))
             break;
+        const double pastes = s.pa == 0 ? 0.0 : (s.pa / hp) * hr;
         fp.ccc2 = num::r7(s.y + A * ra + B * rb + B3 * rc + ((A + B + B3 + fp.nw + s.p) / hd) * hr +
-                          s.paResc + (s.pa / pu) * hr);
+                          s.paResc + pastes);
         fp.ddd2 = num::r7(B3 * rc + s.y + B * rb + ((B + fp.nw + s.p + B3) / hd) * hr + L * ra +
-                          (L / hd) * hr + s.paResc + (s.pa / pu) * hr);
+                          (L / hd) * hr + s.paResc + pastes);
         break;
     }
     }
@@ -256,6 +262,8 @@ PanelValues panelValues(const FirstPass &pass, Additive additive) {
 
 bool solvable(const FirstPass &pass, const std::vector<std::optional<double>> &k) {
     if (!pass.ccc2 || !pass.ddd2 || *pass.ccc2 == 0 || *pass.ddd2 == 0)
+        return false;
+    if (!std::isfinite(*pass.ccc2) || !std::isfinite(*pass.ddd2))
         return false;
     if (!pass.hasMainRow || !pass.limitKnown)
         return false;
@@ -328,6 +336,17 @@ std::optional<double> desiredAmount(const FirstPass &pass,
     if (num::equal(t, boxes.a12))
         r = boxes.a22;
     return r;
+}
+
+bool withinLimit(double t, double limit) {
+    if (!std::isfinite(t) || !std::isfinite(limit))
+        return false;
+    return num::compare(t, limit) <= 0;
+}
+
+bool reportAllowed(double t, const std::optional<double> &amount, const PanelValues &boxes) {
+    return amount && std::isfinite(*amount) && std::isfinite(t) && !num::equal(t, 0) &&
+           withinLimit(t, boxes.a12);
 }
 
 } // namespace concentration

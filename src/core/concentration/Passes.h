@@ -11,7 +11,7 @@
 #include <optional>
 #include <vector>
 
-// The two passes of the concentration screens of lines 04, 05, 07 and 08.
+// The two passes of the concentration screens of lines 04 to 08 and 10.
 //
 // The first pass sums the adjusted formula by ingredient kind and forms the
 // binders; the second turns a desired concentration into a main-resin amount.
@@ -98,5 +98,13 @@ std::optional<double> amountFor(const FirstPass &pass, const std::vector<double>
 std::optional<double> desiredAmount(const FirstPass &pass,
                                     const std::vector<std::optional<double>> &k, Additive additive,
                                     double t, const PanelValues &boxes);
+
+// A desired value at most at the panel's limit. A value or limit that is not
+// a finite number is never within it.
+bool withinLimit(double t, double limit);
+
+// Whether a panel's Report button is enabled: a desired value above 0 and
+// within the limit, with an amount computed for it.
+bool reportAllowed(double t, const std::optional<double> &amount, const PanelValues &boxes);
 
 } // namespace concentration

@@ -293,6 +293,11 @@ void ServerLink::fail(ServerError::Kind kind, const QString &sql, const QString 
                       bool timedOut) {
     ++failures_;
     lastError_ = {kind, sql, detail, timedOut};
+    if (inTransaction_) {
+        if (held_.kind == ServerError::Kind::None)
+            held_ = lastError_;
+        return;
+    }
     if (handler_)
         handler_(lastError_);
 }
@@ -414,10 +419,17 @@ ServerLink::Outcome ServerLink::run(const QString &sql, const QVariantList &para
              QStringLiteral("Another statement is still running."));
         return {};
     }
+    if (inTransaction_ && held_.kind != ServerError::Kind::None) {
+        // The transaction already failed and was rolled back: nothing more of
+        // it may reach the server, where it would run on its own.
+        fail(held_.kind, sql, held_.detail, held_.timedOut);
+        return {};
+    }
     ++statements_;
     auto result = std::make_shared<StatementResult>();
+    const bool inTransaction = inTransaction_;
     const Wait wait = onConnection(
-        [result, sql, params, want](QSqlDatabase &db) {
+        [result, sql, params, want, inTransaction](QSqlDatabase &db) {
             QSqlQuery q(db);
             q.setForwardOnly(true);
             bool ok = q.prepare(sql);
@@ -447,6 +459,11 @@ ServerLink::Outcome ServerLink::run(const QString &sql, const QVariantList &para
             if (!ok) {
                 result->detail = driverMessage(q.lastError());
                 q.finish();
+                // A failed statement may have broken the open transaction
+                // (PostgreSQL then refuses every further statement of it):
+                // roll it back at once, before the connection is probed.
+                if (inTransaction)
+                    db.rollback();
                 // A failed statement on a connection that no longer answers
                 // marks the link lost, so later statements fail at once
                 // instead of waiting on the driver.
@@ -515,4 +532,104 @@ std::optional<ResultSet> ServerLink::call(const QString &procedure, const QVaria
     if (!out.ok)
         return std::nullopt;
     return std::move(out.rows);
+}
+
+ServerLink::Written ServerLink::write(const QString &sql, const QVariantList &params) {
+    const Outcome out = run(sql, params, Want::RowsAffected);
+    Written w;
+    w.ok = out.ok;
+    w.rows = out.ok ? std::max(out.rowsAffected, 0) : 0;
+    return w;
+}
+
+void ServerLink::report(const ServerError &error) {
+    if (handler_ && error.kind != ServerError::Kind::None)
+        handler_(error);
+}
+
+// Begins, commits or rolls back through the driver's own transaction calls,
+// on the connection's thread and counted like a statement. (A BEGIN sent as
+// statement text goes behind the ODBC driver's back: psqlODBC then loses
+// track of its prepared statements after a failure inside the transaction.)
+bool ServerLink::control(Control what) {
+    static const QString names[] = {QStringLiteral("BEGIN TRANSACTION"),
+                                    QStringLiteral("COMMIT TRANSACTION"),
+                                    QStringLiteral("ROLLBACK TRANSACTION")};
+    const QString &sql = names[static_cast<int>(what)];
+    if (!isConnected()) {
+        fail(ServerError::Kind::NotConnected, sql, QString());
+        return false;
+    }
+    if (lost_ || !worker_) {
+        fail(ServerError::Kind::ConnectionLost, sql, QString());
+        return false;
+    }
+    if (busy_) {
+        fail(ServerError::Kind::Statement, sql,
+             QStringLiteral("Another statement is still running."));
+        return false;
+    }
+    ++statements_;
+    auto result = std::make_shared<StatementResult>();
+    const Wait wait = onConnection(
+        [result, what](QSqlDatabase &db) {
+            bool ok = false;
+            switch (what) {
+            case Control::Begin:
+                ok = db.transaction();
+                break;
+            case Control::Commit:
+                ok = db.commit();
+                break;
+            case Control::Rollback:
+                ok = db.rollback();
+                break;
+            }
+            if (!ok) {
+                result->detail = driverMessage(db.lastError());
+                if (what == Control::Commit)
+                    db.rollback();
+                result->alive = connectionAlive(db);
+            }
+            result->ok = ok;
+        },
+        limits_.statementMs);
+    if (wait != Wait::Abandoned && result->ok)
+        return true;
+    if (wait == Wait::Abandoned) {
+        abandon();
+        fail(ServerError::Kind::ConnectionLost, sql, QString(), true);
+        return false;
+    }
+    if (!result->alive)
+        lost_ = true;
+    fail(result->alive ? ServerError::Kind::Statement : ServerError::Kind::ConnectionLost, sql,
+         result->detail, wait == Wait::TimedOut);
+    return false;
+}
+
+ServerLink::Transaction::Transaction(ServerLink &link) : link_(link) {
+    link_.held_ = {};
+    link_.inTransaction_ = true;
+    if (!link_.control(Control::Begin))
+        link_.inTransaction_ = false;
+}
+
+ServerLink::Transaction::~Transaction() {
+    if (!link_.inTransaction_)
+        return;
+    // After a failure the transaction was rolled back already.
+    if (link_.held_.kind == ServerError::Kind::None)
+        link_.control(Control::Rollback);
+    link_.inTransaction_ = false;
+}
+
+bool ServerLink::Transaction::commit() {
+    if (!link_.inTransaction_)
+        return false;
+    bool ok = false;
+    if (link_.held_.kind == ServerError::Kind::None)
+        ok = link_.control(Control::Commit);
+    link_.inTransaction_ = false;
+    return ok;
 }

@@ -95,6 +95,41 @@ public:
     // returns its result rows (empty when it has none). Nothing on failure.
     std::optional<ResultSet> call(const QString &procedure, const QVariantList &params = {});
 
+    // --- Writes (the catalogue's maintenance screens) ---
+    // An insert, update or delete and the number of rows it changed. It counts
+    // as done only when the statement succeeded and changed at least one row.
+    struct Written {
+        bool ok = false;    // the statement ran
+        long long rows = 0; // rows it changed
+        explicit operator bool() const { return ok && rows > 0; }
+    };
+    Written write(const QString &sql, const QVariantList &params = {});
+
+    // One user action as one transaction. Opening the scope begins it; `commit`
+    // ends it; leaving the scope without a commit rolls it back. While a scope
+    // is open a failure is not handed to the error handler (the caller decides
+    // what to show, see `error()` and `report()`), and a failed statement rolls
+    // the transaction back at once, so the server never holds a broken one.
+    // One scope at a time per link.
+    class Transaction {
+    public:
+        explicit Transaction(ServerLink &link);
+        ~Transaction();
+        Transaction(const Transaction &) = delete;
+        Transaction &operator=(const Transaction &) = delete;
+        bool isOpen() const { return link_.inTransaction_; }
+        // False (and rolled back) when the transaction failed or could not end.
+        bool commit();
+        // The first failure inside the scope (kind None when there was none).
+        const ServerError &error() const { return link_.held_; }
+
+    private:
+        ServerLink &link_;
+    };
+    // Hands an error to the error handler, as a failed statement outside a
+    // transaction would have.
+    void report(const ServerError &error);
+
     void setErrorHandler(std::function<void(const ServerError &)> handler);
     const ServerError &lastError() const { return lastError_; }
     // Failed statements so far: a caller compares it before and after a piece
@@ -141,6 +176,8 @@ private:
     void startWorker();
     void stopWorker(bool join);
     Wait waitFor(const std::shared_ptr<serverlink::Pending> &job, int limitMs);
+    enum class Control { Begin, Commit, Rollback };
+    bool control(Control what);
 
     QString name_;
     QString loginFunction_ = QStringLiteral("system_user");
@@ -155,6 +192,8 @@ private:
     bool stopRequested_ = false;
     ServerLimits limits_;
     ServerError lastError_;
+    bool inTransaction_ = false;
+    ServerError held_; // first failure inside the open transaction
     std::function<void(const ServerError &)> handler_;
     std::function<void(bool)> waitHandler_;
     std::shared_ptr<serverlink::Worker> worker_;

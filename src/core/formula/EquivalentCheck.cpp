@@ -1,6 +1,7 @@
 #include "EquivalentCheck.h"
 
 #include "frame/Numeric.h"
+#include "frame/Session.h"
 
 #include <QCoreApplication>
 
@@ -72,6 +73,20 @@ QString withoutLast(QString text) {
 }
 
 } // namespace
+
+CuringAgent curingAgent(const Session &session) {
+    CuringAgent agent;
+    if (const SeriesRow *s = session.series()) {
+        agent.hCode = s->hCode;
+        agent.hName = s->hName;
+        agent.hdnco = s->hHdnco;
+        agent.puhd = s->hPuhd;
+        agent.ephd = s->ephd;
+        agent.hdew = s->hdew;
+        agent.er = s->er;
+    }
+    return agent;
+}
 
 Kind kindOf(const QString &mno) {
     if (mno == QLatin1String("01") || mno == QLatin1String("04") || mno == QLatin1String("07"))

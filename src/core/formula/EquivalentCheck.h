@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+class Session;
+
 // The curing-agent equivalent check of an adjusted formula: what the formula
 // demands of the series' curing agent against the series' nominal
 // paint : curing-agent ratio. PU (OH value against NCO content) for lines 01,
@@ -28,6 +30,10 @@ struct CuringAgent {
     double hdew = 0;  // equivalent weight
     double er = 0;    // equivalent ratio
 };
+
+// The curing agent of the session's current series (all zero and blank
+// without one). Every check takes its values from here just before it runs.
+CuringAgent curingAgent(const Session &session);
 
 struct Result {
     Kind kind = Kind::None;

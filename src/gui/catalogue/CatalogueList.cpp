@@ -114,11 +114,12 @@ int CatalogueList::currentRow() const {
 }
 
 void CatalogueList::openAndRepaint(const QString &screen, const QVariantList &args) {
-    openScreen(screen, args);
+    applyEdit(openScreen(screen, args));
     repaintGrid();
 }
 
-void CatalogueList::openScreen(const QString &screen, const QVariantList &args) {
-    if (screens_.has(screen))
-        screens_.open(screen, this, args);
+QVariant CatalogueList::openScreen(const QString &screen, const QVariantList &args) {
+    if (!screens_.has(screen))
+        return {};
+    return screens_.open(screen, this, args);
 }

@@ -38,9 +38,13 @@ protected:
     void setCurrentRow(int row);
     int currentRow() const;
 
-    // Opens a maintenance dialog or price form, then repaints the grid.
+    // Opens a maintenance dialog, takes into the grid's rows what it hands
+    // back (`applyEdit`), then repaints the grid.
     void openAndRepaint(const QString &screen, const QVariantList &args);
-    void openScreen(const QString &screen, const QVariantList &args = {});
+    QVariant openScreen(const QString &screen, const QVariantList &args = {});
+    // What a maintenance dialog did, once the server has taken it: the rows
+    // change only then.
+    virtual void applyEdit(const QVariant &) {}
 
     virtual void add() = 0;
     virtual void update(int row) = 0;

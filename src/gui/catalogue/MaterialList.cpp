@@ -1,6 +1,7 @@
 #include "MaterialList.h"
 
 #include "catalogue/CatalogueReads.h"
+#include "catalogue/Edits.h"
 #include "data/LocalDb.h"
 #include "data/LocalTables.h"
 #include "frame/LocalTableNotice.h"
@@ -108,4 +109,19 @@ void MaterialList::remove(int row) {
 
 void MaterialList::price() {
     openScreen(config_.priceScreen);
+}
+
+void MaterialList::applyEdit(const QVariant &edit) {
+    if (!edit.canConvert<MaterialEdit>())
+        return;
+    const MaterialEdit e = edit.value<MaterialEdit>();
+    std::vector<MaterialRow> &rows = temp();
+    const int row = currentRow();
+    const bool onRow = row >= 0 && row < static_cast<int>(rows.size());
+    if (e.mode == 1)
+        rows.push_back(e.row);
+    else if (e.mode == 2 && onRow)
+        rows[static_cast<size_t>(row)] = e.row;
+    else if (e.mode == 3 && onRow)
+        rows.erase(rows.begin() + row);
 }

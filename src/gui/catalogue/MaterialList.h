@@ -45,6 +45,7 @@ private:
     void update(int row) override;
     void remove(int row) override;
     void price() override;
+    void applyEdit(const QVariant &edit) override;
 
     MaterialListConfig config_;
     // `category` and `category_solid` stay open while the screen is.

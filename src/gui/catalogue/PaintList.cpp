@@ -1,6 +1,7 @@
 #include "PaintList.h"
 
 #include "catalogue/CatalogueReads.h"
+#include "catalogue/Edits.h"
 #include "frame/Session.h"
 
 #include <QComboBox>
@@ -81,4 +82,19 @@ void PaintList::remove(int row) {
 
 void PaintList::price() {
     openScreen(config_.priceScreen);
+}
+
+void PaintList::applyEdit(const QVariant &edit) {
+    if (!edit.canConvert<PaintEdit>())
+        return;
+    const PaintEdit e = edit.value<PaintEdit>();
+    std::vector<PaintRow> &rows = tempProd();
+    const int row = currentRow();
+    const bool onRow = row >= 0 && row < static_cast<int>(rows.size());
+    if (e.mode == 1)
+        rows.push_back(e.row);
+    else if (e.mode == 2 && onRow)
+        rows[static_cast<size_t>(row)] = e.row;
+    else if (e.mode == 3 && onRow)
+        rows.erase(rows.begin() + row);
 }

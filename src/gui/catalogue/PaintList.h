@@ -38,6 +38,7 @@ private:
     void update(int row) override;
     void remove(int row) override;
     void price() override;
+    void applyEdit(const QVariant &edit) override;
 
     PaintListConfig config_;
     std::vector<PaintCategory> categories_;

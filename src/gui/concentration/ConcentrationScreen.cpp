@@ -123,6 +123,15 @@ ConcentrationScreen::ConcentrationScreen(Session &session, const ScreenRegistry 
     smBox->setEnabled(finishSelectable);
     top->addWidget(smBox, 1);
 
+    // Why no desired value can be solved, when the server left a coefficient
+    // out; hidden otherwise.
+    auto *notice = new QLabel(this);
+    notice->setObjectName(QStringLiteral("notice"));
+    notice->setWordWrap(true);
+    notice->setStyleSheet(QStringLiteral("color: #b00000;"));
+    notice->hide();
+    root->addWidget(notice);
+
     containers_.resize(layout_.containers.size());
     for (size_t i = 0; i < layout_.containers.size(); ++i) {
         containers_[i].layout = &layout_.containers[i];
@@ -154,6 +163,13 @@ ConcentrationScreen::ConcentrationScreen(Session &session, const ScreenRegistry 
     }
 
     model_->open(session_, mno, sno, opening);
+    const QStringList missing = model_->missingCoefficients();
+    if (!missing.isEmpty()) {
+        notice->setText(tr("No coefficient value from the server for %1: no resin amount can be "
+                           "computed for a desired concentration.")
+                            .arg(missing.join(QStringLiteral(", "))));
+        notice->show();
+    }
     for (Panel &p : containers_[static_cast<size_t>(computed_)].panels) {
         p.values = model_->panel(p.layout->additive);
         setNumber(p.a11, p.values.a11);
@@ -284,8 +300,7 @@ void ConcentrationScreen::process1() {
         setNumber(p.a23, p.amount);
         // Report: a desired value above 0 and within the limit, and an amount
         // that could be computed for it.
-        p.report->setEnabled(r.has_value() && !num::equal(t, 0) &&
-                             num::compare(t, p.values.a12) <= 0);
+        p.report->setEnabled(concentration::reportAllowed(t, r, p.values));
     }
 }
 
@@ -304,7 +319,7 @@ void ConcentrationScreen::checkDesired(QDoubleSpinBox *box) {
         QTimer::singleShot(0, box, [box] { box->setFocus(); });
     } else {
         process1();
-        if (num::compare(v, p->values.a12) > 0) {
+        if (!concentration::withinLimit(v, p->values.a12)) {
             const LimitMessage &m = limitMessage(p->layout->additive);
             const QString line1 =
                 QCoreApplication::translate("ConcentrationScreen", m.line1.source, m.line1.comment);

@@ -45,4 +45,8 @@ ScreenLayout standardLayout(const QString &metallicPanelPrefix) {
     return s;
 }
 
+ScreenLayout layoutOf(const LineConfig &line) {
+    return standardLayout(line.metallicPanelPrefix);
+}
+
 } // namespace concentration

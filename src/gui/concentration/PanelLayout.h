@@ -1,6 +1,7 @@
 #pragma once
 
 #include "concentration/Additive.h"
+#include "concentration/LineConfig.h"
 
 #include <QString>
 #include <QStringList>
@@ -32,8 +33,10 @@ struct ScreenLayout {
 
 namespace concentration {
 
-// The layout of the screens of lines 04, 05, 07 and 08. `metallicPanelPrefix`
+// The layout of the screens of lines 04 to 08 and 10. `metallicPanelPrefix`
 // names the Metallic panels ("c" gives c1 ... c6).
 ScreenLayout standardLayout(const QString &metallicPanelPrefix = QStringLiteral("c"));
+// The layout of a line's screen.
+ScreenLayout layoutOf(const LineConfig &line);
 
 } // namespace concentration

@@ -3,6 +3,8 @@
 #include "frame/MessageDialogs.h"
 #include "frame/Numeric.h"
 #include "frame/Session.h"
+#include "line21/FormulaSeries.h"
+#include "line21/Line21Screens.h"
 #include "report/ReportOutput.h"
 #include "report/SessionValues.h"
 
@@ -20,7 +22,8 @@ ReportScreen::ReportScreen(Session &session, const QString &mno, int batch, cons
     // the reports read them from the session.
     (void)batch;
     (void)product;
-    setObjectName(QStringLiteral("report"));
+    setObjectName(mno_ == QLatin1String("21") ? QStringLiteral("report21")
+                                              : QStringLiteral("report"));
     setProperty("mno", mno_);
     setWindowTitle(QStringLiteral("Report"));
 
@@ -60,25 +63,28 @@ int ReportScreen::choice() const {
     return choice_->checkedId();
 }
 
-equivalent::CuringAgent ReportScreen::curingAgent(const Session &session) {
-    equivalent::CuringAgent agent;
-    if (const SeriesRow *s = session.series()) {
-        agent.hCode = s->hCode;
-        agent.hName = s->hName;
-        agent.hdnco = s->hHdnco;
-        agent.puhd = s->hPuhd;
-        agent.ephd = s->ephd;
-        agent.hdew = s->hdew;
-        agent.er = s->er;
-    }
-    return agent;
-}
-
 ReportScreen::Print ReportScreen::prepare() {
     const QString language = session_.chinese() ? QStringLiteral("_ch") : QStringLiteral("_en");
-    const equivalent::CuringAgent agent = curingAgent(session_);
+    const bool twoComponent = mno_ == QLatin1String("21");
+    const equivalent::CuringAgent agent =
+        twoComponent ? line21::curingAgent(session_) : equivalent::curingAgent(session_);
     Print out;
-    if (choice() != 2) {
+    if (twoComponent) {
+        // The weight report: the report rows as they stand (a concentration
+        // report may have replaced them), or the NCO/OH check of the whole
+        // working formula against the mixing ratio as it stands.
+        session_.run.puhd = agent.puhd;
+        if (choice() == 2) {
+            const std::vector<enq21::Row> enq = enq21::rowsOf(session_.temp99);
+            const enq21::Result r = enq21::run(enq, agent.er, agent.hdnco, session_.run.puhdin);
+            out.layout = report::enq21Layout(session_);
+            out.data = report::enq21Data(session_, enq, r, agent);
+            out.data.values.insert(line21::formulaSeriesValues(session_));
+            return out;
+        }
+        out.layout = QStringLiteral("report21") + language;
+        out.data.rows = report::rowsOf(session_.print);
+    } else if (choice() != 2) {
         out.layout = QStringLiteral("report") + language;
         out.data.rows = report::rowsOf(session_.print);
     } else {
@@ -106,13 +112,9 @@ ReportScreen::Print ReportScreen::prepare() {
     // Session values first, so that the press's own values (total above all)
     // are the ones the layout sees.
     QVariantMap values = report::sessionValues(session_);
-    values.insert("h_code", agent.hCode);
-    values.insert("h_name", agent.hName);
-    values.insert("hdnco", agent.hdnco);
-    values.insert("puhd", agent.puhd);
-    values.insert("ephd", agent.ephd);
-    values.insert("hdew", agent.hdew);
-    values.insert("er", agent.er);
+    values.insert(report::curingAgentValues(agent));
+    if (twoComponent)
+        values.insert(line21::formulaSeriesValues(session_));
     values.insert(out.data.values);
     out.data.values = values;
     return out;

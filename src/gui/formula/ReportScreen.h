@@ -14,7 +14,9 @@ class Session;
 // The report screen `report`: prints the adjusted formula of lines 01 to 10 or
 // the curing-agent equivalent check of it. Opened by the input screen's
 // Calculate with the line code, the batch option and the product name; only
-// the line code steers it.
+// the line code steers it. For line 21 it is the weight report `report21`,
+// which the line-21 chooser opens: the report rows as they stand, or the
+// NCO/OH equivalent check of the working formula.
 class ReportScreen : public Screen {
     Q_OBJECT
 public:
@@ -32,9 +34,6 @@ public:
         report::ReportData data;
     };
     Print prepare();
-
-    // The curing agent of the current series.
-    static equivalent::CuringAgent curingAgent(const Session &session);
 
 private slots:
     void report();

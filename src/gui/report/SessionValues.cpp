@@ -1,5 +1,6 @@
 #include "SessionValues.h"
 
+#include "frame/Numeric.h"
 #include "frame/Session.h"
 
 #include <QDate>
@@ -96,6 +97,41 @@ QVariantMap rowOf(const FormulaRow &r) {
                        {"pahd", r.pahd},
                        {"total", r.total},
                        {"tmpoutput", r.tmpoutput}};
+}
+
+QVariantMap curingAgentValues(const equivalent::CuringAgent &agent) {
+    return QVariantMap{{"h_code", agent.hCode}, {"h_name", agent.hName}, {"hdnco", agent.hdnco},
+                       {"puhd", agent.puhd},    {"ephd", agent.ephd},    {"hdew", agent.hdew},
+                       {"er", agent.er}};
+}
+
+QString enq21Layout(const Session &session) {
+    return session.chinese() ? QStringLiteral("chk21_ch") : QStringLiteral("chk21_en");
+}
+
+ReportData enq21Data(const Session &session, const std::vector<enq21::Row> &enq,
+                     const enq21::Result &result, const equivalent::CuringAgent &agent) {
+    ReportData data;
+    for (const enq21::Row &row : enq21::listed(enq)) {
+        data.rows.append(QVariantMap{{"Code", row.code},
+                                     {"Name", row.name},
+                                     {"ndata", row.ndata},
+                                     {"output2", row.output2},
+                                     {"ohvalue", row.ohvalue}});
+    }
+    data.values = sessionValues(session);
+    data.values.insert(curingAgentValues(agent));
+    data.values.insert("hh", result.hh);
+    data.values.insert("x", result.x);
+    data.values.insert("xtext", num::fixed(result.x, 14, 4).trimmed());
+    data.values.insert("chk", result.chk ? QVariant(*result.chk) : QVariant());
+    data.values.insert("chktext", result.chkText);
+    data.values.insert("puhd_r", result.puhdR);
+    data.values.insert("ffvalue", result.ffvalue);
+    data.values.insert("ffvalue1", result.ffvalue1);
+    data.values.insert("ffvalue2", result.ffvalue2);
+    data.values.insert("ffvalue3", result.ffvalue3);
+    return data;
 }
 
 } // namespace report

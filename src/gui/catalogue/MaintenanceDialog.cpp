@@ -1,0 +1,125 @@
+#include "MaintenanceDialog.h"
+
+#include "frame/MessageDialogs.h"
+#include "frame/Session.h"
+
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QValidator>
+
+namespace {
+
+// Codes are typed in upper case.
+class UpperCase : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString &input, int &) const override {
+        input = input.toUpper();
+        return Acceptable;
+    }
+};
+
+} // namespace
+
+MaintenanceDialog::MaintenanceDialog(Session &session, int mode, QWidget *parent)
+    : Screen(parent, Placement::Centred), session_(session), mode_(mode) {
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(24, 18, 24, 14);
+    form_ = new QFormLayout;
+    layout->addLayout(form_);
+}
+
+QLineEdit *MaintenanceDialog::addCode(const QString &name, const QString &caption) {
+    QLineEdit *box = addText(name, caption, 16);
+    box->setValidator(new UpperCase(box));
+    return box;
+}
+
+QLineEdit *MaintenanceDialog::addText(const QString &name, const QString &caption, int maxLength) {
+    auto *box = new QLineEdit(this);
+    box->setObjectName(name);
+    box->setMaxLength(maxLength);
+    box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QLatin1Char('M')) *
+                         std::min(maxLength, 24));
+    auto *label = new QLabel(caption, this);
+    label->setObjectName(name + QStringLiteral("_l"));
+    form_->addRow(label, box);
+    boxes_ << box;
+    return box;
+}
+
+QDoubleSpinBox *MaintenanceDialog::addNumber(const QString &name, const QString &caption,
+                                             double max) {
+    auto *box = new QDoubleSpinBox(this);
+    box->setObjectName(name);
+    box->setDecimals(4);
+    box->setRange(0, max);
+    box->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    box->setGroupSeparatorShown(max >= 1000);
+    box->setAlignment(Qt::AlignRight);
+    auto *label = new QLabel(caption, this);
+    label->setObjectName(name + QStringLiteral("_l"));
+    form_->addRow(label, box);
+    boxes_ << box;
+    return box;
+}
+
+QLabel *MaintenanceDialog::labelFor(QWidget *box) const {
+    return qobject_cast<QLabel *>(form_->labelForField(box));
+}
+
+void MaintenanceDialog::addButtons() {
+    auto *buttons = new QHBoxLayout;
+    save_ = new QPushButton(mode_ == 3 ? tr("Delete") : tr("Save"), this);
+    save_->setObjectName(QStringLiteral("save"));
+    cancel_ = new QPushButton(tr("Cancel"), this);
+    cancel_->setObjectName(QStringLiteral("Command1"));
+    buttons->addStretch();
+    buttons->addWidget(save_);
+    buttons->addWidget(cancel_);
+    static_cast<QVBoxLayout *>(layout())->addLayout(buttons);
+    connect(save_, &QPushButton::clicked, this, [this] { save(); });
+    connect(cancel_, &QPushButton::clicked, this, [this] { finish(QDialog::Rejected); });
+}
+
+void MaintenanceDialog::disableBoxes() {
+    for (QWidget *box : boxes_)
+        box->setEnabled(false);
+}
+
+void MaintenanceDialog::showRefusal(const maintenance::Result &result,
+                                    const QString &duplicateLine1, const QString &duplicateLine2) {
+    const QString note = QStringLiteral("Note");
+    switch (result.outcome) {
+    case maintenance::Outcome::Duplicate:
+        messages::twoLineExit(duplicateLine1, duplicateLine2, note, this);
+        break;
+    case maintenance::Outcome::EmptyCode:
+        messages::twoLineExit(tr("The Material No. must not be empty."), QString(), note, this);
+        break;
+    case maintenance::Outcome::Missing:
+        messages::twoLineExit(tr("This item is no longer on the server."), tr("Nothing was saved."),
+                              note, this);
+        break;
+    case maintenance::Outcome::Ambiguous:
+        messages::twoLineExit(tr("This Material No. stands more than once in this category."),
+                              tr("Nothing was saved."), note, this);
+        break;
+    case maintenance::Outcome::Failed:
+        // A refused statement or a lost connection, shown as everywhere else.
+        session_.server.report(result.error);
+        break;
+    case maintenance::Outcome::Done:
+        break;
+    }
+}
+
+void MaintenanceDialog::succeed(const QVariant &edit) {
+    edit_ = edit;
+    finish(QDialog::Accepted);
+}

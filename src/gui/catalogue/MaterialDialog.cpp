@@ -1,0 +1,130 @@
+#include "MaterialDialog.h"
+
+#include "catalogue/Edits.h"
+#include "frame/MessageDialogs.h"
+#include "frame/Session.h"
+
+#include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+using maintenance::ValueColumn;
+
+MaterialDialog::MaterialDialog(Session &session, const QString &screen, int mode,
+                               const QString &category, const QString &code, QWidget *parent)
+    : MaintenanceDialog(session, mode, parent),
+      column_(maintenance::materialValueColumn(session.line())) {
+    setObjectName(screen);
+    setWindowTitle(tr("Field of raw materials"));
+
+    category_ = addCode(QStringLiteral("category"), tr("Category"));
+    category_->setEnabled(false);
+    code_ = addCode(QStringLiteral("code"), tr("Material No."));
+    name1_ = addText(QStringLiteral("name1"), tr("Description"), 40);
+    c_ = addNumber(QStringLiteral("c"), tr("C Value"), 999.9999);
+    alsp_ = addNumber(QStringLiteral("alsp"), tr("ALSP Value"), 999.9999);
+    prsp_ = addNumber(QStringLiteral("prsp"), tr("PRSP Value"), 999.9999);
+    ma_ = addNumber(QStringLiteral("ma"), tr("MA Value"), 999.9999);
+    f_ = addNumber(QStringLiteral("f"), tr("F Value"), 999.9999);
+    re_ = addNumber(QStringLiteral("re"), tr("RE"), 999.9999);
+    resc_ = addNumber(QStringLiteral("resc"), tr("RESC"), 999.9999);
+    if (column_ != ValueColumn::None) {
+        ohvalue_ = addNumber(QStringLiteral("ohvalue"),
+                             column_ == ValueColumn::Eew ? tr("EEW") : tr("OHvalue"), 999999.9999);
+        if (screen == QLatin1String("prod01_edit_eew")) {
+            // "INF" beside the box: ticked, the value is 0 (infinite) and the box hides.
+            max_ = new QCheckBox(QStringLiteral("INF"), this);
+            max_->setObjectName(QStringLiteral("max"));
+            const int row = form_->rowCount() - 1;
+            form_->removeWidget(ohvalue_);
+            auto *beside = new QHBoxLayout;
+            beside->addWidget(ohvalue_);
+            beside->addWidget(max_);
+            form_->setLayout(row, QFormLayout::FieldRole, beside);
+            connect(max_, &QCheckBox::toggled, this, [this](bool on) {
+                if (on)
+                    ohvalue_->setValue(0);
+                ohvalue_->setVisible(!on);
+            });
+        }
+    }
+    addButtons();
+
+    category_->setText(category);
+    if (mode == 2 || mode == 3) {
+        old_.category = category;
+        old_.code = code;
+        if (const auto row = maintenance::findMaterial(session.server, category, code)) {
+            old_ = *row;
+            code_->setText(maintenance::storedCode(row->code));
+            name1_->setText(row->name);
+            c_->setValue(row->c);
+            alsp_->setValue(row->alsp);
+            prsp_->setValue(row->prsp);
+            ma_->setValue(row->ma);
+            f_->setValue(row->F);
+            re_->setValue(row->re);
+            resc_->setValue(row->resc);
+            if (ohvalue_)
+                ohvalue_->setValue(column_ == ValueColumn::Eew ? row->eew : row->ohvalue);
+        }
+    }
+    if (mode == 3)
+        disableBoxes();
+}
+
+MaterialRow MaterialDialog::typed() const {
+    // A change keeps what the dialog does not edit (price, the other value column).
+    MaterialRow row = mode() == 1 ? MaterialRow{} : old_;
+    row.category = category_->text();
+    row.code = maintenance::storedCode(code_->text());
+    row.name = name1_->text();
+    row.c = c_->value();
+    row.alsp = alsp_->value();
+    row.prsp = prsp_->value();
+    row.ma = ma_->value();
+    row.F = f_->value();
+    row.re = re_->value();
+    row.resc = resc_->value();
+    if (column_ == ValueColumn::OhValue)
+        row.ohvalue = ohvalue_->value();
+    else if (column_ == ValueColumn::Eew)
+        row.eew = ohvalue_->value();
+    if (mode() == 1)
+        row.price = 0;
+    return row;
+}
+
+void MaterialDialog::save() {
+    ServerLink &server = session_.server;
+    const QString line1 = QStringLiteral("The raw numbers are duplicated");
+    const QString line2 = QStringLiteral("can not be archived");
+    if (mode() == 3) {
+        const bool chinese = session_.chinese();
+        const int ok = messages::twoLineOk(
+            chinese ? QStringLiteral("您确定要删除此笔原料吗？")
+                    : QStringLiteral("You are going to delete this raw material."),
+            chinese ? QString() : QStringLiteral("Are you sure?"), QStringLiteral("Note"), this);
+        if (ok != 1)
+            return;
+        const maintenance::Result result = maintenance::deleteMaterial(server, old_);
+        if (result.outcome != maintenance::Outcome::Done) {
+            showRefusal(result, line1, line2);
+            return;
+        }
+        succeed(QVariant::fromValue(MaterialEdit{3, old_}));
+        return;
+    }
+    const MaterialRow row = typed();
+    const maintenance::Result result =
+        mode() == 1 ? maintenance::addMaterial(server, row, column_)
+                    : maintenance::changeMaterial(server, old_, row, column_);
+    if (result.outcome != maintenance::Outcome::Done) {
+        showRefusal(result, line1, line2);
+        return;
+    }
+    succeed(QVariant::fromValue(MaterialEdit{mode(), row}));
+}

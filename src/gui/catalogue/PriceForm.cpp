@@ -1,0 +1,270 @@
+#include "PriceForm.h"
+
+#include "frame/MessageDialogs.h"
+#include "frame/Numeric.h"
+#include "frame/Session.h"
+
+#include <QAbstractTableModel>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <functional>
+
+// A price list: code and name read-only, the price editable. Setting a price
+// asks `commit`, which writes it or refuses; the cell keeps the old price
+// when it refuses.
+class PriceModel : public QAbstractTableModel {
+public:
+    using Commit = std::function<bool(prices::PriceRow &row, double price)>;
+    PriceModel(std::vector<prices::PriceRow> rows, QStringList headers, Commit commit,
+               QObject *parent)
+        : QAbstractTableModel(parent), rows_(std::move(rows)), headers_(std::move(headers)),
+          commit_(std::move(commit)) {}
+
+    int rowCount(const QModelIndex &parent = {}) const override {
+        return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+    }
+    int columnCount(const QModelIndex &parent = {}) const override {
+        return parent.isValid() ? 0 : 3;
+    }
+    QVariant data(const QModelIndex &index, int role) const override {
+        if (!index.isValid() || index.row() >= rowCount())
+            return {};
+        const prices::PriceRow &row = rows_[static_cast<size_t>(index.row())];
+        if (role == Qt::TextAlignmentRole)
+            return index.column() == 2 ? int(Qt::AlignRight | Qt::AlignVCenter)
+                                       : int(Qt::AlignLeft | Qt::AlignVCenter);
+        if (role != Qt::DisplayRole && role != Qt::EditRole)
+            return {};
+        switch (index.column()) {
+        case 0:
+            return row.code;
+        case 1:
+            return row.name;
+        default:
+            return role == Qt::EditRole ? QVariant(row.price)
+                                        : QVariant(num::fixed(row.price, 0, 4));
+        }
+    }
+    bool setData(const QModelIndex &index, const QVariant &value, int role) override {
+        if (!index.isValid() || index.column() != 2 || role != Qt::EditRole || !commit_)
+            return false;
+        prices::PriceRow &row = rows_[static_cast<size_t>(index.row())];
+        if (!commit_(row, value.toDouble()))
+            return false;
+        emit dataChanged(index, index);
+        return true;
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+            return {};
+        return headers_.value(section);
+    }
+    Qt::ItemFlags flags(const QModelIndex &index) const override {
+        if (!index.isValid())
+            return Qt::NoItemFlags;
+        Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+        if (index.column() == 2 && commit_)
+            f |= Qt::ItemIsEditable;
+        return f;
+    }
+    const std::vector<prices::PriceRow> &rows() const { return rows_; }
+
+private:
+    std::vector<prices::PriceRow> rows_;
+    QStringList headers_;
+    Commit commit_;
+};
+
+namespace {
+
+// The price cell's editor: four decimals, five digits before the point. A
+// minus sign can be typed so that a negative price is refused with a message
+// rather than silently changed.
+class PriceDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &,
+                          const QModelIndex &) const override {
+        auto *box = new QDoubleSpinBox(parent);
+        box->setDecimals(4);
+        box->setRange(-99999.9999, 99999.9999);
+        box->setButtonSymbols(QAbstractSpinBox::NoButtons);
+        box->setAlignment(Qt::AlignRight);
+        return box;
+    }
+};
+
+} // namespace
+
+const QStringList &PriceForm::screens() {
+    static const QStringList names{QStringLiteral("prod_price"), QStringLiteral("prod1_price"),
+                                   QStringLiteral("prod1_price_2_5")};
+    return names;
+}
+
+PriceForm::PriceForm(Session &session, const QString &screen,
+                     const std::vector<MaterialCategory> &categories, QWidget *parent)
+    : Screen(parent, Placement::Centred), session_(session) {
+    setObjectName(screen);
+    setWindowTitle(tr("Price setup"));
+    resize(760, 520);
+    auto *layout = new QVBoxLayout(this);
+    pages_ = new QTabWidget(this);
+    pages_->setObjectName(QStringLiteral("pages"));
+    layout->addWidget(pages_, 1);
+
+    const bool materialForm = screen == QLatin1String("prod_price");
+    const QString currency = tr("Unit Price(currency/KG)");
+    const QString currenct = tr("Unit Price(currenct/KG)");
+    pageList_.reserve(3);
+
+    Page &resin = addPage(prices::Table::Resin, QStringLiteral("resin"), tr("Resin"), currency);
+    resin.models.push_back(
+        newModel(prices::Table::Resin, prices::readResins(session.server), currency));
+
+    if (screen != QLatin1String("prod1_price_2_5")) {
+        const QString header = materialForm ? currenct : currency;
+        Page &solvents = addPage(prices::Table::Solvent, QStringLiteral("solvent"),
+                                 tr("Special solvents"), header);
+        solvents.models.push_back(newModel(prices::Table::Solvent,
+                                           materialForm ? prices::solventsOf(session.tempSecondary)
+                                                        : prices::readSolvents(session.server),
+                                           header));
+    }
+    if (materialForm) {
+        Page &materials =
+            addPage(prices::Table::Material, QStringLiteral("material"), tr("Materials"), currenct);
+        for (auto &rows : prices::readMaterials(session.server, categories))
+            materials.models.push_back(
+                newModel(prices::Table::Material, std::move(rows), currenct));
+        noSlot_ = newModel(prices::Table::Material, {}, currenct, false);
+        auto *row = new QHBoxLayout;
+        auto *label = new QLabel(tr("Category"), this);
+        label->setObjectName(QStringLiteral("category_l"));
+        category_ = new QComboBox(this);
+        category_->setObjectName(QStringLiteral("category"));
+        for (const MaterialCategory &c : categories)
+            category_->addItem(c.category);
+        row->addWidget(label);
+        row->addWidget(category_);
+        row->addStretch();
+        auto *page = materials.grid->parentWidget();
+        static_cast<QVBoxLayout *>(page->layout())->insertLayout(0, row);
+        connect(category_, &QComboBox::activated, this, &PriceForm::chooseCategory);
+    } else {
+        const QString caption = screen == QLatin1String("prod1_price")
+                                    ? tr("Paint", "with the leading blank of its Chinese caption")
+                                    : tr("Paint");
+        Page &paints = addPage(prices::Table::Paint, QStringLiteral("paint"), caption, currency);
+        paints.models.push_back(
+            newModel(prices::Table::Paint, prices::readPaints(session.server), currency));
+    }
+    for (Page &page : pageList_) {
+        if (!page.models.empty())
+            page.grid->setModel(page.models.front());
+        else
+            page.grid->setModel(noSlot_);
+        QHeaderView *header = page.grid->horizontalHeader();
+        header->setSectionResizeMode(QHeaderView::ResizeToContents);
+        header->setSectionResizeMode(1, QHeaderView::Stretch);
+        if (page.grid->model()->rowCount() > 0)
+            page.grid->setCurrentIndex(page.grid->model()->index(0, 2));
+    }
+    if (category_)
+        chooseCategory(categories.empty() ? -1 : 0);
+    pages_->setCurrentIndex(0);
+
+    auto *buttons = new QHBoxLayout;
+    auto *exit = new QPushButton(tr("Exit"), this);
+    exit->setObjectName(QStringLiteral("Exit"));
+    connect(exit, &QPushButton::clicked, this, [this] { finish(); });
+    buttons->addStretch();
+    buttons->addWidget(exit);
+    layout->addLayout(buttons);
+}
+
+PriceForm::Page &PriceForm::addPage(prices::Table table, const QString &name,
+                                    const QString &caption, const QString &) {
+    auto *page = new QWidget(pages_);
+    page->setObjectName(QStringLiteral("page_") + name);
+    auto *layout = new QVBoxLayout(page);
+    auto *grid = new QTableView(page);
+    grid->setObjectName(QStringLiteral("grid_") + name);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
+                          QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    grid->verticalHeader()->hide();
+    grid->setItemDelegateForColumn(2, new PriceDelegate(grid));
+    layout->addWidget(grid);
+    pages_->addTab(page, caption);
+    Page p;
+    p.table = table;
+    p.grid = grid;
+    pageList_.push_back(p);
+    return pageList_.back();
+}
+
+PriceModel *PriceForm::newModel(prices::Table table, std::vector<prices::PriceRow> rows,
+                                const QString &priceHeader, bool editable) {
+    PriceModel::Commit commit;
+    if (editable)
+        commit = [this, table](prices::PriceRow &row, double price) {
+            return this->commit(table, row, price);
+        };
+    return new PriceModel(std::move(rows), {tr("Material No."), tr("Description"), priceHeader},
+                          std::move(commit), this);
+}
+
+void PriceForm::chooseCategory(int index) {
+    for (Page &page : pageList_) {
+        if (page.table != prices::Table::Material)
+            continue;
+        PriceModel *model = index >= 0 && index < static_cast<int>(page.models.size())
+                                ? page.models[index]
+                                : noSlot_;
+        page.grid->setModel(model);
+        if (model->rowCount() > 0)
+            page.grid->setCurrentIndex(model->index(0, 2));
+    }
+}
+
+bool PriceForm::commit(prices::Table table, prices::PriceRow &row, double price) {
+    // Only a changed price is written.
+    if (num::equal(price, row.price))
+        return true;
+    const QString note = QStringLiteral("Note");
+    if (num::compare(price, 0) < 0) {
+        messages::twoLineExit(tr("A unit price cannot be negative."), QString(), note, this);
+        return false;
+    }
+    ServerLink &server = session_.server;
+    const std::optional<int> kinds = prices::distinctPrices(server, table, row.code);
+    if (!kinds)
+        return false; // the server link has shown why
+    if (*kinds > 1 &&
+        messages::twoLineOk(tr("The rows of %1 hold different prices.").arg(row.code),
+                            tr("Set every one of them to %1?").arg(num::deletezero(price)), note,
+                            this) != 1)
+        return false;
+    const std::optional<long long> rows =
+        prices::setPrice(server, table, row.code, price, &session_.tempSecondary);
+    if (!rows)
+        return false;
+    if (*rows == 0) {
+        messages::twoLineExit(tr("This item is no longer on the server."), tr("Nothing was saved."),
+                              note, this);
+        return false;
+    }
+    row.price = num::r4(price);
+    return true;
+}

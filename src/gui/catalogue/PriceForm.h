@@ -1,0 +1,50 @@
+#pragma once
+
+#include "catalogue/Prices.h"
+#include "formula/Categories.h"
+#include "frame/Screen.h"
+
+#include <vector>
+
+class QComboBox;
+class QTabWidget;
+class QTableView;
+class PriceModel;
+class Session;
+
+// The price setup forms `prod_price`, `prod1_price` and `prod1_price_2_5`:
+// one design whose pages list resins, special solvents, raw materials or
+// paints with their unit price, the only column that can be edited. A price
+// that the user changes is written when the cell is left, on every row of the
+// account with that code; an unchanged cell writes nothing.
+class PriceForm : public Screen {
+    Q_OBJECT
+public:
+    // `categories` are the records of the local table `category` (the
+    // Materials page of `prod_price`).
+    PriceForm(Session &session, const QString &screen,
+              const std::vector<MaterialCategory> &categories = {}, QWidget *parent = nullptr);
+
+    static const QStringList &screens();
+
+    QTabWidget *pages() const { return pages_; }
+
+private:
+    struct Page {
+        prices::Table table;
+        QTableView *grid = nullptr;
+        std::vector<PriceModel *> models; // Materials: one per category slot
+    };
+    Page &addPage(prices::Table table, const QString &name, const QString &caption,
+                  const QString &priceHeader);
+    PriceModel *newModel(prices::Table table, std::vector<prices::PriceRow> rows,
+                         const QString &priceHeader, bool editable = true);
+    bool commit(prices::Table table, prices::PriceRow &row, double price);
+    void chooseCategory(int index);
+
+    Session &session_;
+    QTabWidget *pages_ = nullptr;
+    QComboBox *category_ = nullptr;
+    std::vector<Page> pageList_;
+    PriceModel *noSlot_ = nullptr; // a category after the fifth has no price list
+};

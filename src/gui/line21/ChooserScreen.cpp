@@ -1,0 +1,136 @@
+#include "ChooserScreen.h"
+
+#include "frame/ScreenRegistry.h"
+#include "frame/Session.h"
+#include "line21/Line21Screens.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace {
+
+QList<ChooserScreen *> &choosers() {
+    static QList<ChooserScreen *> list;
+    return list;
+}
+
+} // namespace
+
+ChooserScreen::ChooserScreen(Session &session, const ScreenRegistry &screens, QWidget *parent)
+    : Screen(parent, Placement::Centred), session_(session), screens_(screens) {
+    setObjectName(QStringLiteral("choice21"));
+    setWindowTitle(QStringLiteral("Loading........"));
+    // Modeless, without a title bar.
+    setModal(false);
+    setWindowModality(Qt::NonModal);
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    auto *box = new QGroupBox(this);
+    box->setObjectName(QStringLiteral("choice"));
+    auto *weight = new QRadioButton(tr("Weight calculation"), box);
+    weight->setObjectName(QStringLiteral("Option1"));
+    auto *volume = new QRadioButton(tr("Volume calculation"), box);
+    volume->setObjectName(QStringLiteral("Option2"));
+    choice_ = new QButtonGroup(this);
+    choice_->addButton(weight, 1);
+    choice_->addButton(volume, 2);
+    weight->setChecked(true);
+    auto *boxLayout = new QVBoxLayout(box);
+    boxLayout->addWidget(weight);
+    boxLayout->addWidget(volume);
+    connect(choice_, &QButtonGroup::idClicked, this, &ChooserScreen::picked);
+
+    // "Next" on opening whichever option is chosen; picking one sets it.
+    next_ = new QPushButton(tr("Next"), this);
+    next_->setObjectName(QStringLiteral("next"));
+    auto *exit = new QPushButton(tr("Exit"), this);
+    exit->setObjectName(QStringLiteral("exit"));
+    connect(next_, &QPushButton::clicked, this, &ChooserScreen::next);
+    connect(exit, &QPushButton::clicked, this, &ChooserScreen::close21);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(next_);
+    buttons->addWidget(exit);
+    auto *layout = new QVBoxLayout(line21::framedBody(this));
+    layout->addWidget(box);
+    layout->addLayout(buttons);
+    choosers().append(this);
+}
+
+ChooserScreen::~ChooserScreen() {
+    choosers().removeAll(this);
+}
+
+ChooserScreen *ChooserScreen::open(Session &session, const ScreenRegistry &screens) {
+    auto *chooser = new ChooserScreen(session, screens);
+    chooser->adjustSize();
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        chooser->move(screen->availableGeometry().center() - chooser->rect().center());
+    chooser->show();
+    chooser->raise();
+    chooser->activateWindow();
+    return chooser;
+}
+
+QList<ChooserScreen *> ChooserScreen::openChoosers() {
+    return choosers();
+}
+
+void ChooserScreen::closeAll() {
+    const QList<ChooserScreen *> open = choosers();
+    for (ChooserScreen *chooser : open) {
+        // The screens it waits for end first, innermost last; each waiting
+        // handler then returns.
+        for (QDialog *dialog : chooser->findChildren<QDialog *>()) {
+            if (dialog->isVisible())
+                dialog->done(QDialog::Rejected);
+        }
+        if (chooser->busy_) {
+            chooser->closing_ = true;
+            chooser->hide();
+        } else {
+            delete chooser;
+        }
+    }
+}
+
+int ChooserScreen::choice() const {
+    return choice_->checkedId();
+}
+
+void ChooserScreen::picked(int id) {
+    next_->setText(id == 1 ? tr("Report") : tr("Next"));
+}
+
+void ChooserScreen::next() {
+    if (busy_)
+        return;
+    busy_ = true;
+    QPointer<ChooserScreen> self(this);
+    const HandOver &h = session_.handOver;
+    if (choice() == 1)
+        screens_.open(QStringLiteral("report21"), this,
+                      {h.publicMno, h.publicAuto, h.publicFormula});
+    else
+        screens_.open(QStringLiteral("volume21"), this);
+    if (!self)
+        return;
+    busy_ = false;
+    if (closing_)
+        deleteLater();
+}
+
+void ChooserScreen::close21() {
+    if (busy_)
+        return;
+    hide();
+    deleteLater();
+}

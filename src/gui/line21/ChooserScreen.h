@@ -1,0 +1,48 @@
+#pragma once
+
+#include "frame/Screen.h"
+
+#include <QList>
+
+class QButtonGroup;
+class QPushButton;
+class ScreenRegistry;
+class Session;
+
+// The line-21 chooser `choice21`: the one modeless window of the program.
+// Calculate on line 21 opens one beside the waiting input screen, each press a
+// further one. It leads to the weight report `report21` or the equivalent
+// balance screen `volume21`, which block only the chooser that opened them.
+//
+// It captures nothing: every Next reads the hand-over values and the shared
+// tables of the session as they are at that moment. It holds only the
+// session and the screen registry, so it outlives the input screen; it is
+// closed by its Exit or when the program ends (`closeAll`).
+class ChooserScreen : public Screen {
+    Q_OBJECT
+public:
+    ChooserScreen(Session &session, const ScreenRegistry &screens, QWidget *parent = nullptr);
+    ~ChooserScreen() override;
+
+    // A new chooser, shown centred and not waited for; it deletes itself
+    // when it closes.
+    static ChooserScreen *open(Session &session, const ScreenRegistry &screens);
+    // The choosers open now.
+    static QList<ChooserScreen *> openChoosers();
+    // Ends every chooser and every screen one of them has open.
+    static void closeAll();
+
+    int choice() const;
+
+private:
+    void picked(int id);
+    void next();
+    void close21();
+
+    Session &session_;
+    const ScreenRegistry &screens_;
+    QButtonGroup *choice_ = nullptr;
+    QPushButton *next_ = nullptr;
+    bool busy_ = false;    // a screen it opened is open
+    bool closing_ = false; // to close once that screen has closed
+};

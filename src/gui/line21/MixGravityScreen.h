@@ -1,0 +1,28 @@
+#pragma once
+
+#include "frame/Screen.h"
+#include "line21/VolumeRatio.h"
+
+#include <array>
+
+class QLineEdit;
+class Session;
+
+// The specific-gravity screen `mix_2_21`: the weight ratio the volume flow
+// works with and the four specific gravities it needs. Next refuses a
+// gravity of 0 or below and opens the volume ratio and thinner screen; the
+// user comes back here from there with "Readjust SG".
+class MixGravityScreen : public Screen {
+    Q_OBJECT
+public:
+    MixGravityScreen(Session &session, volume::Flow &flow, double er, QWidget *parent = nullptr);
+
+    volume::Flow &flow() { return flow_; }
+    void next();
+
+private:
+    Session &session_;
+    volume::Flow &flow_;
+    double er_;
+    std::array<QLineEdit *, 4> boxes_{}; // P, H, S, Ha
+};

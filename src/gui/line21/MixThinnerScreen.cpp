@@ -1,0 +1,172 @@
+#include "MixThinnerScreen.h"
+
+#include "frame/MessageDialogs.h"
+#include "frame/Numeric.h"
+#include "frame/Session.h"
+#include "line21/Line21Screens.h"
+#include "line21/NumberBox.h"
+#include "report/ReportOutput.h"
+#include "report/SessionValues.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// A row of `vm_newprint`, with the side's own value, equivalent weight and
+// totals under one name each for the layout (OH on paint rows, NCO on curing
+// rows; an equivalent weight of an OH value or NCO content 0 is infinite).
+QVariantMap rowOf(const volume::VmRow &r) {
+    const bool paint = r.mode == 1;
+    const double value = paint ? r.ohvalue : r.nco;
+    const double ew = paint ? r.ohew : r.ncoew;
+    const double total = paint ? r.tohvalue : r.tnco;
+    const double totalEw = paint ? r.tohew : r.tncoew;
+    auto ewText = [](double base, double equivalent) {
+        return base == 0 ? QStringLiteral("INF") : num::fixed(equivalent, 1, 4).trimmed();
+    };
+    QVariantMap map{{"value", value},
+                    {"percent", paint ? num::fixed(r.oh, 1, 4).trimmed() : QString()},
+                    {"ewtext", r.appmode == 1 ? QString() : ewText(value, ew)},
+                    {"tvalue", total},
+                    {"tpercent", paint ? num::fixed(r.toh, 1, 4).trimmed() : QString()},
+                    {"tewtext", ewText(total, totalEw)}};
+    map.insert(QVariantMap{{"savename", r.savename},
+                           {"mode", r.mode},
+                           {"proname", r.proname},
+                           {"desc", r.desc},
+                           {"quantity", r.quantity},
+                           {"ohvalue", r.ohvalue},
+                           {"oh", r.oh},
+                           {"ohew", r.ohew},
+                           {"nco", r.nco},
+                           {"ncoew", r.ncoew},
+                           {"tquantity", r.tquantity},
+                           {"tohvalue", r.tohvalue},
+                           {"toh", r.toh},
+                           {"tohew", r.tohew},
+                           {"tnco", r.tnco},
+                           {"tncoew", r.tncoew},
+                           {"p1", r.p1},
+                           {"p2", r.p2},
+                           {"x", r.x},
+                           {"infsw", r.infsw},
+                           {"initsw1", r.initsw1},
+                           {"initsw2", r.initsw2},
+                           {"appmode", r.appmode}});
+    return map;
+}
+
+} // namespace
+
+MixThinnerScreen::MixThinnerScreen(Session &session, volume::Flow &flow, double er, double p,
+                                   double h, double s, double ha, QWidget *parent)
+    : Screen(parent, Placement::Centred), session_(session), flow_(flow) {
+    setObjectName(QStringLiteral("mix_3_21"));
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setWindowModality(Qt::WindowModal);
+    mixing_ = volume::openMixing(flow_, er, p, h, s, ha);
+
+    for (const auto &[name, value] :
+         {std::pair{"er", er}, std::pair{"p", p}, std::pair{"h", h}, std::pair{"s", s},
+          std::pair{"ha", ha}, std::pair{"p1qty", mixing_.qp}, std::pair{"p2qty", mixing_.qh}})
+        line21::hiddenBox(QString::fromLatin1(name), value, this);
+
+    QWidget *body = line21::framedBody(this);
+    auto *layout = new QVBoxLayout(body);
+    auto *form = new QFormLayout;
+    auto *original = line21::numberBox(QStringLiteral("original"), this);
+    original->setText(num::fixed(mixing_.original, 1, 4).trimmed());
+    original->setEnabled(false);
+    new_ = line21::numberBox(QStringLiteral("new"), this);
+    suggest_ = line21::numberBox(QStringLiteral("suggest"), this);
+    suggest_->setEnabled(false);
+    auto caption = [this](const QString &name, const QString &text) {
+        auto *l = new QLabel(text, this);
+        l->setObjectName(name);
+        return l;
+    };
+    form->addRow(caption(QStringLiteral("Label1"), tr("Original Volume Ratio")), original);
+    form->addRow(caption(QStringLiteral("Label2"), tr("New Volume Ratio")), new_);
+    form->addRow(caption(QStringLiteral("Label3"), tr("Suggested thinner")), suggest_);
+    layout->addLayout(form);
+
+    auto *buttons = new QHBoxLayout;
+    auto button = [this, buttons](const QString &name, const QString &text) {
+        auto *b = new QPushButton(text, this);
+        b->setObjectName(name);
+        buttons->addWidget(b);
+        return b;
+    };
+    QPushButton *r1 = button(QStringLiteral("R1"), tr("Report"));
+    report2_ = button(QStringLiteral("Report2"), tr("Report"));
+    QPushButton *rs = button(QStringLiteral("RS"), tr("Readjust SG"));
+    QPushButton *exit = button(QStringLiteral("exit"), tr("Exit"));
+    layout->addLayout(buttons);
+    report2_->setEnabled(false);
+
+    // The suggestion follows the typed ratio, so it is current whenever the
+    // box is left or a button is pressed.
+    connect(new_, &QLineEdit::textChanged, this, &MixThinnerScreen::process);
+    connect(r1, &QPushButton::clicked, this, &MixThinnerScreen::firstReport);
+    connect(report2_, &QPushButton::clicked, this, &MixThinnerScreen::secondReport);
+    connect(rs, &QPushButton::clicked, this, [this] { finish(); });
+    connect(exit, &QPushButton::clicked, this, [this] {
+        // Exit always ends the flow.
+        flow_.returnexit = true;
+        finish();
+    });
+}
+
+double MixThinnerScreen::newRatio() const {
+    return line21::valueOf(new_);
+}
+
+void MixThinnerScreen::process() {
+    const double ratio = newRatio();
+    const std::optional<double> ts = volume::suggestedThinner(mixing_, ratio);
+    suggest_->setText(ts ? num::fixed(*ts, 1, 4).trimmed() : QString());
+    report2_->setEnabled(ratio != 0);
+}
+
+void MixThinnerScreen::firstReport() {
+    volume::firstReport(flow_, mixing_);
+    print();
+}
+
+void MixThinnerScreen::secondReport() {
+    process();
+    if (newRatio() == 0)
+        return;
+    volume::secondReport(flow_, mixing_, newRatio());
+    print();
+}
+
+void MixThinnerScreen::print() {
+    report::ReportData data;
+    for (const volume::VmRow &r : flow_.vmNewprint)
+        data.rows.append(rowOf(r));
+    data.values = report::sessionValues(session_);
+    data.values.insert(line21::formulaSeriesValues(session_));
+    for (int i = 1; i <= 9; ++i)
+        data.values.insert(QStringLiteral("pstr%1").arg(i), flow_.pstr[size_t(i)]);
+    data.values.insert("chkok", flow_.chkok);
+    data.values.insert("vm_x", flow_.vmX);
+    data.values.insert("aa", flow_.aa);
+    data.values.insert("bb", flow_.bb);
+    data.values.insert("cc", flow_.cc);
+    data.values.insert("public_tohvalue", flow_.publicTohvalue);
+    data.values.insert("public_tnco", flow_.publicTnco);
+    data.values.insert("ccc1", flow_.ccc1);
+    data.values.insert("ccc2", flow_.ccc2);
+    data.values.insert("product", flow_.product);
+    const QString layout =
+        session_.chinese() ? QStringLiteral("mix_ch_vm21") : QStringLiteral("mix_en_vm21");
+    QString error;
+    if (!report::showLayout(layout, data, this, &error))
+        messages::oneLineExit(error, QStringLiteral("Report"), this);
+}

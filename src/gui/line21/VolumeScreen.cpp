@@ -1,0 +1,166 @@
+#include "VolumeScreen.h"
+
+#include "frame/Numeric.h"
+#include "frame/Session.h"
+#include "line21/FormulaSeries.h"
+#include "line21/MixGravityScreen.h"
+#include "line21/VolumeRatio.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel *label(const QString &name, const QString &text, QWidget *parent) {
+    auto *l = new QLabel(text, parent);
+    l->setObjectName(name);
+    l->setWordWrap(true);
+    return l;
+}
+
+QLineEdit *hiddenField(const QString &name, QWidget *parent) {
+    auto *f = new QLineEdit(parent);
+    f->setObjectName(name);
+    f->setEnabled(false);
+    f->hide();
+    return f;
+}
+
+// A total as the hidden fields hold it: a number, blank (none) or "INF".
+QString totalText(const volume::SideTotals &t, bool equivalent) {
+    if (!t.value)
+        return QString();
+    if (!equivalent)
+        return num::fixed(*t.value, 1, 4).trimmed();
+    return t.equivalent ? num::fixed(*t.equivalent, 1, 4).trimmed() : QStringLiteral("INF");
+}
+
+} // namespace
+
+VolumeScreen::VolumeScreen(Session &session, QWidget *parent)
+    : Screen(parent, Placement::Maximised), session_(session) {
+    setObjectName(QStringLiteral("volume21"));
+    setWindowTitle(QStringLiteral("Volume"));
+
+    // The series' curing agent and ratio, as the weight report takes them.
+    const equivalent::CuringAgent agent = line21::curingAgent(session_);
+    session_.run.puhd = agent.puhd;
+    product_ = line21::productName(session_);
+    balance_ =
+        line21::balance(session_.temp99, session_.print, session_.run.puhdin, agent, product_);
+    const line21::Balance &b = balance_;
+
+    auto *layout = new QVBoxLayout(this);
+    auto *grids = new QGridLayout;
+    grids->addWidget(label(QStringLiteral("Label1"), tr("Inputted formula"), this), 0, 0);
+    grids->addWidget(label(QStringLiteral("Label2"), tr("Adjusted formula"), this), 0, 1);
+    grids->addWidget(grid(QStringLiteral("Grid1"), b.v1, tr("OH Value")), 1, 0);
+    grids->addWidget(grid(QStringLiteral("Grid2"), b.v2, tr("OH Value")), 1, 1);
+    auto total = [this](const QString &labelName, const QString &name, double value) {
+        auto *row = new QHBoxLayout;
+        row->addStretch();
+        row->addWidget(label(labelName, tr("Total:"), this));
+        auto *field = new QLineEdit(num::fixed(value, 1, 4).trimmed(), this);
+        field->setObjectName(name);
+        field->setReadOnly(true);
+        field->setAlignment(Qt::AlignRight);
+        field->setMaximumWidth(160);
+        row->addWidget(field);
+        return row;
+    };
+    grids->addLayout(total(QStringLiteral("Label7"), QStringLiteral("tqty1"), b.tqty1), 2, 0);
+    grids->addLayout(total(QStringLiteral("Label4"), QStringLiteral("tqty2"), b.tqty2), 2, 1);
+    layout->addLayout(grids, 1);
+
+    QTableWidget *agentGrid =
+        grid(QStringLiteral("Grid3"), {b.v3}, QStringLiteral("NCO CONTENT(%)"));
+    agentGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    agentGrid->setMaximumHeight(agentGrid->horizontalHeader()->sizeHint().height() +
+                                agentGrid->rowHeight(0) + 4);
+    layout->addWidget(agentGrid);
+
+    layout->addWidget(label(QStringLiteral("pu_h_per"), b.puHPer, this));
+    auto *equation = new QPlainTextEdit(b.check.ffvalue1, this);
+    equation->setObjectName(QStringLiteral("ffvalue1"));
+    equation->setReadOnly(true);
+    equation->setMaximumHeight(80);
+    layout->addWidget(equation);
+    layout->addWidget(label(QStringLiteral("ffvalue2"), b.check.ffvalue2, this));
+    layout->addWidget(label(QStringLiteral("ffvalue3"), b.check.ffvalue3, this));
+    layout->addWidget(label(QStringLiteral("p1"), b.p1, this));
+    QLabel *verdict = label(QStringLiteral("check"), b.verdict, this);
+    QFont bold = verdict->font();
+    bold.setBold(true);
+    verdict->setFont(bold);
+    layout->addWidget(verdict);
+    QLabel *note = label(QStringLiteral("rem"), b.note, this);
+    note->setVisible(b.marked);
+    layout->addWidget(note);
+
+    tohvalue_ = hiddenField(QStringLiteral("tohvalue"), this);
+    toh_ = hiddenField(QStringLiteral("toh"), this);
+    tohew_ = hiddenField(QStringLiteral("tohew"), this);
+    tnco_ = hiddenField(QStringLiteral("tnco"), this);
+    tncoew_ = hiddenField(QStringLiteral("tncoew"), this);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    auto *vc = new QPushButton(tr("Volume Ratio"), this);
+    vc->setObjectName(QStringLiteral("VC"));
+    auto *exit = new QPushButton(tr("Exit"), this);
+    exit->setObjectName(QStringLiteral("Command3"));
+    buttons->addWidget(vc);
+    buttons->addWidget(exit);
+    layout->addLayout(buttons);
+    connect(vc, &QPushButton::clicked, this, &VolumeScreen::volumeRatio);
+    connect(exit, &QPushButton::clicked, this, [this] { finish(); });
+}
+
+QTableWidget *VolumeScreen::grid(const QString &name, const std::vector<line21::BalanceRow> &rows,
+                                 const QString &valueHeader) {
+    auto *g = new QTableWidget(static_cast<int>(rows.size()), 4, this);
+    g->setObjectName(name);
+    g->setHorizontalHeaderLabels(
+        {tr("Material No."), tr("Description"), valueHeader, tr("Quantity")});
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->setSelectionMode(QAbstractItemView::SingleSelection);
+    g->verticalHeader()->hide();
+    g->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    g->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    for (int i = 0; i < g->rowCount(); ++i) {
+        const line21::BalanceRow &r = rows[size_t(i)];
+        const QStringList cells = {r.code, r.name, num::fixed(r.value, 1, 4).trimmed(),
+                                   num::fixed(r.quantity, 1, 4).trimmed()};
+        for (int c = 0; c < 4; ++c) {
+            auto *item = new QTableWidgetItem(cells[c]);
+            if (c >= 2)
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            g->setItem(i, c, item);
+        }
+    }
+    if (g->rowCount() > 0)
+        g->setCurrentCell(0, 0);
+    return g;
+}
+
+void VolumeScreen::volumeRatio() {
+    // Read at the press, like every line-21 screen: the formula, the mixing
+    // ratio and the series as they stand now.
+    const equivalent::CuringAgent agent = line21::curingAgent(session_);
+    volume::Flow flow = volume::start(session_.temp99, {agent.hName, agent.hdnco},
+                                      session_.run.puhdin, product_, agent.er);
+    tohvalue_->setText(totalText(flow.paint, false));
+    toh_->setText(flow.paint.value && *flow.paint.value == 0 ? QStringLiteral("0") : QString());
+    tohew_->setText(totalText(flow.paint, true));
+    tnco_->setText(totalText(flow.curing, false));
+    tncoew_->setText(totalText(flow.curing, true));
+    MixGravityScreen gravities(session_, flow, agent.er, this);
+    gravities.run();
+}

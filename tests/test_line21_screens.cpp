@@ -1,0 +1,545 @@
+#include "formula/ReportScreen.h"
+#include "frame/MessageDialogs.h"
+#include "frame/ScreenRegistry.h"
+#include "frame/Session.h"
+#include "frame/Translation.h"
+#include "line21/ChooserScreen.h"
+#include "line21/MixGravityScreen.h"
+#include "line21/MixThinnerScreen.h"
+#include "line21/VolumeScreen.h"
+#include "report/ReportOutput.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+FormulaRow row(const QString &code, double ndata, double output2, double ohvalue,
+               const QString &category = QString()) {
+    FormulaRow r;
+    r.code = code;
+    r.name = code + " name";
+    r.data = ndata;
+    r.ndata = ndata;
+    r.output2 = output2;
+    r.ohvalue = ohvalue;
+    r.category = category;
+    return r;
+}
+
+PrintRow printRow(const QString &title, int n, double data, const QString &rem) {
+    PrintRow p;
+    p.rtitle = title;
+    p.n = n;
+    p.code = "R1";
+    p.name = "R1 name";
+    p.data = data;
+    p.rem = rem;
+    return p;
+}
+
+SeriesRow series(const QString &sno, const QString &hName, double nco, double er, double puhd) {
+    SeriesRow s;
+    s.sno = sno;
+    s.sname = "Series " + sno;
+    s.hCode = "H-" + sno;
+    s.hName = hName;
+    s.hHdnco = nco;
+    s.er = er;
+    s.hPuhd = puhd;
+    return s;
+}
+
+// A line-21 session after Calculate: the OH example of the equivalent check
+// (x = 0.1), the formula's series 21A1 and another series made current
+// since, as when the user picked another one on the main screen.
+void setUp(Session &s, double puhdin) {
+    s.language = 0;
+    s.mno = "21";
+    s.tempSecondary = {series("21A1", "Hardener H", 42, 1, 10),
+                       series("21B1", "Other hardener", 10, 2, 3)};
+    s.currentSeries = 1;
+    s.temp99 = {row("AR1", 0, 0, 50, "AR"), row("R1", 50, 50, 112.2, "BS"),
+                row("M1", 50, 50, 0, "FILLER"), row("M2", 0, 0, 80, "FILLER")};
+    s.print = {printRow("Inputted formula", 1, 50, "*")};
+    s.run.puhdin = puhdin;
+    s.handOver = HandOver{1, "P", "21", "21A1", "S"};
+}
+
+// Acts on the next screen that a handler opens modally, once it is shown.
+void onNextScreen(std::function<void(QWidget *)> act) {
+    QTimer::singleShot(0, [act] {
+        if (QWidget *w = QApplication::activeModalWidget())
+            act(w);
+    });
+}
+
+// A click as the window system delivers it: a window that a modal screen
+// blocks does not get it.
+void clickWindow(QWidget *button) {
+    QWidget *window = button->window();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      button->mapTo(window, button->rect().center()));
+}
+
+QString labelText(QWidget *w, const char *name) {
+    auto *l = w->findChild<QLabel *>(name);
+    return l ? l->text() : QStringLiteral("<no %1>").arg(name);
+}
+
+} // namespace
+
+// The line-21 chooser, the weight report, the equivalent balance screen and
+// the screens of the volume flow, over a session laid out by hand.
+class TestLine21Screens : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void chooserCaptions_data();
+    void chooserCaptions();
+    void choosersReadAtTheClick();
+    void closeAllEndsOpenScreens();
+    void choosersUsableBesideModalScreens();
+    void weightReport();
+    void balance_data();
+    void balance();
+    void balanceTexts();
+    void gravityMessages_data();
+    void gravityMessages();
+    void thinnerScreen();
+    void thinnerExitAndReadjust();
+
+private:
+    std::vector<report::Document> reports_;
+    QStringList messages_;
+};
+
+void TestLine21Screens::initTestCase() {
+    QLocale::setDefault(QLocale::c());
+    report::setHook([this](const report::Document &d) { reports_.push_back(d); });
+    messages::setHook([this](QDialog *d) {
+        auto *label = d->findChild<QLabel *>("Label1");
+        messages_ << (label ? label->text() : QString()) + " | " + d->windowTitle();
+        return 1;
+    });
+}
+
+void TestLine21Screens::init() {
+    reports_.clear();
+    messages_.clear();
+}
+
+void TestLine21Screens::cleanup() {
+    ChooserScreen::closeAll();
+    translation::apply(false);
+}
+
+void TestLine21Screens::chooserCaptions_data() {
+    QTest::addColumn<bool>("chinese");
+    QTest::addColumn<QStringList>("texts"); // weight, volume, Next, Report, Exit
+    QTest::newRow("English") << false
+                             << QStringList{"Weight calculation", "Volume calculation", "Next",
+                                            "Report", "Exit"};
+    QTest::newRow("Chinese") << true
+                             << QStringList{"重量计算", "体积计算", "下一步", "報表", "离开"};
+}
+
+void TestLine21Screens::chooserCaptions() {
+    QFETCH(bool, chinese);
+    QFETCH(QStringList, texts);
+    translation::apply(chinese);
+    Session s;
+    ScreenRegistry screens;
+    ChooserScreen *c = ChooserScreen::open(s, screens);
+    QVERIFY(c->isVisible());
+    QVERIFY(!c->isModal());
+    QCOMPARE(c->windowTitle(), QStringLiteral("Loading........"));
+    auto *weight = c->findChild<QRadioButton *>("Option1");
+    auto *volume = c->findChild<QRadioButton *>("Option2");
+    auto *next = c->findChild<QPushButton *>("next");
+    QCOMPARE(weight->text(), texts[0]);
+    QCOMPARE(volume->text(), texts[1]);
+    QCOMPARE(c->findChild<QPushButton *>("exit")->text(), texts[4]);
+    // "Next" on opening although the weight report is chosen; each pick sets it.
+    QVERIFY(weight->isChecked());
+    QCOMPARE(next->text(), texts[2]);
+    weight->click();
+    QCOMPARE(next->text(), texts[3]);
+    volume->click();
+    QCOMPARE(next->text(), texts[2]);
+    weight->click();
+    QCOMPARE(next->text(), texts[3]);
+    // Exit closes it.
+    QPointer<ChooserScreen> guard(c);
+    c->findChild<QPushButton *>("exit")->click();
+    QTRY_VERIFY(!guard);
+}
+
+void TestLine21Screens::choosersReadAtTheClick() {
+    Session s;
+    setUp(s, 10);
+    ScreenRegistry screens;
+    QStringList opened;
+    screens.add("report21", [&](QWidget *parent, const QVariantList &args) {
+        opened << QStringLiteral("report21 %1 %2 %3 by %4")
+                      .arg(args.value(0).toString())
+                      .arg(args.value(1).toInt())
+                      .arg(args.value(2).toString())
+                      .arg(parent ? parent->objectName() : "none");
+        return QVariant();
+    });
+    screens.add("volume21", [&](QWidget *, const QVariantList &args) {
+        opened << QStringLiteral("volume21 %1").arg(args.size());
+        return QVariant();
+    });
+    ChooserScreen *first = ChooserScreen::open(s, screens);
+    ChooserScreen *second = ChooserScreen::open(s, screens);
+    QCOMPARE(ChooserScreen::openChoosers().size(), 2);
+    first->findChild<QPushButton *>("next")->click();
+    // A later Calculate changed the hand-over values: both choosers see them.
+    s.handOver = HandOver{2, "Q", "21", "21A1", "M"};
+    second->findChild<QPushButton *>("next")->click();
+    first->findChild<QRadioButton *>("Option2")->click();
+    first->findChild<QPushButton *>("next")->click();
+    QCOMPARE(opened, (QStringList{"report21 21 1 P by choice21", "report21 21 2 Q by choice21",
+                                  "volume21 0"}));
+    QVERIFY(first->isVisible() && second->isVisible());
+}
+
+void TestLine21Screens::closeAllEndsOpenScreens() {
+    // The program ends while one chooser waits for its weight report: the
+    // report ends, the waiting Next returns and both choosers are gone.
+    Session s;
+    setUp(s, 10);
+    ScreenRegistry screens;
+    bool reportEnded = false;
+    screens.add("report21", [&](QWidget *parent, const QVariantList &args) {
+        ReportScreen screen(s, args.value(0).toString(), args.value(1).toInt(),
+                            args.value(2).toString(), parent);
+        screen.setWindowModality(Qt::WindowModal);
+        screen.run();
+        reportEnded = true;
+        return QVariant();
+    });
+    QPointer<ChooserScreen> busy = ChooserScreen::open(s, screens);
+    QPointer<ChooserScreen> idle = ChooserScreen::open(s, screens);
+    QTimer::singleShot(0, [] { ChooserScreen::closeAll(); });
+    busy->findChild<QPushButton *>("next")->click();
+    QVERIFY(reportEnded);
+    QVERIFY(!idle);
+    QTRY_VERIFY(!busy);
+    QVERIFY(ChooserScreen::openChoosers().isEmpty());
+}
+
+void TestLine21Screens::choosersUsableBesideModalScreens() {
+    // The input screen waits, window-modal over the main window; a chooser
+    // beside it takes clicks, and while one chooser's weight report is open
+    // another chooser still does.
+    Session s;
+    setUp(s, 10);
+    QWidget main;
+    main.show();
+    Screen input(&main);
+    input.setWindowModality(Qt::WindowModal);
+    ScreenRegistry screens;
+    QPointer<ChooserScreen> first, second;
+    QStringList opened;
+    screens.add("report21", [&](QWidget *parent, const QVariantList &) {
+        opened << parent->objectName();
+        if (opened.size() > 1)
+            return QVariant();
+        ReportScreen report(s, "21", 1, "P", parent);
+        report.setWindowModality(Qt::WindowModal);
+        QTimer::singleShot(0, [&] {
+            clickWindow(second->findChild<QPushButton *>("next"));
+            // The chooser that waits for its report takes no click.
+            clickWindow(first->findChild<QPushButton *>("next"));
+            report.finish();
+        });
+        report.run();
+        return QVariant();
+    });
+    QTimer::singleShot(0, [&] {
+        first = ChooserScreen::open(s, screens);
+        second = ChooserScreen::open(s, screens);
+        QVERIFY(QTest::qWaitForWindowExposed(first));
+        QVERIFY(QTest::qWaitForWindowExposed(second));
+        clickWindow(first->findChild<QPushButton *>("next"));
+        input.finish();
+    });
+    input.run();
+    QCOMPARE(opened, (QStringList{"choice21", "choice21"}));
+    QVERIFY(first && first->isVisible());
+    QVERIFY(second && second->isVisible());
+}
+
+void TestLine21Screens::weightReport() {
+    Session s;
+    setUp(s, 10);
+    // A concentration report's rows stand in Print: the report prints them.
+    s.print.push_back(printRow("Desired concentration", 5, 42.5, " "));
+    s.run.puhd = 0;
+    ReportScreen screen(s, "21", 1, "P");
+    QCOMPARE(screen.objectName(), QStringLiteral("report21"));
+    QCOMPARE(screen.windowTitle(), QStringLiteral("Report"));
+    auto *report = screen.findChild<QPushButton *>("REPORT");
+    report->click();
+    QCOMPARE(reports_.size(), size_t(1));
+    QCOMPARE(reports_[0].name, QStringLiteral("report21_en"));
+    QVERIFY(reports_[0].text().contains("Desired concentration"));
+    QVERIFY(reports_[0].text().contains("42.5000"));
+    // The formula's series, not the one made current since.
+    QVERIFY(reports_[0].text().contains("Curing agent: H-21A1 Hardener H"));
+    QVERIFY(reports_[0].text().contains("Series: Series 21A1 (21A1)"));
+    QCOMPARE(s.run.puhd, 10.0);
+
+    // Equivalent: every formula row checked, the main resin too, against the
+    // mixing ratio as it stands; rows without quantities not listed.
+    s.run.puhdin = 10.1;
+    screen.findChild<QRadioButton *>("Option2")->click();
+    report->click();
+    report->click();
+    QCOMPARE(reports_.size(), size_t(3));
+    const QString text = reports_[1].name + "\n" + reports_[1].text();
+    QVERIFY2(text.startsWith("chk21_en"), qPrintable(text));
+    QVERIFY(text.contains("1*{(4200/56100)*[112.2*(50/100)]}"));
+    QVERIFY(text.contains("X = 0.1000"));
+    QVERIFY(text.contains("10.1 : 1"));
+    QVERIFY(text.contains("Series: Series 21A1 (21A1)"));
+    QVERIFY(text.contains("R1") && text.contains("M1"));
+    QVERIFY(!text.contains("M2") && !text.contains("AR1"));
+    QCOMPARE(reports_[2].text(), reports_[1].text());
+}
+
+void TestLine21Screens::balance_data() {
+    QTest::addColumn<double>("puhdin");
+    QTest::addColumn<QString>("p1");
+    QTest::addColumn<QString>("verdict");
+    QTest::addColumn<QString>("curing"); // quantity in Grid3
+    QTest::newRow("exact") << 10.0 << "P : Hardener H =  1:0.1 = 10:1"
+                           << "Equivalent balance"
+                           << "10.0000";
+    // chk = 0.1 / 10.1 = 0.0099: in balance, the line ends in the ratio.
+    QTest::newRow("chk 0.0099") << 10.1 << "P : Hardener H =  1:0.1 = 10.1:1"
+                                << "Equivalent balance"
+                                << "9.9010";
+    // chk = 0.1 / 9.9 = 0.0101: out of it, the line ends in 1 / x.
+    QTest::newRow("chk 0.0101") << 9.9 << "P : Hardener H =  1:0.1 = 10:1"
+                                << "Equivalent not balance"
+                                << "10.1010";
+    // No mixing ratio: no curing quantity, never an infinite one.
+    QTest::newRow("mixing ratio 0") << 0.0 << "P : Hardener H =  1:0.1 = 10:1"
+                                    << "Equivalent not balance"
+                                    << "0.0000";
+}
+
+void TestLine21Screens::balance() {
+    QFETCH(double, puhdin);
+    Session s;
+    setUp(s, puhdin);
+    VolumeScreen screen(s);
+    QCOMPARE(screen.windowTitle(), QStringLiteral("Volume"));
+    QTEST(labelText(&screen, "p1"), "p1");
+    QTEST(labelText(&screen, "check"), "verdict");
+    auto *g1 = screen.findChild<QTableWidget *>("Grid1");
+    auto *g2 = screen.findChild<QTableWidget *>("Grid2");
+    auto *g3 = screen.findChild<QTableWidget *>("Grid3");
+    // The same rows in both grids; the main resin without quantities is not listed.
+    QCOMPARE(g1->rowCount(), 2);
+    QCOMPARE(g2->rowCount(), 2);
+    QCOMPARE(g1->item(0, 0)->text(), QStringLiteral("R1"));
+    QCOMPARE(g1->item(0, 2)->text(), QStringLiteral("112.2000"));
+    QCOMPARE(g3->rowCount(), 1);
+    QCOMPARE(g3->item(0, 0)->text(), QStringLiteral("H-21A1"));
+    QCOMPARE(g3->item(0, 2)->text(), QStringLiteral("42.0000"));
+    QTEST(g3->item(0, 3)->text(), "curing");
+    QCOMPARE(g3->horizontalHeaderItem(2)->text(), QStringLiteral("NCO CONTENT(%)"));
+    QCOMPARE(screen.findChild<QLineEdit *>("tqty2")->text(), QStringLiteral("100.0000"));
+    QCOMPARE(screen.findChild<QPlainTextEdit *>("ffvalue1")->toPlainText(),
+             QStringLiteral("1*{(4200/56100)*[112.2*(50/100)]}"));
+    QCOMPARE(labelText(&screen, "ffvalue2"), QStringLiteral("=42.0000 * X"));
+    QCOMPARE(labelText(&screen, "ffvalue3"), QStringLiteral("X = 0.1000"));
+}
+
+void TestLine21Screens::balanceTexts() {
+    Session s;
+    setUp(s, 10);
+    // A blank product name shows as "PU paint" and stays blank as handed over.
+    s.handOver.publicFormula = "  ";
+    {
+        VolumeScreen screen(s);
+        QCOMPARE(labelText(&screen, "pu_h_per"),
+                 QStringLiteral("The minimum integer ratio of PU paint : Hardener H = 10:1"));
+        QCOMPARE(labelText(&screen, "p1"), QStringLiteral("PU paint : Hardener H =  1:0.1 = 10:1"));
+        QVERIFY(!screen.findChild<QLabel *>("rem")->isHidden());
+        QCOMPARE(s.handOver.publicFormula, QStringLiteral("  "));
+        QCOMPARE(s.run.puhd, 10.0);
+    }
+    // No NCO content: x is 0, the ratio by equivalents is infinite.
+    s.tempSecondary[0].hHdnco = 0;
+    s.print.front().rem = " ";
+    translation::apply(true);
+    VolumeScreen screen(s);
+    QCOMPARE(labelText(&screen, "p1"), QStringLiteral("PU色漆 : Hardener H =  1:0 = INF:1"));
+    QCOMPARE(labelText(&screen, "check"), QStringLiteral("当量验算不合格"));
+    QCOMPARE(labelText(&screen, "pu_h_per"),
+             QStringLiteral("最小重量整数比  PU色漆 : Hardener H = 10:1"));
+    QCOMPARE(labelText(&screen, "Label2"), QStringLiteral("系统修正后配方"));
+    QCOMPARE(screen.findChild<QTableWidget *>("Grid3")->horizontalHeaderItem(2)->text(),
+             QStringLiteral("NCO CONTENT(%)"));
+    QVERIFY(screen.findChild<QLabel *>("rem")->isHidden());
+}
+
+void TestLine21Screens::gravityMessages_data() {
+    QTest::addColumn<bool>("chinese");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("English") << false
+                             << QStringList{"All feilds must be filled | Note",
+                                            "All feilds must be filled | Note",
+                                            "All feilds must be filled | Note",
+                                            "All feilds must be filled | Note"};
+    QTest::newRow("Chinese") << true
+                             << QStringList{"请输入混合原料(PU色漆 )比重 | Note",
+                                            "请输入混合PU固化剂比重 | Note",
+                                            "请输入涂料稀释剂比重 | Note",
+                                            "请输入固化剂稀释剂比重 | Note"};
+}
+
+void TestLine21Screens::gravityMessages() {
+    QFETCH(bool, chinese);
+    QFETCH(QStringList, expected);
+    translation::apply(chinese);
+    Session s;
+    setUp(s, 4);
+    s.temp99 = {row("A", 60, 60, 150), row("B", 40, 40, 75)};
+    s.tempSecondary[0].hHdnco = 16;
+    volume::Flow flow = volume::start(s.temp99, {"Hardener H", 16}, 4, "P", 1);
+    MixGravityScreen screen(s, flow, 1);
+    QVERIFY(labelText(&screen, "explanation")
+                .contains(chinese ? "1.7809:1的情况下" : "ratio 1.7809:1 of"));
+    auto *next = screen.findChild<QPushButton *>("next");
+    // One message per press, in the order of the boxes, each box typed in turn;
+    // a negative gravity is refused like 0.
+    const char *boxes[] = {"P", "H", "S", "Ha"};
+    const char *values[] = {"1.2", "1.05", "0.9", "0.87"};
+    next->click();
+    for (int i = 0; i < 4; ++i) {
+        screen.findChild<QLineEdit *>(boxes[i])->setText(i == 1 ? "-1" : values[i]);
+        if (i == 1) {
+            next->click();
+            screen.findChild<QLineEdit *>(boxes[i])->setText(values[i]);
+        }
+        if (i < 3)
+            next->click();
+    }
+    QCOMPARE(messages_,
+             (QStringList{expected[0], expected[1], expected[1], expected[2], expected[3]}));
+    // All four typed: the thinner screen opens with them; its Exit ends the flow.
+    double shownOriginal = -1;
+    onNextScreen([&](QWidget *w) {
+        if (w->objectName() == "mix_3_21") {
+            shownOriginal = w->findChild<QLineEdit *>("original")->text().toDouble();
+            w->findChild<QPushButton *>("exit")->click();
+        }
+    });
+    screen.open();
+    next->click();
+    QCOMPARE(shownOriginal, 1.5583);
+    QCOMPARE(flow.p, 1.2);
+    QCOMPARE(flow.ha, 0.87);
+    QVERIFY(flow.returnexit);
+    QTRY_VERIFY(!screen.isVisible());
+    QCOMPARE(messages_.size(), 5);
+}
+
+void TestLine21Screens::thinnerScreen() {
+    Session s;
+    setUp(s, 4);
+    volume::Flow flow =
+        volume::start({row("A", 60, 60, 150), row("B", 40, 40, 75)}, {"Hardener H", 16}, 4, "P", 1);
+    MixThinnerScreen screen(s, flow, 1, 1.2, 1.05, 0.9, 0.87);
+    auto *newBox = screen.findChild<QLineEdit *>("new");
+    auto *suggest = screen.findChild<QLineEdit *>("suggest");
+    auto *report2 = screen.findChild<QPushButton *>("Report2");
+    QCOMPARE(screen.findChild<QLineEdit *>("original")->text(), QStringLiteral("1.5583"));
+    QCOMPARE(screen.findChild<QLineEdit *>("p1qty")->text(), QStringLiteral("100.0000"));
+    QCOMPARE(screen.findChild<QLineEdit *>("p2qty")->text(), QStringLiteral("25.0000"));
+    QVERIFY(!report2->isEnabled());
+    QCOMPARE(suggest->text(), QString());
+
+    newBox->setText("2");
+    QCOMPARE(suggest->text(), QStringLiteral("21.2587"));
+    QVERIFY(report2->isEnabled());
+    report2->click();
+    newBox->setText("1.2");
+    QCOMPARE(suggest->text(), QStringLiteral("6.1849"));
+    report2->click();
+    screen.findChild<QPushButton *>("R1")->click();
+    newBox->setText("-1");
+    QCOMPARE(suggest->text(), QString());
+    QVERIFY(report2->isEnabled());
+    report2->click();
+    newBox->setText("");
+    QVERIFY(!report2->isEnabled());
+
+    QCOMPARE(reports_.size(), size_t(4));
+    const QString paint = reports_[0].text();
+    QCOMPARE(reports_[0].name, QStringLiteral("mix_en_vm21"));
+    QVERIFY2(paint.contains("Suggested thinner") && paint.contains("21.2587"), qPrintable(paint));
+    QVERIFY(paint.contains("=[(100 / 1.2)+(21.2587/0.9)]:{[(100+21.2587)/2.1594]/1.05}"));
+    QVERIFY(paint.contains("=1.9999 : 1"));
+    QVERIFY(paint.contains("Accuracy verified."));
+    QVERIFY(paint.contains("Series: Series 21A1 (21A1)"));
+    QVERIFY(paint.contains("Weight Ratio of PU paint to PU curing agent"));
+    const QString curing = reports_[1].text();
+    QVERIFY(curing.contains("={[(25+6.1849)*1.4278]/1.2}:[(25/1.05)+(6.1849/0.87)]"));
+    QVERIFY(curing.contains("Accuracy verified."));
+    const QString first = reports_[2].text();
+    QVERIFY(!first.contains("Suggested thinner"));
+    QVERIFY(first.contains("=(100 / 1.2):[(100/1.7809)/1.05]"));
+    QVERIFY(!first.contains("Accuracy verified.") && !first.contains("Error in"));
+    const QString negative = reports_[3].text();
+    QVERIFY(!negative.contains("Suggested thinner"));
+    QVERIFY(negative.contains("Error in equivalent balance"));
+    for (const report::Document &d : reports_)
+        QVERIFY(!d.text().contains("nan") && !d.text().contains("inf"));
+}
+
+void TestLine21Screens::thinnerExitAndReadjust() {
+    Session s;
+    setUp(s, 4);
+    // An original ratio of 0 (no curing agent needed) with a new ratio typed:
+    // no suggestion, and Exit still ends the flow.
+    volume::Flow flow = volume::start({row("A", 60, 60, 0)}, {"Hardener H", 16}, 4, "P", 1);
+    {
+        MixThinnerScreen screen(s, flow, 1, 1.2, 1.05, 0.9, 0.87);
+        QCOMPARE(screen.mixing().original, 0.0);
+        screen.findChild<QLineEdit *>("new")->setText("2");
+        QCOMPARE(screen.findChild<QLineEdit *>("suggest")->text(), QString());
+        screen.open();
+        screen.findChild<QPushButton *>("exit")->click();
+        QVERIFY(flow.returnexit);
+    }
+    flow.returnexit = false;
+    MixThinnerScreen screen(s, flow, 1, 1.2, 1.05, 0.9, 0.87);
+    screen.open();
+    screen.findChild<QPushButton *>("RS")->click();
+    QVERIFY(!flow.returnexit);
+    QVERIFY(!screen.isVisible());
+}
+
+QTEST_MAIN(TestLine21Screens)
+#include "test_line21_screens.moc"
