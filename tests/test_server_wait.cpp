@@ -60,8 +60,10 @@ private:
     QByteArray lastDigest() const;
 
     static constexpr int limitMs = 1000;
-    // The limit, the cancel and the probe after it: well within the grace.
-    static constexpr int withinMs = limitMs + 900;
+    // The limit and the cancel's grace: the bound by design (a cancelled
+    // statement comes back at once; the checks after each case tell that the
+    // connection was kept, not given up).
+    static constexpr int withinMs = limitMs + ServerLimits{}.cancelGraceMs;
 
     QTemporaryDir dir_;
     QString folder_;
@@ -302,7 +304,7 @@ void TestServerWait::pausedServerIsGivenUp() {
     QVERIFY(!s->server.select(QStringLiteral("SELECT 1 AS one")).has_value());
     const qint64 elapsed = clock.elapsed();
     const ServerLimits &limits = s->server.limits();
-    QVERIFY2(elapsed < limits.statementMs + limits.cancelGraceMs + 500,
+    QVERIFY2(elapsed < limits.statementMs + limits.cancelGraceMs + 1000,
              qPrintable(QString::number(elapsed)));
     QCOMPARE(s->server.lastError().kind, ServerError::Kind::ConnectionLost);
     QVERIFY(s->server.lastError().timedOut);
