@@ -26,6 +26,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -44,6 +45,7 @@ class TestServerWait : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void cleanup();
     void callSitesReturnWithinTheLimit_data();
     void callSitesReturnWithinTheLimit();
@@ -51,6 +53,16 @@ private slots:
     void pausedServerIsGivenUp();
 
 private:
+    bool standin(const QString &command) {
+        QProcess p;
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(QStringLiteral("bash"),
+                {qEnvironmentVariable("ADJUST_STANDIN_SCRIPT"), command, standinDir_});
+        const bool ok = p.waitForFinished(120000) && p.exitCode() == 0;
+        if (!ok)
+            qWarning("%s", p.readAll().constData());
+        return ok;
+    }
     // Takes every table of the stand-in for a transaction of the side
     // connection, until `release`.
     void lock();
@@ -65,6 +77,7 @@ private:
     // connection was kept, not given up).
     static constexpr int withinMs = limitMs + ServerLimits{}.cancelGraceMs;
 
+    QString standinDir_;
     QTemporaryDir dir_;
     QString folder_;
     QStringList shown_;
@@ -73,6 +86,13 @@ private:
 
 void TestServerWait::initTestCase() {
     QLocale::setDefault(QLocale::c());
+    // A stand-in of its own: the locks taken here would hold up the other
+    // server tests running beside this one.
+    QVERIFY(!qEnvironmentVariable("ADJUST_STANDIN_SCRIPT").isEmpty());
+    standinDir_ = qEnvironmentVariable("ADJUST_STANDIN") + QStringLiteral("-wait");
+    QVERIFY(standin(QStringLiteral("start")));
+    qputenv("ADJUST_STANDIN", standinDir_.toLocal8Bit());
+    qputenv("ODBCSYSINI", (standinDir_ + QStringLiteral("/odbc")).toLocal8Bit());
     QVERIFY(!testsupport::standinSocket().isEmpty());
     folder_ = dir_.filePath(QStringLiteral("ws"));
     QVERIFY(testsupport::makeWorkstation(folder_));
@@ -96,6 +116,15 @@ void TestServerWait::initTestCase() {
         shown_ << (label ? label->text() : d->objectName());
         return 0;
     });
+}
+
+void TestServerWait::cleanupTestCase() {
+    {
+        QSqlDatabase side = QSqlDatabase::database(QStringLiteral("side"), false);
+        side.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("side"));
+    standin(QStringLiteral("stop"));
 }
 
 void TestServerWait::cleanup() {
