@@ -1,27 +1,226 @@
 // Measures opening the formula input screen and one calculation for the large
-// demo account (1,000 ingredients in 10 material and 6 paint categories).
+// demo account (1,000 ingredients in 10 material and 6 paint categories), then
+// how the steps that walk every row grow with the formula: the accounts
+// BENCH14 ... BENCH10004 (Load, the concentration screen) and lists and
+// reports of as many rows.
 // Not a test: run it by hand against a running stand-in, e.g.
 //   scripts/standin.sh start /tmp/standin
 //   ADJUST_STANDIN=/tmp/standin ODBCSYSINI=/tmp/standin/odbc
 //     ODBCINI=/tmp/standin/odbc/odbc.ini QT_QPA_PLATFORM=offscreen build/tests/bench_formula
 #include "TestSupport.h"
+#include "catalogue/CatalogueReads.h"
+#include "catalogue/MaterialList.h"
+#include "concentration/ConcentrationScreen.h"
+#include "concentration/LineConcentration.h"
+#include "concentration/LineConfig.h"
 #include "data/LocalDb.h"
 #include "data/LocalTables.h"
 #include "formula/AdjustmentRun.h"
 #include "formula/FormulaLoader.h"
+#include "formula/FormulaStore.h"
 #include "formula/InputScreen.h"
 #include "frame/Login.h"
 #include "frame/ScreenRegistry.h"
 #include "frame/SeriesTable.h"
 #include "frame/Session.h"
+#include "report/Layout.h"
+#include "report/ReportData.h"
+#include "report/ReportEngine.h"
+#include "report/SessionValues.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLocale>
 #include <QSqlQuery>
+#include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+constexpr int scaleSizes[] = {14, 104, 1004, 10004};
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n == 0 ? 0 : n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// Median milliseconds of `runs` runs of `step`; `before` runs untimed first.
+double medianMs(int runs, const std::function<void()> &step,
+                const std::function<void()> &before = {}) {
+    std::vector<double> ms;
+    QElapsedTimer timer;
+    for (int i = 0; i < runs; ++i) {
+        if (before)
+            before();
+        timer.restart();
+        step();
+        ms.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    return median(ms);
+}
+
+// One line of the table: the medians per size and the growth exponent
+// between the two largest sizes (1 is linear, 2 quadratic).
+void printScaling(const char *step, const std::vector<double> &ms) {
+    std::printf("%-34s", step);
+    for (double m : ms)
+        std::printf(" %10.2f", m);
+    const double a = ms[ms.size() - 2], b = ms.back();
+    const double sizes = std::log(double(scaleSizes[3]) / scaleSizes[2]);
+    if (a > 0 && b > 0)
+        std::printf(" %8.2f\n", std::log(b / a) / sizes);
+    else
+        std::printf(" %8s\n", "-");
+}
+
+// A stored formula of every third working-formula row, as a technician's
+// formula of that size would be.
+std::vector<formula::StoredQuantity> everyThird(const std::vector<FormulaRow> &temp99) {
+    std::vector<formula::StoredQuantity> out;
+    for (size_t i = 0; i < temp99.size(); i += 3)
+        out.push_back({temp99[i].code, 1 + double(i % 7)});
+    return out;
+}
+
+std::vector<MaterialRow> materialRows(int n) {
+    std::vector<MaterialRow> rows(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        MaterialRow &r = rows[static_cast<size_t>(i)];
+        r.code = QStringLiteral("PG-%1").arg(i, 5, 10, QLatin1Char('0'));
+        r.name = QStringLiteral("Material %1").arg(i);
+        r.c = 0.8;
+        r.resc = 0.1 * (i % 3);
+        r.ohvalue = 5 * (i % 4);
+    }
+    return rows;
+}
+
+std::vector<PrintRow> printRows(int n) {
+    std::vector<PrintRow> rows(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        PrintRow &r = rows[static_cast<size_t>(i)];
+        r.n = i < n / 2 ? 1 : 3;
+        r.rtitle =
+            r.n == 1 ? QStringLiteral("Inputted formula") : QStringLiteral("Adjusted formula");
+        r.code = QStringLiteral("PG-%1").arg(i, 5, 10, QLatin1Char('0'));
+        r.name = QStringLiteral("Material %1").arg(i);
+        r.data = 1 + i % 7;
+        r.price = 3.5 + (i % 10) * 0.25;
+        r.amount = r.price * r.data;
+    }
+    return rows;
+}
+
+// The steps that walk every row, for the accounts of growing size: Load of a
+// stored formula, the concentration screen's opening, a material list and the
+// input screen's report of as many rows.
+bool measureScaling(const QString &folder) {
+    const int runs = 7;
+    std::vector<double> read, load, concentrationOpen, listRead, listOpen, pageDown, layout;
+    QTemporaryDir storeDir;
+    const std::optional<report::Layout> reportLayout =
+        report::Layout::load(QStringLiteral("report_en"));
+    const concentration::LineConfig *line04 = concentration::lineConfig(QStringLiteral("04"));
+    if (!reportLayout || !line04) {
+        std::fprintf(stderr, "no report layout or line 04 concentration\n");
+        return false;
+    }
+    for (int size : scaleSizes) {
+        Session session;
+        const QString account = QStringLiteral("BENCH%1").arg(size);
+        if (!login::run(session, {testsupport::standinSocket(), QStringLiteral("adjust")}, account,
+                        QStringLiteral("bench")) ||
+            !series::load(session)) {
+            std::fprintf(stderr, "login of %s failed\n", qPrintable(account));
+            return false;
+        }
+        const QString mno = QStringLiteral("04"), sno = QStringLiteral("04A1");
+        const int sm = 2;
+        const LocalTables local(folder);
+        read.push_back(medianMs(3, [&] { formula::load(session, local, mno, sno, sm); }));
+
+        auto store = FormulaStore::open(storeDir.filePath(account + QStringLiteral(".db")));
+        if (!store ||
+            !store->save(QStringLiteral("Bench"), mno, sno, sm, everyThird(session.temp99))) {
+            std::fprintf(stderr, "saving the formula of %s failed\n", qPrintable(account));
+            return false;
+        }
+        load.push_back(medianMs(runs, [&] {
+            formula::applyStored(session.entry, session.temp99,
+                                 store->quantities(QStringLiteral("Bench"), mno, sno, sm));
+        }));
+
+        formula::RunInput in;
+        in.mno = mno;
+        in.sno = sno;
+        in.sm = sm;
+        in.autoOption = 1;
+        in.unit = 1;
+        formula::adjustCompute(session, in);
+        ScreenRegistry screens;
+        const QVariantList args{mno, sno, session.series() ? session.series()->sname : QString(),
+                                sm, QStringLiteral("Bench")};
+        concentrationOpen.push_back(medianMs(runs, [&] {
+            ConcentrationScreen screen(
+                session, screens, concentration::standardLayout(), line04->finishSelectable,
+                std::make_unique<concentration::LineConcentration>(*line04), args);
+            screen.show();
+            QApplication::processEvents();
+        }));
+
+        // The list reads the account's whole material table (four fifths of
+        // its ingredients) on every pick; the view is measured apart, on a
+        // working table of `size` rows, as a pick or a maintenance dialog
+        // leaves it.
+        listRead.push_back(medianMs(runs, [&] { catalogue::readMaterials(session.server); }));
+        const std::vector<MaterialRow> rows = materialRows(size);
+        std::unique_ptr<MaterialList> list;
+        listOpen.push_back(medianMs(
+            runs,
+            [&] {
+                list->temp() = rows;
+                list->repaintGrid();
+                list->show();
+                QApplication::processEvents();
+            },
+            [&] {
+                list.reset();
+                list = std::make_unique<MaterialList>(session, screens, QStringLiteral("prod01a"),
+                                                      nullptr, folder);
+            }));
+        pageDown.push_back(medianMs(runs, [&] {
+            QTest::keyClick(list->grid(), Qt::Key_PageDown);
+            QApplication::processEvents();
+        }));
+        list.reset();
+
+        const report::ReportData data{report::rowsOf(printRows(size)),
+                                      report::sessionValues(session)};
+        layout.push_back(medianMs(runs, [&] { report::render(*reportLayout, data); }));
+    }
+    std::printf("\nmedian ms by size (rows)           ");
+    for (int size : scaleSizes)
+        std::printf(" %10d", size);
+    std::printf(" exponent\n");
+    printScaling("read the working formula", read);
+    printScaling("Load of a stored formula", load);
+    printScaling("concentration screen opening", concentrationOpen);
+    printScaling("material list: server read", listRead);
+    printScaling("material list open (view)", listOpen);
+    printScaling("material list PageDown", pageDown);
+    printScaling("report layout", layout);
+    return true;
+}
+
+} // namespace
 
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
@@ -92,5 +291,5 @@ int main(int argc, char *argv[]) {
                 (session.server.statementCount() - before) / rounds);
     std::printf("time to calculate:           %.2f ms (with the line programs registered so far)\n",
                 calcMs);
-    return 0;
+    return measureScaling(folder) ? 0 : 1;
 }

@@ -3,6 +3,7 @@
 #include "catalogue/Edits.h"
 #include "catalogue/MaterialList.h"
 #include "catalogue/PaintList.h"
+#include "catalogue/RowButtonDelegate.h"
 #include "data/LocalDb.h"
 #include "data/LocalTables.h"
 #include "frame/Login.h"
@@ -41,6 +42,8 @@ private slots:
     void controlsAndExit_data();
     void controlsAndExit();
     void maintenanceDialogsChangeTheGrid();
+    void rowButtonsAfterPicks_data();
+    void rowButtonsAfterPicks();
     void tilesOpenTheListsOfTheLine_data();
     void tilesOpenTheListsOfTheLine();
 
@@ -227,7 +230,8 @@ void TestCatalogueServer::chineseMaterialList() {
         buttons << list.findChild<QPushButton *>(QString::fromLatin1(name))->text();
     const QAbstractItemModel *model = list.grid()->model();
     for (int column : {model->columnCount() - 2, model->columnCount() - 1})
-        buttons << qobject_cast<QPushButton *>(list.grid()->indexWidget(model->index(0, column)))
+        buttons << qobject_cast<RowButtonDelegate *>(
+                       list.grid()->itemDelegateForIndex(model->index(0, column)))
                        ->text();
     translation::apply(false);
     QCOMPARE(caption, QStringLiteral("原料编辑"));
@@ -415,10 +419,10 @@ void TestCatalogueServer::controlsAndExit() {
             QVERIFY(model->rowCount() > 0);
             const int last = model->columnCount() - 1;
             for (int r = 0; r < model->rowCount(); ++r) {
-                auto *update = qobject_cast<QPushButton *>(
-                    list->grid()->indexWidget(model->index(r, last - 1)));
-                auto *remove =
-                    qobject_cast<QPushButton *>(list->grid()->indexWidget(model->index(r, last)));
+                auto *update = qobject_cast<RowButtonDelegate *>(
+                    list->grid()->itemDelegateForIndex(model->index(r, last - 1)));
+                auto *remove = qobject_cast<RowButtonDelegate *>(
+                    list->grid()->itemDelegateForIndex(model->index(r, last)));
                 QVERIFY(update && remove);
                 QCOMPARE(update->text(), QStringLiteral("UPDATE"));
                 QCOMPARE(remove->text(), QStringLiteral("DELETE"));
@@ -464,11 +468,11 @@ void TestCatalogueServer::maintenanceDialogsChangeTheGrid() {
 
     MaterialList materials(session, screens, QStringLiteral("prod01a"), nullptr, folder());
     QTableView *grid = materials.grid();
-    auto *update = qobject_cast<QPushButton *>(
-        grid->indexWidget(grid->model()->index(1, grid->model()->columnCount() - 2)));
+    auto *update = qobject_cast<RowButtonDelegate *>(
+        grid->itemDelegateForIndex(grid->model()->index(1, grid->model()->columnCount() - 2)));
     QVERIFY(update);
     update->setEnabled(true);
-    update->click();
+    update->click(1);
     QCOMPARE(given, (QVariantList{2, QStringLiteral("PIGMENT"), QStringLiteral("PG-0402")}));
     QCOMPARE(currentAtOpen, 1);
     QCOMPARE(cell(materials, QStringLiteral("PG-0402"), 1), QStringLiteral("Changed name"));
@@ -482,7 +486,109 @@ void TestCatalogueServer::maintenanceDialogsChangeTheGrid() {
     QCOMPARE(columnTexts(paints, 0), (QStringList{"PBC-041", "PBC-042", "PBC-043", "NEW-1"}));
     // The new row has its buttons too.
     const QAbstractItemModel *model = paints.grid()->model();
-    QVERIFY(paints.grid()->indexWidget(model->index(3, model->columnCount() - 1)));
+    QVERIFY(qobject_cast<RowButtonDelegate *>(
+        paints.grid()->itemDelegateForIndex(model->index(3, model->columnCount() - 1))));
+}
+
+void TestCatalogueServer::rowButtonsAfterPicks_data() {
+    QTest::addColumn<QString>("account");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<bool>("chinese");
+    QTest::newRow("materials") << "LINE04"
+                               << "pw04"
+                               << "prod01a" << false;
+    QTest::newRow("materials, Chinese") << "LINE04CN"
+                                        << "pw04cn"
+                                        << "prod01a" << true;
+    QTest::newRow("paints") << "LINE04"
+                            << "pw04"
+                            << "prod101a" << false;
+}
+
+// On a shown list, after picks of other categories, every row's UPDATE and
+// DELETE button is whole and a click on one runs its row's action.
+void TestCatalogueServer::rowButtonsAfterPicks() {
+    QFETCH(QString, account);
+    QFETCH(QString, password);
+    QFETCH(QString, screen);
+    QFETCH(bool, chinese);
+    Session session;
+    QVERIFY(logIn(session, account, password));
+    ScreenRegistry screens;
+    QVariantList given;
+    for (const char *dialog : {"prod01_edit", "prod101c_edit"})
+        screens.add(QString::fromLatin1(dialog), [&given](QWidget *, const QVariantList &args) {
+            given = args;
+            return QVariant();
+        });
+    translation::apply(chinese);
+    std::unique_ptr<CatalogueList> list;
+    if (screen.startsWith(QLatin1String("prod101")))
+        list = std::make_unique<PaintList>(session, screens, screen);
+    else
+        list = std::make_unique<MaterialList>(session, screens, screen, nullptr, folder());
+    list->show();
+    QVERIFY(QTest::qWaitForWindowExposed(list.get()));
+    QTableView *grid = list->grid();
+    const QAbstractItemModel *model = grid->model();
+    const int updateColumn = model->columnCount() - 2, deleteColumn = model->columnCount() - 1;
+    for (int index : {1, 2, 0}) {
+        pick(list->categoryChoice(), index);
+        QApplication::processEvents();
+        QVERIFY(model->rowCount() > 0);
+        for (int column : {updateColumn, deleteColumn}) {
+            auto *buttons = qobject_cast<RowButtonDelegate *>(
+                grid->itemDelegateForIndex(model->index(0, column)));
+            QVERIFY(buttons);
+            // As wide as a button widget with that caption wants to be.
+            QPushButton probe(buttons->text(), grid->viewport());
+            QVERIFY2(grid->columnWidth(column) >= probe.sizeHint().width(),
+                     qPrintable(QStringLiteral("%1 of category %2: %3 < %4")
+                                    .arg(buttons->objectName())
+                                    .arg(index)
+                                    .arg(grid->columnWidth(column))
+                                    .arg(probe.sizeHint().width())));
+        }
+    }
+    translation::apply(false);
+    const auto clickAt = [grid, model](int row, int column) {
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                          grid->visualRect(model->index(row, column)).center());
+    };
+    const int last = model->rowCount() - 1;
+    const QString lastCode = model->index(last, 0).data().toString();
+    // Disabled, as the lists open: a click only selects the row.
+    clickAt(last, deleteColumn);
+    QVERIFY(given.isEmpty());
+    QCOMPARE(list->grid()->currentIndex().row(), last);
+    clickAt(0, 0);
+    // Enabled: the row's action, with the row made current first.
+    list->deleteButtons()->setEnabled(true);
+    clickAt(last, deleteColumn);
+    QCOMPARE(given.value(0).toInt(), 3);
+    QCOMPARE(given.value(2).toString(), lastCode);
+    QCOMPARE(list->grid()->currentIndex().row(), last);
+    given.clear();
+    list->updateButtons()->setEnabled(true);
+    clickAt(0, updateColumn);
+    QCOMPARE(given.value(0).toInt(), 2);
+    QCOMPARE(given.value(2).toString(), model->index(0, 0).data().toString());
+    // A press on one button and a release on another clicks neither.
+    given.clear();
+    QTest::mousePress(grid->viewport(), Qt::LeftButton, {},
+                      grid->visualRect(model->index(0, deleteColumn)).center());
+    QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {},
+                        grid->visualRect(model->index(last, deleteColumn)).center());
+    QVERIFY(given.isEmpty());
+    // Nor is a button let go of outside the buttons still held down.
+    QTest::mousePress(grid->viewport(), Qt::LeftButton, {},
+                      grid->visualRect(model->index(0, deleteColumn)).center());
+    QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {},
+                        grid->visualRect(model->index(0, 0)).center());
+    QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {},
+                        grid->visualRect(model->index(0, deleteColumn)).center());
+    QVERIFY(given.isEmpty());
 }
 
 void TestCatalogueServer::tilesOpenTheListsOfTheLine_data() {

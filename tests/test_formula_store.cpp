@@ -26,6 +26,8 @@ private slots:
     void foreignFileIsLeftAlone();
     void olderTableGetsTheMark();
     void storedQuantitiesGoBackIntoTheTables();
+    void codeLookups_data();
+    void codeLookups();
 
 private:
     QString file() const { return dir_->filePath("last.db"); }
@@ -303,6 +305,38 @@ void TestFormulaStore::storedQuantitiesGoBackIntoTheTables() {
     for (const EntryRow &e : t.temp88)
         total << QStringLiteral("%1=%2").arg(e.code).arg(e.data);
     QCOMPARE(total, (QStringList{"W=-1", "M1=2.5", "SIX=4"}));
+}
+
+void TestFormulaStore::codeLookups_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("row");
+    // Rows: "A", "B  ", "A ", "b", "", "C"
+    QTest::newRow("first of two") << "A" << 0;
+    QTest::newRow("asked with blanks") << "A  " << 0;
+    QTest::newRow("stored with blanks") << "B" << 1;
+    QTest::newRow("case counts") << "b" << 3;
+    QTest::newRow("blank code") << "  " << 4;
+    QTest::newRow("leading blank counts") << " A" << -1;
+    QTest::newRow("missing") << "D" << -1;
+}
+
+// A lookup through the index built for a whole formula finds what a single
+// lookup finds: the same key rule, the first row of a code.
+void TestFormulaStore::codeLookups() {
+    QFETCH(QString, code);
+    QFETCH(int, row);
+    std::vector<FormulaRow> temp99;
+    std::vector<EntryRow> entries;
+    for (const char *c : {"A", "B  ", "A ", "b", "", "C"}) {
+        FormulaRow r;
+        r.code = c;
+        temp99.push_back(r);
+        entries.push_back({c, "", 0});
+    }
+    QCOMPARE(formula::firstRowWithCode(temp99, code), row);
+    QCOMPARE(formula::firstEntryWithCode(entries, code), row);
+    QCOMPARE(formula::CodeIndex(temp99).find(code), row);
+    QCOMPARE(formula::CodeIndex(entries).find(code), row);
 }
 
 // Started with ADJUST_STORE_PROBE set, the program only tries to take the

@@ -9,6 +9,7 @@
 #include "catalogue/PaintList.h"
 #include "catalogue/PriceForm.h"
 #include "catalogue/Prices.h"
+#include "catalogue/RowButtonDelegate.h"
 #include "data/LocalTables.h"
 #include "formula/FormulaLoader.h"
 #include "frame/Login.h"
@@ -161,17 +162,14 @@ int rowOf(const QTableView *grid, const QString &code) {
     return static_cast<int>(gridColumn(grid, 0).indexOf(code));
 }
 
-// Clicks the UPDATE or DELETE button of the grid row with `code`.
+// Clicks the UPDATE or DELETE button of the grid row with `code`, enabled
+// for the test.
 void clickRowButton(CatalogueList &list, const QString &code, bool update) {
-    QTableView *grid = list.grid();
-    const int row = rowOf(grid, code);
+    const int row = rowOf(list.grid(), code);
     QVERIFY2(row >= 0, qPrintable(code));
-    const int columns = grid->model()->columnCount();
-    auto *button = qobject_cast<QPushButton *>(
-        grid->indexWidget(grid->model()->index(row, update ? columns - 2 : columns - 1)));
-    QVERIFY(button);
-    button->setEnabled(true);
-    button->click();
+    RowButtonDelegate *buttons = update ? list.updateButtons() : list.deleteButtons();
+    buttons->setEnabled(true);
+    buttons->click(row);
 }
 
 } // namespace

@@ -136,6 +136,8 @@ private slots:
     void bands();
     void pageBreaks();
     void longText();
+    void textsNearTheirWidth_data();
+    void textsNearTheirWidth();
     void badLayouts_data();
     void badLayouts();
     void programLayouts_data();
@@ -253,6 +255,54 @@ void TestReport::longText() {
         QCOMPARE(page.lines().count("Code"), 1);
     }
     QCOMPARE(seen, steps);
+}
+
+void TestReport::textsNearTheirWidth_data() {
+    QTest::addColumn<QString>("unit"); // repeated to make texts of every length
+    QTest::addColumn<bool>("bold");
+    QTest::newRow("wide letters") << "W" << false;
+    QTest::newRow("digits, bold") << "8" << true;
+    QTest::newRow("narrow letters") << "il" << false;
+    QTest::newRow("Chinese") << "漆" << false;
+    QTest::newRow("words") << "ab " << false;
+}
+
+// Texts from one character to several lines long in a narrow field: every
+// line fits the field and, put together again, the lines are the text.
+void TestReport::textsNearTheirWidth() {
+    QFETCH(QString, unit);
+    QFETCH(bool, bold);
+    report::Layout layout = layoutOf(R"({"name": "narrow", "detail": {"fields": [
+        {"x": 0, "y": 0, "w": 20, "text": "{Code}"}]}})");
+    layout.detail.fields[0].bold = bold;
+    report::ReportData data;
+    QStringList texts;
+    for (int n = 1; n <= 40; ++n) {
+        texts << unit.repeated(n).trimmed();
+        data.rows.append(QVariantMap{{"Code", texts.back()}});
+    }
+    const report::Document doc = report::render(layout, data);
+    QImage device(8, 8, QImage::Format_RGB32);
+    device.setDotsPerMeterX(2835); // 72 dots per inch, as the layout measures
+    device.setDotsPerMeterY(2835);
+    QFont font(layout.fontFamily);
+    font.setPointSizeF(layout.fontSize);
+    font.setBold(bold);
+    const QFontMetricsF metrics(font, &device);
+    const double width = 20 / (25.4 / 72);
+    QStringList joined;
+    int multiLine = 0;
+    for (const report::Page &page : doc.pages) {
+        for (const report::TextItem &t : page.texts) {
+            const QStringList lines = t.text.split(u'\n');
+            multiLine += lines.size() > 1;
+            for (const QString &line : lines)
+                QVERIFY2(metrics.horizontalAdvance(line) <= width, qPrintable(line));
+            joined << lines.join(unit.endsWith(u' ') ? " " : "");
+        }
+    }
+    QCOMPARE(joined, texts);
+    QVERIFY(multiLine > 0);
 }
 
 void TestReport::badLayouts_data() {

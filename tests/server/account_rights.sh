@@ -21,6 +21,7 @@ declare -A pw=(
     [LINE07]=pw07 [LINE08]=pw08 [LINE09]=pw09 [LINE10]=pw10 [LINE21]=pw21 [LINE04CN]=pw04cn
     [NOMAIN]=nomain [FORMBIG]=pwbig [FORMONE]=pwone [CATNONE]=catnone [CATONE]=catone
     [CATMANY]=catmany [EDITA]=edita [EDITB]=editb
+    [BENCH14]=bench [BENCH104]=bench [BENCH1004]=bench [BENCH10004]=bench
 )
 listed=$(PGPASSWORD=$(cat "$dir/superuser.pw") psql -X -At -h "$sock" -U postgres -d adjust -c \
     "SELECT r.rolname FROM pg_roles r JOIN pg_auth_members m ON m.member = r.oid

@@ -73,7 +73,7 @@ Result transact(ServerLink &server, const std::function<std::optional<Outcome>()
         return outcome(Outcome::Missing);
     if (rows > 1)
         return outcome(Outcome::Ambiguous);
-    if (!newCode.isEmpty() && error.kind == ServerError::Kind::Statement &&
+    if (!newCode.isEmpty() && error.kind == ServerError::Kind::Statement && !error.timedOut &&
         codeTaken(server, newCode).value_or(false))
         return outcome(Outcome::Duplicate);
     return failed(error);

@@ -13,13 +13,6 @@ bool starts(const QString &category, const char *prefix) {
     return category.startsWith(QLatin1String(prefix));
 }
 
-int firstWithCode(const std::vector<ConcentrationRow> &rows, const QString &code) {
-    for (size_t i = 0; i < rows.size(); ++i)
-        if (formula::sameKey(rows[i].code, code))
-            return static_cast<int>(i);
-    return -1;
-}
-
 // X1 (raw materials) and X2 (pastes) of a panel.
 double rawPart(const Sums &s, Additive a) {
     switch (a) {
@@ -159,10 +152,11 @@ FirstPass firstPass(Variant variant, SeriesRatio ratio, const PassInput &in) {
     // The adjusted formula, row by row of the report's group 3.
     Sums &s = fp.sums;
     const FormulaResults &pub = in.pub;
+    const formula::CodeIndex byCode(data);
     for (const PrintRow &pr : *in.print) {
         if (pr.n != 3)
             continue;
-        const int i = firstWithCode(data, pr.code);
+        const int i = byCode.find(pr.code);
         if (i < 0)
             continue;
         const ConcentrationRow &row = data[static_cast<size_t>(i)];

@@ -1,6 +1,11 @@
 #include "ResultSet.h"
 
 int ResultSet::column(const QString &name) const {
+    // The name as the server gave it first: a case-blind comparison costs more.
+    for (int i = 0; i < columns.size(); ++i) {
+        if (columns.at(i) == name)
+            return i;
+    }
     for (int i = 0; i < columns.size(); ++i) {
         if (columns.at(i).compare(name, Qt::CaseInsensitive) == 0)
             return i;
@@ -22,13 +27,15 @@ bool ResultSet::isNull(int row, const QString &name) const {
 }
 
 QString ResultSet::text(int row, const QString &name) const {
-    return isNull(row, name) ? QString() : value(row, name).toString();
+    const QVariant v = value(row, name);
+    return !v.isValid() || v.isNull() ? QString() : v.toString();
 }
 
 double ResultSet::number(int row, const QString &name) const {
-    if (isNull(row, name))
+    const QVariant v = value(row, name);
+    if (!v.isValid() || v.isNull())
         return 0.0;
     bool ok = false;
-    const double v = value(row, name).toDouble(&ok);
-    return ok ? v : 0.0;
+    const double d = v.toDouble(&ok);
+    return ok ? d : 0.0;
 }

@@ -1,6 +1,7 @@
 #include "FormulaTables.h"
 
 #include <cmath>
+#include <utility>
 
 std::vector<EntryRow> *FormulaTables::materialSlot(int n) {
     return n >= 1 && n <= slotCount ? &temp01[static_cast<size_t>(n - 1)] : nullptr;
@@ -22,11 +23,7 @@ std::vector<std::vector<EntryRow> *> FormulaTables::pageTables() {
 namespace formula {
 
 int firstEntryWithCode(const std::vector<EntryRow> &rows, const QString &code) {
-    for (size_t i = 0; i < rows.size(); ++i) {
-        if (sameKey(rows[i].code, code))
-            return static_cast<int>(i);
-    }
-    return -1;
+    return firstWithCode(rows, code);
 }
 
 namespace {
@@ -92,13 +89,21 @@ void applyStored(FormulaTables &tables, std::vector<FormulaRow> &temp99,
     }
     for (FormulaRow &row : temp99)
         row.data = 0;
+    // One index per table for the whole formula: a scan per stored code would
+    // make a large formula's Load quadratic.
+    std::vector<std::pair<std::vector<EntryRow> *, CodeIndex>> pages;
+    for (std::vector<EntryRow> *table : tables.pageTables())
+        pages.emplace_back(table, CodeIndex(*table));
+    const CodeIndex formulaRows(temp99);
     for (const StoredQuantity &q : stored) {
-        for (std::vector<EntryRow> *table : tables.pageTables()) {
-            const int i = firstEntryWithCode(*table, q.code);
+        for (auto &[table, index] : pages) {
+            const int i = index.find(q.code);
             if (i >= 0)
                 (*table)[static_cast<size_t>(i)].data = q.data;
         }
-        setFormulaQuantity(temp99, q.code, q.data);
+        const int i = formulaRows.find(q.code);
+        if (i >= 0)
+            temp99[static_cast<size_t>(i)].data = q.data;
     }
     rebuildTotal(tables, temp99);
 }

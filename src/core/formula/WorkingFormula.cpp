@@ -2,25 +2,19 @@
 
 namespace formula {
 
-namespace {
-QStringView withoutTrailingBlanks(const QString &s) {
+QStringView keyText(const QString &s) {
     qsizetype n = s.size();
     while (n > 0 && s.at(n - 1) == QLatin1Char(' '))
         --n;
     return QStringView(s).left(n);
 }
-} // namespace
 
 bool sameKey(const QString &a, const QString &b) {
-    return withoutTrailingBlanks(a) == withoutTrailingBlanks(b);
+    return keyText(a) == keyText(b);
 }
 
 int firstRowWithCode(const std::vector<FormulaRow> &rows, const QString &code) {
-    for (size_t i = 0; i < rows.size(); ++i) {
-        if (sameKey(rows[i].code, code))
-            return static_cast<int>(i);
-    }
-    return -1;
+    return firstWithCode(rows, code);
 }
 
 QString pasteCategory(const QString &paintCategory) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 
 #include <vector>
@@ -53,6 +54,8 @@ namespace formula {
 
 // Codes, names and series codes compare exactly except for trailing blanks.
 bool sameKey(const QString &a, const QString &b);
+// The text a key compares by: without its trailing blanks.
+QStringView keyText(const QString &s);
 
 // Categories compare as case-sensitive prefixes: "PAA " is not "PAAP".
 inline bool inCategory(const FormulaRow &row, const QString &prefix) {
@@ -60,8 +63,38 @@ inline bool inCategory(const FormulaRow &row, const QString &prefix) {
 }
 
 // The first row of `rows` with this code (the row that holds a typed
-// quantity), or -1. Every lookup by code goes through here.
+// quantity), or -1. Every lookup by code goes through here, or through a
+// `CodeIndex` when one operation looks up many codes.
 int firstRowWithCode(const std::vector<FormulaRow> &rows, const QString &code);
+
+// The same for any table of rows with a `code`.
+template <class Rows> int firstWithCode(const Rows &rows, const QString &code) {
+    const QStringView key = keyText(code);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (keyText(rows[i].code) == key)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+// The rows of one table by code, built once for an operation that looks up
+// many codes: `find` answers what `firstRowWithCode` answers (the same key
+// rule, the first row of a code), without a scan per code. The table must not
+// change while the index is used.
+class CodeIndex {
+public:
+    template <class Rows> explicit CodeIndex(const Rows &rows) {
+        first_.reserve(static_cast<qsizetype>(rows.size()));
+        // Backwards, so the first row of a code is the one left.
+        for (size_t i = rows.size(); i-- > 0;)
+            first_.insert(keyText(rows[i].code), static_cast<int>(i));
+    }
+    int find(const QString &code) const { return first_.value(keyText(code), -1); }
+
+private:
+    // The views point into the rows' codes.
+    QHash<QStringView, int> first_;
+};
 
 // "PA" followed by the paint category code padded to two characters.
 QString pasteCategory(const QString &paintCategory);

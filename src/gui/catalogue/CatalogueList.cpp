@@ -1,5 +1,7 @@
 #include "CatalogueList.h"
 
+#include "CatalogueGrid.h"
+#include "RowButtonDelegate.h"
 #include "frame/ScreenRegistry.h"
 
 #include <QAbstractTableModel>
@@ -27,7 +29,7 @@ CatalogueList::CatalogueList(Session &session, const ScreenRegistry &screens, QW
     choiceRow_->addWidget(category_);
     layout->addLayout(choiceRow_);
 
-    grid_ = new QTableView(this);
+    grid_ = new CatalogueGrid(this);
     grid_->setObjectName(QStringLiteral("grid1"));
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -60,42 +62,63 @@ void CatalogueList::setUp(const QString &caption, const QString &categoryText,
                           QAbstractTableModel *model, int updateColumn, int deleteColumn) {
     setWindowTitle(caption);
     categoryLabel_->setText(categoryText);
-    updateColumn_ = updateColumn;
-    deleteColumn_ = deleteColumn;
     grid_->setModel(model);
-    QHeaderView *header = grid_->horizontalHeader();
-    header->setSectionResizeMode(QHeaderView::ResizeToContents);
-    header->setSectionResizeMode(1, QHeaderView::Stretch);
-    // The view drops its index widgets on a reset; put the buttons back after.
-    connect(model, &QAbstractItemModel::modelReset, this, &CatalogueList::placeRowButtons);
-    placeRowButtons();
-}
-
-void CatalogueList::placeRowButtons() {
-    QAbstractItemModel *model = grid_->model();
-    if (!model)
-        return;
     const struct {
         int column;
         const char *name;
         QString text;
-    } kinds[] = {{updateColumn_, "UPDATE", tr("UPDATE")}, {deleteColumn_, "DELETE", tr("DELETE")}};
-    for (int row = 0; row < model->rowCount(); ++row) {
-        for (const auto &kind : kinds) {
-            auto *button = new QPushButton(kind.text);
-            button->setObjectName(QString::fromLatin1(kind.name));
-            button->setEnabled(false);
-            const bool isUpdate = kind.column == updateColumn_;
-            connect(button, &QPushButton::clicked, this, [this, row, isUpdate] {
-                setCurrentRow(row);
-                if (isUpdate)
-                    update(row);
-                else
-                    remove(row);
-            });
-            grid_->setIndexWidget(model->index(row, kind.column), button);
-        }
+        RowButtonDelegate **buttons;
+        bool isUpdate;
+    } kinds[] = {{updateColumn, "UPDATE", tr("UPDATE"), &updateButtons_, true},
+                 {deleteColumn, "DELETE", tr("DELETE"), &deleteButtons_, false}};
+    for (const auto &kind : kinds) {
+        auto *buttons = new RowButtonDelegate(QString::fromLatin1(kind.name), kind.text, this);
+        buttons->setEnabled(false);
+        connect(buttons, &RowButtonDelegate::clicked, this,
+                [this, isUpdate = kind.isUpdate](int row) { rowButtonClicked(row, isUpdate); });
+        buttons->attach(grid_, kind.column);
+        *kind.buttons = buttons;
     }
+    // Every column but the name is as wide as its contents, the button columns
+    // as their buttons (the delegates' size hints), so they stay whole
+    // whatever the rows are. The widths are fitted once per new set of rows,
+    // from the rows in view and the next thousand, as the header's own
+    // fitting would, but never over every row of a hidden grid.
+    QHeaderView *header = grid_->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Fixed);
+    header->setSectionResizeMode(1, QHeaderView::Stretch);
+    connect(model, &QAbstractItemModel::modelReset, this, &CatalogueList::fitColumns);
+    fitColumns();
+}
+
+void CatalogueList::fitColumns() {
+    if (!grid_->isVisible()) {
+        columnsToFit_ = true; // when the screen is shown
+        return;
+    }
+    columnsToFit_ = false;
+    const int columns = grid_->model() ? grid_->model()->columnCount() : 0;
+    for (int column = 0; column < columns; ++column) {
+        if (column != 1)
+            grid_->resizeColumnToContents(column);
+    }
+}
+
+void CatalogueList::showEvent(QShowEvent *event) {
+    Screen::showEvent(event);
+    if (columnsToFit_)
+        fitColumns();
+}
+
+void CatalogueList::rowButtonClicked(int row, bool isUpdate) {
+    QAbstractItemModel *model = grid_->model();
+    if (!model || row < 0 || row >= model->rowCount())
+        return;
+    setCurrentRow(row);
+    if (isUpdate)
+        update(row);
+    else
+        remove(row);
 }
 
 void CatalogueList::setCurrentRow(int row) {

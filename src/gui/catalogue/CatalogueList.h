@@ -10,6 +10,7 @@ class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QTableView;
+class RowButtonDelegate;
 class ScreenRegistry;
 class Session;
 
@@ -17,12 +18,17 @@ class Session;
 // read-only grid whose rows carry UPDATE and DELETE buttons, and the ADD,
 // Price and Exit buttons below. The maintenance controls are disabled and
 // Price is hidden; each opens its screen by name through the registry and the
-// grid is repainted afterwards.
+// grid is repainted afterwards. The row buttons are painted by the grid
+// (`RowButtonDelegate`, one per column, named UPDATE and DELETE), so a list of
+// thousands of rows costs no more to open and scroll than the rows in view.
 class CatalogueList : public Screen {
     Q_OBJECT
 public:
     QTableView *grid() const { return grid_; }
     QComboBox *categoryChoice() const { return category_; }
+    // The UPDATE and DELETE buttons of every row.
+    RowButtonDelegate *updateButtons() const { return updateButtons_; }
+    RowButtonDelegate *deleteButtons() const { return deleteButtons_; }
 
 protected:
     CatalogueList(Session &session, const ScreenRegistry &screens, QWidget *parent);
@@ -46,6 +52,8 @@ protected:
     // change only then.
     virtual void applyEdit(const QVariant &) {}
 
+    void showEvent(QShowEvent *event) override;
+
     virtual void add() = 0;
     virtual void update(int row) = 0;
     virtual void remove(int row) = 0;
@@ -55,7 +63,8 @@ protected:
     Session &session_;
 
 private:
-    void placeRowButtons();
+    void rowButtonClicked(int row, bool isUpdate);
+    void fitColumns();
 
     const ScreenRegistry &screens_;
     QLabel *categoryLabel_ = nullptr;
@@ -65,6 +74,7 @@ private:
     QPushButton *add_ = nullptr;
     QPushButton *price_ = nullptr;
     QPushButton *exit_ = nullptr;
-    int updateColumn_ = -1;
-    int deleteColumn_ = -1;
+    RowButtonDelegate *updateButtons_ = nullptr;
+    RowButtonDelegate *deleteButtons_ = nullptr;
+    bool columnsToFit_ = false;
 };

@@ -9,7 +9,7 @@
 
 // A catalogue list's working table as a read-only grid: one row per `Row`, the
 // configured value columns, then two columns for the rows' UPDATE and DELETE
-// buttons (empty headers; the screen places the buttons).
+// buttons (empty headers; the screen paints the buttons).
 template <class Row> class ListModel : public QAbstractTableModel {
 public:
     ListModel(std::vector<ListColumn<Row>> columns, QStringList headers, QObject *parent = nullptr)

@@ -4,11 +4,13 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
 #include <QRegularExpression>
 #include <QTextLayout>
 
 #include <algorithm>
+#include <deque>
 
 namespace report {
 
@@ -75,6 +77,8 @@ bool holdsSomething(const QVariant &v) {
 }
 
 QString lineBreaks(QString text) {
+    if (!text.contains(u'\r'))
+        return text;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(u'\r', u'\n');
     return text;
@@ -86,6 +90,52 @@ Qt::Alignment alignmentOf(const QString &align) {
     if (align == QLatin1String("center"))
         return Qt::AlignHCenter;
     return Qt::AlignLeft;
+}
+
+// A band text cut at its placeholders: literal text, then what fills one
+// placeholder (nothing when `name` is empty).
+struct Piece {
+    QString literal;
+    QString name;
+    QString fmt;
+    bool sum = false;
+};
+using Template = std::vector<Piece>;
+
+Template parse(const QString &text) {
+    static const QRegularExpression placeholder(
+        QStringLiteral("\\{(sum:)?([A-Za-z_][A-Za-z0-9_]*)(?:\\|([a-z0-9]+))?\\}"));
+    Template out;
+    qsizetype last = 0;
+    auto it = placeholder.globalMatch(text);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        out.push_back({text.mid(last, m.capturedStart() - last), m.captured(2), m.captured(3),
+                       !m.captured(1).isEmpty()});
+        last = m.capturedEnd();
+    }
+    if (last < text.size() || out.empty())
+        out.push_back({text.mid(last), QString(), QString(), false});
+    return out;
+}
+
+QString fill(const Template &pieces, const QVariantMap *row, const QVariantMap &values,
+             const QList<QVariantMap> &scope) {
+    QString out;
+    for (const Piece &p : pieces) {
+        out += p.literal;
+        if (p.name.isEmpty())
+            continue;
+        if (p.sum) {
+            double sum = 0;
+            for (const QVariantMap &r : scope)
+                sum += lookup(p.name, &r, {}).toDouble();
+            out += format(num::decimal(sum), p.fmt.isEmpty() ? QStringLiteral("dz") : p.fmt);
+        } else {
+            out += format(lookup(p.name, row, values), p.fmt);
+        }
+    }
+    return out;
 }
 
 struct Context {
@@ -182,10 +232,12 @@ private:
             if (!f.when.isEmpty() && !holdsSomething(lookup(f.when, c.row, data_.values)))
                 continue;
             QString text = f.text;
-            text.replace(QStringLiteral("{page}"), QString::number(c.page));
-            text.replace(QStringLiteral("{pages}"), pagesMark);
+            if (text.contains(QLatin1String("{page"))) {
+                text.replace(QStringLiteral("{page}"), QString::number(c.page));
+                text.replace(QStringLiteral("{pages}"), pagesMark);
+            }
             text = lineBreaks(
-                expand(text, c.row, data_.values, c.scope ? *c.scope : QList<QVariantMap>()));
+                fill(parsed(text), c.row, data_.values, c.scope ? *c.scope : QList<QVariantMap>()));
             TextItem item;
             item.size = f.size > 0 ? f.size : layout_.fontSize;
             item.bold = f.bold;
@@ -206,34 +258,88 @@ private:
         return items;
     }
 
-    QFont font(double size, bool bold) const {
-        QFont f(layout_.fontFamily);
-        f.setPointSizeF(size);
-        f.setBold(bold);
-        return f;
+    // A font of the layout with its metrics, made once per layout and kept
+    // for every field of that size and weight: making them per field costs
+    // more than measuring the text.
+    struct Measure {
+        double size = 0;
+        bool bold = false;
+        QFont font;
+        QFontMetricsF metrics{QFont()};
+        double lineHeight = 0;         // mm
+        double maxWidth = 0;           // points: the widest advance of any character
+        QHash<QString, double> widths; // points, of the paragraphs measured
+    };
+
+    Measure &measure(double size, bool bold) {
+        for (Measure &m : measures_) {
+            if (m.size == size && m.bold == bold)
+                return m;
+        }
+        Measure m;
+        m.size = size;
+        m.bold = bold;
+        m.font = QFont(layout_.fontFamily);
+        m.font.setPointSizeF(size);
+        m.font.setBold(bold);
+        m.metrics = QFontMetricsF(m.font, &measure_);
+        m.lineHeight = m.metrics.lineSpacing() * mmPerPoint;
+        m.maxWidth = m.metrics.maxWidth();
+        measures_.push_back(std::move(m));
+        return measures_.back();
     }
 
-    double lineHeight(double size, bool bold) {
-        return QFontMetricsF(font(size, bold), &measure_).lineSpacing() * mmPerPoint;
+    double lineHeight(double size, bool bold) { return measure(size, bold).lineHeight; }
+
+    // A band text's placeholders, found once per layout.
+    const Template &parsed(const QString &text) {
+        auto it = templates_.constFind(text);
+        if (it == templates_.constEnd())
+            it = templates_.insert(text, parse(text));
+        return *it;
+    }
+
+    // Whether a paragraph is well inside `points`, so that it is one line and
+    // needs no layout: at once when it would be even with every character at
+    // the font's widest advance, else by its width, measured once per text.
+    bool fitsOneLine(Measure &m, const QString &paragraph, double points) {
+        const double room = points - 1;
+        if (paragraph.contains(u'\t'))
+            return false;
+        if (double(paragraph.size()) * m.maxWidth < room)
+            return true;
+        auto it = m.widths.constFind(paragraph);
+        if (it == m.widths.constEnd())
+            it = m.widths.insert(paragraph, m.metrics.horizontalAdvance(paragraph));
+        return *it < room;
     }
 
     // Breaks every paragraph into lines that fit `width` mm (at word
     // boundaries, anywhere in Chinese text).
     QString wrap(const QString &text, double size, bool bold, double width, int &lineCount) {
         QStringList out;
-        const QFont f = font(size, bold);
+        Measure &m = measure(size, bold);
+        const double points = width / mmPerPoint;
         for (const QString &paragraph : text.split(u'\n')) {
             if (paragraph.isEmpty()) {
                 out << QString();
                 continue;
             }
-            QTextLayout tl(paragraph, f, &measure_);
+            // A paragraph well inside the width is one line: no layout needed.
+            if (fitsOneLine(m, paragraph, points)) {
+                QString part = paragraph;
+                while (!part.isEmpty() && part.back().isSpace())
+                    part.chop(1);
+                out << part;
+                continue;
+            }
+            QTextLayout tl(paragraph, m.font, &measure_);
             QTextOption option;
             option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
             tl.setTextOption(option);
             tl.beginLayout();
             for (QTextLine line = tl.createLine(); line.isValid(); line = tl.createLine()) {
-                line.setLineWidth(width / mmPerPoint);
+                line.setLineWidth(points);
                 QString part = paragraph.mid(line.textStart(), line.textLength());
                 while (!part.isEmpty() && part.back().isSpace())
                     part.chop(1);
@@ -341,6 +447,8 @@ private:
     const Layout &layout_;
     const ReportData &data_;
     QImage measure_;
+    std::deque<Measure> measures_; // stable references
+    QHash<QString, Template> templates_;
     QSizeF paper_;
     double left_ = 0, width_ = 0, bottom_ = 0, y_ = 0;
     Document doc_;
@@ -350,28 +458,7 @@ private:
 
 QString expand(const QString &text, const QVariantMap *row, const QVariantMap &values,
                const QList<QVariantMap> &scope) {
-    static const QRegularExpression placeholder(
-        QStringLiteral("\\{(sum:)?([A-Za-z_][A-Za-z0-9_]*)(?:\\|([a-z0-9]+))?\\}"));
-    QString out;
-    qsizetype last = 0;
-    auto it = placeholder.globalMatch(text);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch m = it.next();
-        out += text.mid(last, m.capturedStart() - last);
-        const QString name = m.captured(2);
-        const QString fmt = m.captured(3);
-        if (!m.captured(1).isEmpty()) {
-            double sum = 0;
-            for (const QVariantMap &r : scope)
-                sum += lookup(name, &r, {}).toDouble();
-            out += format(num::decimal(sum), fmt.isEmpty() ? QStringLiteral("dz") : fmt);
-        } else {
-            out += format(lookup(name, row, values), fmt);
-        }
-        last = m.capturedEnd();
-    }
-    out += text.mid(last);
-    return out;
+    return fill(parse(text), row, values, scope);
 }
 
 Document render(const Layout &layout, const ReportData &data) {
