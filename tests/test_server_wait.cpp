@@ -51,6 +51,7 @@ private slots:
     void callSitesReturnWithinTheLimit();
     void userCanStopWaiting();
     void pausedServerIsGivenUp();
+    void loginToAPausedServerReturns();
 
 private:
     bool standin(const QString &command) {
@@ -344,6 +345,32 @@ void TestServerWait::pausedServerIsGivenUp() {
     QVERIFY(!s->server.select(QStringLiteral("SELECT 1 AS one")).has_value());
     QVERIFY(clock.elapsed() < 100);
     QCOMPARE(shown_.size(), 2);
+}
+
+// A server that takes the connection but never answers: the login gives up
+// within the connection limit and its grace, silently as for any connection
+// that could not be made.
+void TestServerWait::loginToAPausedServerReturns() {
+    QFile pidFile(standinDir_ + QStringLiteral("/data/postmaster.pid"));
+    QVERIFY(pidFile.open(QIODevice::ReadOnly));
+    const int postmaster = pidFile.readLine().trimmed().toInt();
+    QVERIFY(postmaster > 0);
+    QCOMPARE(::kill(postmaster, SIGSTOP), 0);
+    const auto resume = qScopeGuard([postmaster] { ::kill(postmaster, SIGCONT); });
+    Session s;
+    serverErrors::install(s);
+    auto choice = LocalTables(folder_).serverChoice(1);
+    QVERIFY(choice);
+    choice->limits.connectMs = 1000;
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(!login::run(s, *choice, QStringLiteral("LINE04"), QStringLiteral("pw04")));
+    const qint64 elapsed = clock.elapsed();
+    QVERIFY2(elapsed < choice->limits.connectMs + choice->limits.cancelGraceMs + 1000,
+             qPrintable(QString::number(elapsed)));
+    QVERIFY(s.xconn.value_or(0) < 0);
+    QVERIFY(!s.server.isConnected());
+    QVERIFY(shown_.isEmpty());
 }
 
 QTEST_MAIN(TestServerWait)
