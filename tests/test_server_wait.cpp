@@ -72,7 +72,7 @@ private:
                                      const QString &password = QStringLiteral("pw04"));
     QByteArray lastDigest() const;
 
-    static constexpr int limitMs = 1000;
+    static constexpr int limitMs = 600;
     // The limit and the cancel's grace: the bound by design (a cancelled
     // statement comes back at once; the checks after each case tell that the
     // connection was kept, not given up).
@@ -327,6 +327,9 @@ void TestServerWait::pausedServerIsGivenUp() {
     QVERIFY(pid);
     const int backend = static_cast<int>(pid->number(0, QStringLiteral("pid")));
     QVERIFY(backend > 0);
+    ServerLimits shortGrace = s->server.limits();
+    shortGrace.cancelGraceMs = 800;
+    s->server.setLimits(shortGrace);
     QCOMPARE(::kill(backend, SIGSTOP), 0);
     const auto resume = qScopeGuard([backend] { ::kill(backend, SIGCONT); });
     QElapsedTimer clock;
@@ -362,6 +365,7 @@ void TestServerWait::loginToAPausedServerReturns() {
     auto choice = LocalTables(folder_).serverChoice(1);
     QVERIFY(choice);
     choice->limits.connectMs = 1000;
+    choice->limits.cancelGraceMs = 800;
     QElapsedTimer clock;
     clock.start();
     QVERIFY(!login::run(s, *choice, QStringLiteral("LINE04"), QStringLiteral("pw04")));
