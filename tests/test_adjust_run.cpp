@@ -26,6 +26,7 @@ private slots:
     void noPositiveQuantityForgetsTheLastAdjustment_data();
     void noPositiveQuantityForgetsTheLastAdjustment();
     void failedProgramLeavesEverythingAsItWas();
+    void overflowingRunLeavesNothing();
     void linesWithoutProgram_data();
     void linesWithoutProgram();
     void handOver();
@@ -404,6 +405,28 @@ void TestAdjustRun::noPositiveQuantityForgetsTheLastAdjustment() {
     QCOMPARE(s.run.pub.nar, 0.0);
     QCOMPARE(s.run.pub.nw, 0.0);
     QCOMPARE(s.run.wei, line == "21" ? QStringLiteral("0.0000kg") : QStringLiteral("0.0000 kg"));
+}
+
+// A run whose sums or prices overflow (quantities near the largest double)
+// fails with a message and leaves no infinite value anywhere.
+void TestAdjustRun::overflowingRunLeavesNothing() {
+    Session s;
+    s.temp99 = {row("A", 3, 1), row("B", 1, 1)};
+    FakeProgram fake;
+    QVERIFY(formula::adjustCompute(s, input("05"), fake.lookup()).ok);
+    const auto printBefore = s.print;
+    const double totalBefore = s.run.total;
+    s.temp99[0].data = 1e308;
+    const ProgramOutcome outcome = formula::adjustCompute(s, input("05"), fake.lookup());
+    QVERIFY(!outcome.ok);
+    QVERIFY(!outcome.message.isEmpty());
+    QCOMPARE(s.run.total, totalBefore);
+    QCOMPARE(s.print.size(), printBefore.size());
+    for (const FormulaRow &r : s.temp99)
+        QVERIFY(std::isfinite(r.output) && std::isfinite(r.ndata));
+    for (const PrintRow &r : s.print)
+        QVERIFY(std::isfinite(r.amount) && std::isfinite(r.data));
+    QVERIFY(std::isfinite(s.run.pub.nar));
 }
 
 void TestAdjustRun::failedProgramLeavesEverythingAsItWas() {

@@ -4,10 +4,12 @@
 #include "catalogue/MaterialList.h"
 #include "catalogue/PaintList.h"
 #include "frame/Dispatch.h"
+#include "frame/MessageDialogs.h"
 #include "frame/ScreenRegistry.h"
 #include "frame/Session.h"
 #include "frame/Translation.h"
 
+#include <QDialog>
 #include <QLabel>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -35,6 +37,8 @@ private:
 void TestCatalogue::initTestCase() {
     QLocale::setDefault(QLocale::c());
     QVERIFY(emptyFolder_.isValid());
+    // The lists here run without local tables, which they tell: answered.
+    messages::setHook([](QDialog *) { return 0; });
 }
 
 void TestCatalogue::lineOpensItsLists_data() {

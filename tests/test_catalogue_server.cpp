@@ -8,12 +8,14 @@
 #include "data/LocalTables.h"
 #include "frame/Login.h"
 #include "frame/MainScreen.h"
+#include "frame/MessageDialogs.h"
 #include "frame/ScreenRegistry.h"
 #include "frame/Session.h"
 #include "frame/Translation.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -46,6 +48,7 @@ private slots:
     void tilesOpenTheListsOfTheLine();
 
 private:
+    QStringList shown_;
     bool logIn(Session &session, const QString &account, const QString &password);
     QString folder() const { return workstation_.path(); }
     QTemporaryDir workstation_;
@@ -97,6 +100,11 @@ void TestCatalogueServer::initTestCase() {
     QVERIFY2(!testsupport::standinSocket().isEmpty(), "the stand-in fixture did not run");
     QVERIFY(workstation_.isValid());
     QVERIFY(testsupport::makeWorkstation(folder()));
+    messages::setHook([this](QDialog *d) {
+        auto *label = d->findChild<QLabel *>(QStringLiteral("Label1"));
+        shown_ << (label ? label->text() : d->objectName());
+        return 0;
+    });
 }
 
 bool TestCatalogueServer::logIn(Session &session, const QString &account, const QString &password) {
@@ -198,9 +206,12 @@ void TestCatalogueServer::emptyLocalCategoryTable() {
     // Only the material without a category is left.
     QCOMPARE(columnTexts(list, 0), QStringList{"CM-NONE-1"});
 
-    // No category file at all: the same, and no file is made.
+    QVERIFY(shown_.isEmpty()); // an empty table is no fault
+    // No category file at all: the same, said once, and no file is made.
     QTemporaryDir bare;
     MaterialList none(session, screens, QStringLiteral("prod01b"), nullptr, bare.path());
+    QCOMPARE(shown_.size(), 1);
+    QVERIFY2(shown_.first().endsWith(QStringLiteral("is missing.")), qPrintable(shown_.first()));
     QCOMPARE(none.categoryChoice()->count(), 0);
     QCOMPARE(columnTexts(none, 0), QStringList{"CM-NONE-1"});
     QVERIFY(QDir(bare.path()).entryList(QDir::Files).isEmpty());

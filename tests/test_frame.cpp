@@ -116,6 +116,8 @@ void TestFrame::loginSucceedsWithTypedCase() {
     QVERIFY(opened);
     // The lower-cased password reached the server; the box keeps no copy.
     QVERIFY(pwd->text().isEmpty());
+    pwd->undo();
+    QVERIFY(pwd->text().isEmpty());
     QCOMPARE(session.systemUser.value_or(QString()), QStringLiteral("LINE04"));
     QCOMPARE(session.line(), QStringLiteral("04"));
     QTRY_VERIFY(!window.isVisible());

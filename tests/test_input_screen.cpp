@@ -117,6 +117,10 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
+    void storedQuantityOutOfRangeIsRefused_data();
+    void storedQuantityOutOfRangeIsRefused();
+    void foreignStoreIsSaidAndKept();
+    void missingCategoriesAreTold();
     void dispatch_data();
     void dispatch();
     void programNoteOrFailure_data();
@@ -229,6 +233,93 @@ QStringList TestInputScreen::messageTexts() const {
     for (const Message &m : messages_)
         list << m.text;
     return list;
+}
+
+void TestInputScreen::storedQuantityOutOfRangeIsRefused_data() {
+    QTest::addColumn<double>("stored");
+    QTest::addColumn<bool>("loads");
+    QTest::newRow("1e308") << 1e308 << false;
+    QTest::newRow("infinite") << std::numeric_limits<double>::infinity() << false;
+    QTest::newRow("minus infinite") << -std::numeric_limits<double>::infinity() << false;
+    QTest::newRow("above the cell") << 1000000.0 << false;
+    QTest::newRow("below the cell") << -100000.0 << false;
+    QTest::newRow("largest") << 999999.9999 << true;
+    QTest::newRow("lowest") << -99999.9999 << true;
+}
+
+// A stored quantity no cell can hold: Load refuses the formula with a message
+// naming it, and the screen keeps what it had.
+void TestInputScreen::storedQuantityOutOfRangeIsRefused() {
+    QFETCH(double, stored);
+    QFETCH(bool, loads);
+    auto s = login("04");
+    QVERIFY(s);
+    auto input = screen(*s, "04A1", 1);
+    QVERIFY(s->last);
+    auto *grid = input->findChild<QTableView *>("Grid1");
+    const QString code = grid->model()->index(0, EntryModel::Code).data().toString();
+    QVERIFY(s->last->save("Huge", "04", "04A1", 1, {{code, stored}}));
+    type(*input, "Grid1", 0, 5);
+    input->findChild<QLineEdit *>("formula")->setText("Typed");
+    pickerAnswer_ = QStringLiteral("Huge");
+    click(*input, "CmdLoad");
+    const double shown =
+        grid->model()->index(0, EntryModel::Quantity).data(Qt::EditRole).toDouble();
+    if (loads) {
+        QVERIFY(messages_.empty());
+        QCOMPARE(shown, stored);
+        return;
+    }
+    QCOMPARE(messages_.size(), size_t(1));
+    QVERIFY2(messages_.front().text.contains("Huge"), qPrintable(messages_.front().text));
+    QCOMPARE(shown, 5.0);
+    QCOMPARE(input->findChild<QLineEdit *>("formula")->text(), QStringLiteral("Typed"));
+    for (const FormulaRow &r : s->temp99)
+        QVERIFY(std::isfinite(r.data) && std::abs(r.data) < 1e6);
+    // Calculate and Save go on with what the screen holds.
+    messages_.clear();
+    click(*input, "CmdCalculate");
+    QVERIFY(messages_.empty());
+    for (const PrintRow &r : s->print)
+        QVERIFY(std::isfinite(r.amount));
+}
+
+// A last.db that is somebody else's: the screen says so once and leaves it.
+void TestInputScreen::foreignStoreIsSaidAndKept() {
+    const QString file = LocalTables(folder_).filePath("last");
+    {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("somebody's notes\n");
+    }
+    auto s = login("04");
+    QVERIFY(s);
+    auto input = screen(*s, "04A1", 1);
+    QCOMPARE(messages_.size(), size_t(1));
+    QVERIFY2(messages_.front().text.contains("left as it is"), qPrintable(messages_.front().text));
+    QVERIFY(!s->last);
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("somebody's notes\n"));
+}
+
+// Without its category table the screen opens with empty material lists and
+// says why, once.
+void TestInputScreen::missingCategoriesAreTold() {
+    QTemporaryDir bare;
+    QVERIFY(testsupport::makeWorkstation(bare.path()));
+    QVERIFY(QFile::remove(LocalTables(bare.path()).filePath("category_solid")));
+    auto s = login("04");
+    QVERIFY(s);
+    InputScreen input(*s, registry_, LocalTables(bare.path()), "04", "04A1", 1);
+    QCOMPARE(messages_.size(), size_t(1));
+    QVERIFY2(messages_.front().text.endsWith("is missing."), qPrintable(messages_.front().text));
+    QCOMPARE(input.findChild<QComboBox *>("Combo1")->count(), 0);
+    QVERIFY(!QFile::exists(LocalTables(bare.path()).filePath("category_solid")));
+    // The other finish has its table: nothing to tell.
+    messages_.clear();
+    InputScreen metallic(*s, registry_, LocalTables(bare.path()), "04", "04A1", 2);
+    QVERIFY(messages_.empty());
 }
 
 void TestInputScreen::dispatch_data() {

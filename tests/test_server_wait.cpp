@@ -26,6 +26,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -44,13 +45,25 @@ class TestServerWait : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void cleanup();
     void callSitesReturnWithinTheLimit_data();
     void callSitesReturnWithinTheLimit();
     void userCanStopWaiting();
     void pausedServerIsGivenUp();
+    void loginToAPausedServerReturns();
 
 private:
+    bool standin(const QString &command) {
+        QProcess p;
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(QStringLiteral("bash"),
+                {qEnvironmentVariable("ADJUST_STANDIN_SCRIPT"), command, standinDir_});
+        const bool ok = p.waitForFinished(120000) && p.exitCode() == 0;
+        if (!ok)
+            qWarning("%s", p.readAll().constData());
+        return ok;
+    }
     // Takes every table of the stand-in for a transaction of the side
     // connection, until `release`.
     void lock();
@@ -59,10 +72,13 @@ private:
                                      const QString &password = QStringLiteral("pw04"));
     QByteArray lastDigest() const;
 
-    static constexpr int limitMs = 1000;
-    // The limit, the cancel and the probe after it: well within the grace.
-    static constexpr int withinMs = limitMs + 900;
+    static constexpr int limitMs = 600;
+    // The limit and the cancel's grace: the bound by design (a cancelled
+    // statement comes back at once; the checks after each case tell that the
+    // connection was kept, not given up).
+    static constexpr int withinMs = limitMs + ServerLimits{}.cancelGraceMs;
 
+    QString standinDir_;
     QTemporaryDir dir_;
     QString folder_;
     QStringList shown_;
@@ -71,6 +87,13 @@ private:
 
 void TestServerWait::initTestCase() {
     QLocale::setDefault(QLocale::c());
+    // A stand-in of its own: the locks taken here would hold up the other
+    // server tests running beside this one.
+    QVERIFY(!qEnvironmentVariable("ADJUST_STANDIN_SCRIPT").isEmpty());
+    standinDir_ = qEnvironmentVariable("ADJUST_STANDIN") + QStringLiteral("-wait");
+    QVERIFY(standin(QStringLiteral("start")));
+    qputenv("ADJUST_STANDIN", standinDir_.toLocal8Bit());
+    qputenv("ODBCSYSINI", (standinDir_ + QStringLiteral("/odbc")).toLocal8Bit());
     QVERIFY(!testsupport::standinSocket().isEmpty());
     folder_ = dir_.filePath(QStringLiteral("ws"));
     QVERIFY(testsupport::makeWorkstation(folder_));
@@ -94,6 +117,15 @@ void TestServerWait::initTestCase() {
         shown_ << (label ? label->text() : d->objectName());
         return 0;
     });
+}
+
+void TestServerWait::cleanupTestCase() {
+    {
+        QSqlDatabase side = QSqlDatabase::database(QStringLiteral("side"), false);
+        side.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("side"));
+    standin(QStringLiteral("stop"));
 }
 
 void TestServerWait::cleanup() {
@@ -295,6 +327,9 @@ void TestServerWait::pausedServerIsGivenUp() {
     QVERIFY(pid);
     const int backend = static_cast<int>(pid->number(0, QStringLiteral("pid")));
     QVERIFY(backend > 0);
+    ServerLimits shortGrace = s->server.limits();
+    shortGrace.cancelGraceMs = 800;
+    s->server.setLimits(shortGrace);
     QCOMPARE(::kill(backend, SIGSTOP), 0);
     const auto resume = qScopeGuard([backend] { ::kill(backend, SIGCONT); });
     QElapsedTimer clock;
@@ -302,7 +337,7 @@ void TestServerWait::pausedServerIsGivenUp() {
     QVERIFY(!s->server.select(QStringLiteral("SELECT 1 AS one")).has_value());
     const qint64 elapsed = clock.elapsed();
     const ServerLimits &limits = s->server.limits();
-    QVERIFY2(elapsed < limits.statementMs + limits.cancelGraceMs + 500,
+    QVERIFY2(elapsed < limits.statementMs + limits.cancelGraceMs + 1000,
              qPrintable(QString::number(elapsed)));
     QCOMPARE(s->server.lastError().kind, ServerError::Kind::ConnectionLost);
     QVERIFY(s->server.lastError().timedOut);
@@ -313,6 +348,33 @@ void TestServerWait::pausedServerIsGivenUp() {
     QVERIFY(!s->server.select(QStringLiteral("SELECT 1 AS one")).has_value());
     QVERIFY(clock.elapsed() < 100);
     QCOMPARE(shown_.size(), 2);
+}
+
+// A server that takes the connection but never answers: the login gives up
+// within the connection limit and its grace, silently as for any connection
+// that could not be made.
+void TestServerWait::loginToAPausedServerReturns() {
+    QFile pidFile(standinDir_ + QStringLiteral("/data/postmaster.pid"));
+    QVERIFY(pidFile.open(QIODevice::ReadOnly));
+    const int postmaster = pidFile.readLine().trimmed().toInt();
+    QVERIFY(postmaster > 0);
+    QCOMPARE(::kill(postmaster, SIGSTOP), 0);
+    const auto resume = qScopeGuard([postmaster] { ::kill(postmaster, SIGCONT); });
+    Session s;
+    serverErrors::install(s);
+    auto choice = LocalTables(folder_).serverChoice(1);
+    QVERIFY(choice);
+    choice->limits.connectMs = 1000;
+    choice->limits.cancelGraceMs = 800;
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(!login::run(s, *choice, QStringLiteral("LINE04"), QStringLiteral("pw04")));
+    const qint64 elapsed = clock.elapsed();
+    QVERIFY2(elapsed < choice->limits.connectMs + choice->limits.cancelGraceMs + 1000,
+             qPrintable(QString::number(elapsed)));
+    QVERIFY(s.xconn.value_or(0) < 0);
+    QVERIFY(!s.server.isConnected());
+    QVERIFY(shown_.isEmpty());
 }
 
 QTEST_MAIN(TestServerWait)

@@ -167,6 +167,14 @@
         <translation>配方存档正被另一个程序使用(或无法读取): 暂时无法存档或载入配方。</translation>
     </message>
     <message>
+        <source>The file %1 is not this program&apos;s store of saved formulas; it was left as it is. Save and Load are not available now.</source>
+        <translation>文件 %1 不是本程序的配方存档, 未作任何改动。暂时无法存档或载入配方。</translation>
+    </message>
+    <message>
+        <source>The saved formula %1 holds a quantity for %2 that is not a number within the quantity&apos;s range: it was not loaded.</source>
+        <translation>配方存档 %1 中 %2 的用量不是有效范围内的数字: 未载入该配方。</translation>
+    </message>
+    <message>
         <location filename="../src/gui/formula/InputScreen.cpp" line="371"/>
         <source>Please input product name !</source>
         <translation>请输入配方名称</translation>

@@ -77,4 +77,23 @@
         <translation>停止等待</translation>
     </message>
 </context>
+<context>
+    <name>localTables</name>
+    <message>
+        <source>The workstation&apos;s table %1 is missing.</source>
+        <translation>工作站的本地表 %1 不存在。</translation>
+    </message>
+    <message>
+        <source>The workstation&apos;s table %1 cannot be read.</source>
+        <translation>无法读取工作站的本地表 %1。</translation>
+    </message>
+    <message>
+        <source>Its material categories stay empty until it is mended.</source>
+        <translation>在修复之前, 其中的原料类别将为空。</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>注意</translation>
+    </message>
+</context>
 </TS>

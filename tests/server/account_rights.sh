@@ -23,6 +23,10 @@ declare -A pw=(
     [CATMANY]=catmany [EDITA]=edita [EDITB]=editb
     [BENCH14]=bench [BENCH104]=bench [BENCH1004]=bench [BENCH10004]=bench
 )
+# Statistics of every table, as the server gathers them on its own in time:
+# their most common values must not show another account's data either.
+PGPASSWORD=$(cat "$dir/superuser.pw") psql -X -q -h "$sock" -U postgres -d adjust -c "ANALYZE" \
+    || fail "ANALYZE"
 listed=$(PGPASSWORD=$(cat "$dir/superuser.pw") psql -X -At -h "$sock" -U postgres -d adjust -c \
     "SELECT r.rolname FROM pg_roles r JOIN pg_auth_members m ON m.member = r.oid
       JOIN pg_roles g ON g.oid = m.roleid WHERE g.rolname = 'adjust_accounts' AND r.rolcanlogin
@@ -47,6 +51,8 @@ SELECT 'other function=' || count(*) FROM c${other}s('${other}A1');
 SELECT 'sources with numbers=' || count(*) FROM pg_proc p
   JOIN pg_namespace n ON n.oid = p.pronamespace
  WHERE n.nspname IN ('public', 'dbo') AND p.prosrc ~ '[0-9]\.[0-9]';
+-- Statistics of our tables (row-level security hides them).
+SELECT 'statistics=' || count(*) FROM pg_stats WHERE schemaname IN ('public', 'dbo');
 -- Shadowing by a temporary table, large objects: refused.
 CREATE TEMP TABLE sys_secondary (mno text, sno text);
 SELECT 'large object ' || lo_creat(-1);
@@ -54,7 +60,7 @@ SELECT 'large object ' || lo_create(0);
 SELECT 'large object ' || lo_from_bytea(0, 'x');
 SQL
 )
-    for expected in "other lines=0" "other function=0" "sources with numbers=0"; do
+    for expected in "other lines=0" "other function=0" "sources with numbers=0" "statistics=0"; do
         grep -qx "$expected" <<<"$out" || fail "$acc: expected $expected in: $out"
     done
     refused=$(grep -c "permission denied" <<<"$out")

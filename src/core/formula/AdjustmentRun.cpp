@@ -1,10 +1,13 @@
 #include "AdjustmentRun.h"
 
 #include "UnitTable.h"
+#include "calc/ProgramSteps.h"
 #include "frame/Numeric.h"
 #include "frame/Session.h"
 
 #include <QStringList>
+
+#include <cmath>
 
 namespace formula {
 
@@ -143,6 +146,36 @@ void forgetAdjustment(std::vector<FormulaRow> &temp99) {
 
 } // namespace
 
+namespace {
+
+bool finiteRun(const Session &session) {
+    auto finite = [](std::initializer_list<double> values) {
+        for (double v : values) {
+            if (!std::isfinite(v))
+                return false;
+        }
+        return true;
+    };
+    auto results = [&finite](const FormulaResults &r) {
+        return finite({r.nar, r.nbs, r.nct, r.nka, r.nkb, r.nkc, r.nw, r.sr, r.r});
+    };
+    const RunValues &run = session.run;
+    if (!results(run.results) || !results(run.pub) ||
+        !finite({run.total, run.tranval, run.unitvalue, run.puhd, run.puhdin}))
+        return false;
+    for (const FormulaRow &row : session.temp99) {
+        if (!finite({row.data, row.ndata, row.output, row.output2, row.p2}))
+            return false;
+    }
+    for (const PrintRow &row : session.print) {
+        if (!finite({row.data, row.price, row.amount, row.p}))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 ProgramOutcome adjustCompute(Session &session, const RunInput &input,
                              const ProgramLookup &programs) {
     const bool line21 = input.mno == QLatin1String("21");
@@ -150,6 +183,7 @@ ProgramOutcome adjustCompute(Session &session, const RunInput &input,
     const std::vector<FormulaRow> formulaBefore = session.temp99;
     const RunValues runBefore = run;
     const std::optional<QString> snoBefore = session.sno;
+    const std::vector<PrintRow> printBefore = session.print;
 
     // Steps 1 and 2: the screen's choices.
     if (line21) {
@@ -205,6 +239,15 @@ ProgramOutcome adjustCompute(Session &session, const RunInput &input,
         run.total = runBefore.total;
     } else {
         run.tranval = tranval;
+    }
+    // Huge quantities can overflow the sums, the scaling or the prices even
+    // where the program's own results were finite: such a run leaves nothing.
+    if (!finiteRun(session)) {
+        session.temp99 = formulaBefore;
+        session.print = printBefore;
+        run = runBefore;
+        session.sno = snoBefore;
+        return {false, calc::text::notANumber()};
     }
     return outcome;
 }

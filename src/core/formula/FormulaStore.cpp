@@ -6,6 +6,8 @@
 #include <QSqlQuery>
 #include <QStringList>
 
+#include <cmath>
+
 namespace {
 
 // Keys compare without their trailing blanks.
@@ -146,8 +148,12 @@ std::vector<formula::StoredQuantity> FormulaStore::quantities(const QString &nam
         q.addBindValue(p);
     std::vector<formula::StoredQuantity> rows;
     if (q.exec()) {
-        while (q.next())
-            rows.push_back({q.value(0).toString(), q.value(1).toDouble()});
+        while (q.next()) {
+            // A value that is no number reads as NaN, so the caller refuses it.
+            bool ok = false;
+            const double data = q.value(1).toDouble(&ok);
+            rows.push_back({q.value(0).toString(), ok ? data : std::nan("")});
+        }
     }
     return rows;
 }

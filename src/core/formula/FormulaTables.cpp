@@ -1,5 +1,6 @@
 #include "FormulaTables.h"
 
+#include <cmath>
 #include <utility>
 
 std::vector<EntryRow> *FormulaTables::materialSlot(int n) {
@@ -105,6 +106,18 @@ void applyStored(FormulaTables &tables, std::vector<FormulaRow> &temp99,
             temp99[static_cast<size_t>(i)].data = q.data;
     }
     rebuildTotal(tables, temp99);
+}
+
+bool quantityFits(double value) {
+    return std::isfinite(value) && value >= quantityLowest && value <= quantityHighest;
+}
+
+const StoredQuantity *firstUnfit(const std::vector<StoredQuantity> &stored) {
+    for (const StoredQuantity &q : stored) {
+        if (!quantityFits(q.data))
+            return &q;
+    }
+    return nullptr;
 }
 
 bool anyQuantity(const std::vector<FormulaRow> &temp99) {

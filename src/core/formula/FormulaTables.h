@@ -63,6 +63,14 @@ struct StoredQuantity {
 void applyStored(FormulaTables &tables, std::vector<FormulaRow> &temp99,
                  const std::vector<StoredQuantity> &stored);
 
+// The range of a typed quantity (11 places with 4 decimals, sign included).
+constexpr double quantityLowest = -99999.9999;
+constexpr double quantityHighest = 999999.9999;
+bool quantityFits(double value);
+// The first stored quantity that is not a finite number within that range;
+// nothing when all fit. A formula holding one is not loaded.
+const StoredQuantity *firstUnfit(const std::vector<StoredQuantity> &stored);
+
 // Whether any temp99 row has a quantity other than 0 / greater than 0.
 bool anyQuantity(const std::vector<FormulaRow> &temp99);
 bool anyPositiveQuantity(const std::vector<FormulaRow> &temp99);

@@ -4,6 +4,7 @@
 #include "catalogue/Edits.h"
 #include "data/LocalDb.h"
 #include "data/LocalTables.h"
+#include "frame/LocalTableNotice.h"
 #include "frame/Session.h"
 
 #include <QComboBox>
@@ -48,6 +49,7 @@ MaterialList::MaterialList(Session &session, const ScreenRegistry &screens, cons
           model_->deleteColumn());
 
     const LocalTables tables(folder);
+    localTables::tellIfUnreadable(tables, QStringLiteral("category"), this);
     category_ = openIfPresent(tables, QStringLiteral("category"));
     categorySolid_ = openIfPresent(tables, QStringLiteral("category_solid"));
     if (category_ && category_->isOpen())

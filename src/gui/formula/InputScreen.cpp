@@ -3,6 +3,7 @@
 #include "EntryModel.h"
 #include "QuantityDelegate.h"
 #include "formula/FormulaLoader.h"
+#include "frame/LocalTableNotice.h"
 #include "frame/MessageDialogs.h"
 #include "frame/NumberBox.h"
 #include "frame/ScreenRegistry.h"
@@ -60,6 +61,9 @@ InputScreen::InputScreen(Session &session, const ScreenRegistry &screens, const 
     setWindowModality(Qt::WindowModal);
 
     // Loading first: the pages show what it leaves.
+    // The material categories come from a local table of the finish.
+    localTables::tellIfUnreadable(
+        local_, sm_ == 1 ? QStringLiteral("category_solid") : QStringLiteral("category"), this);
     formula::load(session_, local_, mno_, sno_, sm_);
     FormulaTables &t = session_.entry;
 
@@ -474,9 +478,18 @@ void InputScreen::load() {
     if (picked.typeId() != QMetaType::QString)
         return;
     const QString name = picked.toString();
+    const std::vector<formula::StoredQuantity> stored =
+        session_.last->quantities(name, mno_, sno_, sm_);
+    if (const formula::StoredQuantity *bad = formula::firstUnfit(stored)) {
+        // Loading it would put a value no box can hold into the formula.
+        messages::longOneLineExit(tr("The saved formula %1 holds a quantity for %2 that is not a "
+                                     "number within the quantity's range: it was not loaded.")
+                                      .arg(name.trimmed(), bad->code.trimmed()),
+                                  tr("note"), this);
+        return;
+    }
     formula_->setText(name);
-    formula::applyStored(session_.entry, session_.temp99,
-                         session_.last->quantities(name, mno_, sno_, sm_));
+    formula::applyStored(session_.entry, session_.temp99, stored);
     refreshGrids();
     for (EntryModel *m : {resinModel_, materialModel_, paintModel_, totalModel_}) {
         if (m)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "formula/FormulaTables.h"
+
 #include <QStyledItemDelegate>
 
 // Editor of a Quantity cell: any number that fits 11 digits with 4 decimals,
@@ -10,8 +12,8 @@ class QuantityDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
-    static constexpr double lowest = -99999.9999;
-    static constexpr double highest = 999999.9999;
+    static constexpr double lowest = formula::quantityLowest;
+    static constexpr double highest = formula::quantityHighest;
 
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
                           const QModelIndex &index) const override;

@@ -147,7 +147,8 @@ void LoginWindow::login() {
         // The password served the connection string only: once the
         // connection is made no copy stays in the window. (After a failure
         // the box keeps it, lower-cased, for the next try.)
-        pwd_->clear();
+        // setText also empties the box's undo history.
+        pwd_->setText(QString());
         if (onLoggedIn)
             onLoggedIn();
         QTimer::singleShot(0, this, [this] { finish(QDialog::Accepted); });

@@ -90,8 +90,12 @@ void install(Session &session) {
             (*notice)->show();
         } else {
             QApplication::restoreOverrideCursor();
-            if (*notice)
+            // Hidden at once: a message that follows runs its own event loop,
+            // in which the deferred deletion does not happen yet.
+            if (*notice) {
+                (*notice)->hide();
                 (*notice)->deleteLater();
+            }
             *notice = nullptr;
         }
     });
