@@ -172,7 +172,7 @@ int TestNumberBoxes::notices() const {
 // Entering a box by a click or by Tab selects its content, so what is typed
 // replaces the value; a comma is the decimal point, and "1,500", which reads
 // two ways, is refused with the notice while the box keeps its value. The
-// wheel over the box changes nothing.
+// wheel over the box and the arrow and page keys change nothing.
 void TestNumberBoxes::typedNumbers_data() {
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QString>("entry");
@@ -249,6 +249,10 @@ void TestNumberBoxes::typedNumbers() {
                               Qt::NoModifier, Qt::NoScrollPhase, false);
             QApplication::sendEvent(target, &wheel);
         }
+    QCOMPARE(box->value(), value);
+    // Nor do the arrow and page keys (Down to go on to the next row).
+    for (Qt::Key key : {Qt::Key_Down, Qt::Key_PageUp, Qt::Key_Up})
+        QTest::keyClick(box, key);
     QCOMPARE(box->value(), value);
     QTest::keyClick(box, Qt::Key_Tab);
     QApplication::processEvents();

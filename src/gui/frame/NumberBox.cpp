@@ -132,3 +132,8 @@ void NumberBox::focusInEvent(QFocusEvent *event) {
 void NumberBox::wheelEvent(QWheelEvent *event) {
     event->ignore();
 }
+
+QAbstractSpinBox::StepEnabled NumberBox::stepEnabled() const {
+    // A value is only ever typed: the keys and the context menu step nothing.
+    return StepNone;
+}

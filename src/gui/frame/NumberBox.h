@@ -6,7 +6,8 @@
 // arrows, thousands shown, right-aligned, that
 // - selects its content whenever it is entered (as the screen opens, by a
 //   click, by Tab), so typing replaces the value rather than inserting into it;
-// - ignores the mouse wheel: rolling over a box never changes a value;
+// - ignores the mouse wheel and the arrow and page keys: rolling over a box or
+//   pressing Down to go on never changes a value;
 // - reads typed text with num::readTyped: "1,5" is 1.5, and a text it refuses
 //   ("1,500" reads two ways) is not taken: leaving the box shows a notice and
 //   restores the value the box had before the edit.
@@ -40,6 +41,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
+    StepEnabled stepEnabled() const override;
 
 private:
     void notice(const QString &text);
