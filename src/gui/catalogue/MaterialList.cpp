@@ -114,14 +114,5 @@ void MaterialList::price() {
 void MaterialList::applyEdit(const QVariant &edit) {
     if (!edit.canConvert<MaterialEdit>())
         return;
-    const MaterialEdit e = edit.value<MaterialEdit>();
-    std::vector<MaterialRow> &rows = temp();
-    const int row = currentRow();
-    const bool onRow = row >= 0 && row < static_cast<int>(rows.size());
-    if (e.mode == 1)
-        rows.push_back(e.row);
-    else if (e.mode == 2 && onRow)
-        rows[static_cast<size_t>(row)] = e.row;
-    else if (e.mode == 3 && onRow)
-        rows.erase(rows.begin() + row);
+    ::applyEdit(edit.value<MaterialEdit>(), temp(), currentRow());
 }

@@ -87,14 +87,5 @@ void PaintList::price() {
 void PaintList::applyEdit(const QVariant &edit) {
     if (!edit.canConvert<PaintEdit>())
         return;
-    const PaintEdit e = edit.value<PaintEdit>();
-    std::vector<PaintRow> &rows = tempProd();
-    const int row = currentRow();
-    const bool onRow = row >= 0 && row < static_cast<int>(rows.size());
-    if (e.mode == 1)
-        rows.push_back(e.row);
-    else if (e.mode == 2 && onRow)
-        rows[static_cast<size_t>(row)] = e.row;
-    else if (e.mode == 3 && onRow)
-        rows.erase(rows.begin() + row);
+    ::applyEdit(edit.value<PaintEdit>(), tempProd(), currentRow());
 }
