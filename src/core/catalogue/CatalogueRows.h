@@ -4,6 +4,19 @@
 
 #include <QString>
 
+namespace catalogue {
+
+// A code, name or category as the maintenance writes and compares it: without
+// trailing white space, so padding never tells two rows apart.
+inline QString withoutTrailingSpace(const QString &text) {
+    qsizetype n = text.size();
+    while (n > 0 && text.at(n - 1).isSpace())
+        --n;
+    return text.left(n);
+}
+
+} // namespace catalogue
+
 // The rows of the catalogue lists' working tables.
 
 // A raw material of the server table `prod`; the material list's `prod` and

@@ -10,10 +10,7 @@ namespace maintenance {
 namespace {
 
 QString rightTrimmed(const QString &text) {
-    qsizetype n = text.size();
-    while (n > 0 && text.at(n - 1).isSpace())
-        --n;
-    return text.left(n);
+    return catalogue::withoutTrailingSpace(text);
 }
 
 // Numbers go to the server with the four decimals of their columns.

@@ -12,10 +12,7 @@ namespace prices {
 namespace {
 
 QString rightTrimmed(const QString &text) {
-    qsizetype n = text.size();
-    while (n > 0 && text.at(n - 1).isSpace())
-        --n;
-    return text.left(n);
+    return catalogue::withoutTrailingSpace(text);
 }
 
 QString tableName(Table table) {
