@@ -1,5 +1,6 @@
 #include "Line21Fixture.h"
 #include "Screens.h"
+#include "TestSupport.h"
 #include "concentration/ConcentrationScreen.h"
 #include "concentration/EquivalentWindow.h"
 #include "concentration/Line21Equivalent.h"
@@ -162,6 +163,7 @@ void TestConcentration21Screen::opening() {
     QVERIFY(!h.container(hidden)->isVisibleTo(h.screen.get()));
     QVERIFY(h.screen->findChild<QWidget *>("sm")->isEnabled());
     QTEST(h.screen->findChild<QPushButton *>("Command3")->text(), "exitCaption");
+    QVERIFY(testsupport::showsEmptyTitle(h.screen.get()));
 
     // Report c11 ... and Equivalent e11 ... per panel; every Report disabled
     // at opening, every Equivalent of the shown finish enabled (each panel has
@@ -401,6 +403,7 @@ void TestConcentration21Screen::windowChoices() {
     QTEST(w.findChild<QPushButton *>("printer")->isEnabled(), "printer");
     QVERIFY(w.findChild<QPushButton *>("Command1")->isEnabled());
     QVERIFY(w.findChild<QWidget *>("choice"));
+    QVERIFY(testsupport::showsEmptyTitle(&w));
 }
 
 // Two checks in one window, each of its own variant: the main resin is never

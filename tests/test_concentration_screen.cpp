@@ -1,4 +1,5 @@
 #include "Screens.h"
+#include "TestSupport.h"
 #include "concentration/ConcentrationScreen.h"
 #include "frame/MessageDialogs.h"
 #include "frame/Numeric.h"
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTimer>
 #include <QtTest>
 
@@ -183,6 +185,11 @@ private slots:
     void line09Screen();
     void finishSwitchKeepsExitOnScreen_data();
     void finishSwitchKeepsExitOnScreen();
+    void everyButtonOnTheScreen_data();
+    void everyButtonOnTheScreen();
+
+private:
+    testsupport::ModalWatchdog watchdog_;
 };
 
 void TestConcentrationScreen::opening_data() {
@@ -245,6 +252,7 @@ void TestConcentrationScreen::opening() {
     QCOMPARE(h.box(c + "/" + prefix + "1", "a12"), QStringLiteral("0.3741"));
     // All coefficients came back: nothing to say.
     QVERIFY(!h.screen->findChild<QLabel *>("notice")->isVisible());
+    QVERIFY(testsupport::showsEmptyTitle(h.screen.get()));
 }
 
 // The check on leaving a desired box: message, box, amount, Report, focus.
@@ -906,6 +914,62 @@ void TestConcentrationScreen::finishSwitchKeepsExitOnScreen() {
         s->finish();
     });
     h.screen->run();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
+}
+
+// Run as the program runs it, on a screen of 1280x800 (registered a second
+// time so), every button of the container shown lies whole on the screen,
+// without scrolling, also after the finish is switched.
+void TestConcentrationScreen::everyButtonOnTheScreen_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("finish");
+    for (const char *line : {"04", "06", "10", "21"})
+        for (int finish : {1, 2})
+            QTest::addRow("%s %s", line, finish == 1 ? "Solid" : "Metallic") << line << finish;
+}
+
+void TestConcentrationScreen::everyButtonOnTheScreen() {
+    QFETCH(QString, line);
+    QFETCH(int, finish);
+    Session session;
+    ScreenRegistry registry;
+    Calls calls;
+    const bool line21 = line == "21";
+    ConcentrationScreen screen(
+        session, registry, line21 ? line21Layout() : layoutOf(*lineConfig(line)),
+        line21 || lineConfig(line)->finishSelectable, std::make_unique<FakeModel>(calls),
+        QVariantList{line, line + "A1", "Series", finish, "Walnut"});
+    QStringList faults;
+    QTimer::singleShot(0, &screen, [&] {
+        if (!QTest::qWaitForWindowExposed(&screen))
+            faults << "not shown";
+        const QRect area = screen.screen()->availableGeometry();
+        const auto look = [&](const QString &step) {
+            QApplication::processEvents();
+            for (QPushButton *b : screen.findChildren<QPushButton *>()) {
+                if (!b->isVisible())
+                    continue;
+                // What of the button its parents show, on the screen.
+                QRect shown(b->mapToGlobal(QPoint(0, 0)), b->size());
+                for (QWidget *w = b->parentWidget(); w; w = w->parentWidget())
+                    shown &= QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+                shown &= area;
+                if (shown.size() != b->size())
+                    faults << QStringLiteral("%1: %2 shows %3 of %4 pixels wide")
+                                  .arg(step, b->objectName())
+                                  .arg(shown.width())
+                                  .arg(b->width());
+            }
+        };
+        look(QStringLiteral("opening"));
+        auto *sm = screen.findChild<QGroupBox *>("sm");
+        if (sm->isEnabled()) {
+            sm->findChild<QRadioButton *>(finish == 1 ? "Option2" : "Option1")->click();
+            look(QStringLiteral("other finish"));
+        }
+        screen.finish();
+    });
+    screen.run();
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
 }
 

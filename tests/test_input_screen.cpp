@@ -12,6 +12,7 @@
 #include "frame/SeriesTable.h"
 #include "frame/Session.h"
 #include "frame/Translation.h"
+#include "line21/ChooserScreen.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -32,6 +33,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest>
 
 #include <algorithm>
@@ -166,6 +168,7 @@ private:
     std::vector<Message> messages_;
     QVariant pickerAnswer_ = 0;
     int confirmAnswer_ = 1;
+    testsupport::ModalWatchdog watchdog_;
 };
 
 void TestInputScreen::initTestCase() {
@@ -330,7 +333,8 @@ void TestInputScreen::dispatch_data() {
     QTest::addColumn<QString>("product");
     QTest::addColumn<QString>("screen"); // empty: nothing opens
     QTest::addColumn<QVariantList>("args");
-    QTest::addColumn<bool>("modal"); // parented to the waiting input screen
+    // Opened over the waiting input screen (the chooser: beside it).
+    QTest::addColumn<bool>("byScreen");
     QTest::addColumn<QString>("message");
 
     auto series = [](const QString &l, int s) {
@@ -362,7 +366,7 @@ void TestInputScreen::dispatch_data() {
         << "21" << 1 << "CmdCalculate" << false << "ABC" << QString() << QVariantList{} << false
         << "No recipe entered and can not be calculated";
     QTest::newRow("21 calculate") << "21" << 2 << "CmdCalculate" << true << "ABC"
-                                  << "choice21" << QVariantList{} << false << QString();
+                                  << "choice21" << QVariantList{} << true << QString();
     QTest::newRow("21 concentration empty")
         << "21" << 2 << "CmdConcentration" << false << "ABC"
         << "density21" << QVariantList{"21", "21A1", series("21", 1), 2, "ABC"} << true
@@ -388,7 +392,7 @@ void TestInputScreen::dispatch() {
     QFETCH(QString, product);
     QFETCH(QString, screen);
     QFETCH(QVariantList, args);
-    QFETCH(bool, modal);
+    QFETCH(bool, byScreen);
     QFETCH(QString, message);
 
     auto s = login(line);
@@ -409,7 +413,7 @@ void TestInputScreen::dispatch() {
     QCOMPARE(opened_.size(), size_t(1));
     QCOMPARE(opened_[0].name, screen);
     QCOMPARE(opened_[0].args, args);
-    QCOMPARE(opened_[0].parent == input.get(), modal);
+    QCOMPARE(opened_[0].parent == input.get(), byScreen);
     if (button != "CmdLoad") {
         // The hand-over values and the session's line and series.
         QCOMPARE(s->handOver.publicMno, line);
@@ -1216,7 +1220,9 @@ void TestInputScreen::realScreensThroughTheRegistry() {
 
 void TestInputScreen::chooserStaysUsableBesideTheScreen() {
     // The main window waits for the input screen; the line-21 chooser opened
-    // by Calculate takes clicks beside it and outlives it.
+    // by Calculate stands above the input screen (a click there does not hide
+    // it), takes clicks beside it and outlives it, standing above the main
+    // window from then on.
     auto s = login("21");
     QVERIFY(s);
     QWidget main;
@@ -1227,28 +1233,34 @@ void TestInputScreen::chooserStaysUsableBesideTheScreen() {
     QVERIFY(QTest::qWaitForWindowExposed(&main));
 
     ScreenRegistry screens;
-    QPointer<QPushButton> chooser;
-    int chooserClicks = 0;
+    QPointer<ChooserScreen> chooser;
     QVariantList chooserArgs{"none yet"};
-    screens.add("choice21", [&](QWidget *parent, const QVariantList &args) {
+    int reports = 0;
+    screens.add("choice21", [&](QWidget *beside, const QVariantList &args) {
         chooserArgs = args;
-        if (!chooser) {
-            chooser = new QPushButton("Next", parent);
-            chooser->setAttribute(Qt::WA_DeleteOnClose);
-            connect(chooser, &QPushButton::clicked, [&] { ++chooserClicks; });
-            chooser->show();
-        }
+        if (!chooser)
+            chooser = ChooserScreen::open(*s, screens, beside);
         return QVariant();
     });
+    screens.add("report21", [&](QWidget *, const QVariantList &) {
+        ++reports;
+        return QVariant();
+    });
+    const auto clickNext = [&] {
+        auto *next = chooser->findChild<QPushButton *>("next");
+        clickWindow(chooser, next->mapTo(chooser, next->rect().center()));
+    };
     InputScreen input(*s, screens, LocalTables(folder_), "21", "21A1", 1, &main,
                       [](const QString &, int) { return Program(markingProgram); });
     bool chooserExposed = false;
+    QWindow *standsOver = nullptr;
     QTimer::singleShot(0, [&] {
         type(input, "Grid1", 0, 10);
         click(input, "CmdCalculate");
         if (chooser) {
             chooserExposed = QTest::qWaitForWindowExposed(chooser);
-            clickWindow(chooser, chooser->rect().center());
+            standsOver = chooser->windowHandle()->transientParent();
+            clickNext();
         }
         clickWindow(&main, mainButton->geometry().center());
         click(input, "CmdExit");
@@ -1257,11 +1269,17 @@ void TestInputScreen::chooserStaysUsableBesideTheScreen() {
     QVERIFY(chooser);
     QVERIFY(chooserExposed);
     QCOMPARE(chooser->parentWidget(), nullptr);
+    QCOMPARE(standsOver, input.windowHandle());
     QCOMPARE(chooserArgs, QVariantList());
-    QCOMPARE(chooserClicks, 1);
+    QCOMPARE(reports, 1);
     QCOMPARE(mainClicks, 0);
     QCOMPARE(s->handOver.publicMno, QStringLiteral("21"));
-    QVERIFY(chooser->isVisible()); // still open after the input screen's Exit
+    // Still open after the input screen's Exit, above the main window, and
+    // still taking clicks.
+    QVERIFY(chooser->isVisible());
+    QCOMPARE(chooser->windowHandle()->transientParent(), main.windowHandle());
+    clickNext();
+    QCOMPARE(reports, 2);
     delete chooser;
 }
 

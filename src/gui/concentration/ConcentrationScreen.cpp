@@ -115,7 +115,7 @@ ConcentrationScreen::ConcentrationScreen(Session &session, const ScreenRegistry 
                                          const QVariantList &args, QWidget *parent)
     : Screen(parent), session_(session), screens_(screens), layout_(std::move(layout)),
       model_(std::move(model)) {
-    setWindowTitle(QString());
+    setWindowTitle(emptyTitle());
     const QString mno = args.value(0).toString();
     const QString sno = args.value(1).toString();
     const QString sname = args.value(2).toString();
@@ -257,6 +257,10 @@ QWidget *ConcentrationScreen::buildContainer(Container &c) {
     w->setObjectName(c.layout->name);
     c.widget = w;
     auto *grid = new QGridLayout(w);
+    // Close-set, so the Metallic container's two columns of panels with their
+    // buttons fit a screen 1280 pixels wide.
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(8);
     const int rows = 3;
     c.panels.resize(c.layout->panels.size());
     for (size_t i = 0; i < c.panels.size(); ++i) {
@@ -299,6 +303,8 @@ QWidget *ConcentrationScreen::buildPanel(QWidget *container, Panel &p) {
     w->setFrameShape(QFrame::Box);
     p.widget = w;
     auto *grid = new QGridLayout(w);
+    grid->setContentsMargins(4, 4, 4, 4);
+    grid->setSpacing(4);
     for (int i = 0; i < p.layout->columns.size(); ++i)
         grid->addWidget(picture(w, p.layout->columns.at(i)), 0, i + 1);
     grid->addWidget(picture(w, p.layout->rowStem), 1, 0);

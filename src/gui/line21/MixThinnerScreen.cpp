@@ -67,8 +67,9 @@ MixThinnerScreen::MixThinnerScreen(Session &session, volume::Flow &flow, double 
                                    double h, double s, double ha, QWidget *parent)
     : Screen(parent, Placement::Centred), session_(session), flow_(flow) {
     setObjectName(QStringLiteral("mix_3_21"));
+    // No title bar, and no caption where the window is listed.
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setWindowModality(Qt::WindowModal);
+    setWindowTitle(emptyTitle());
     mixing_ = volume::openMixing(flow_, er, p, h, s, ha);
 
     for (const auto &[name, value] :
