@@ -5,6 +5,7 @@
 #include "formula/EntryModel.h"
 #include "formula/FormulaPicker.h"
 #include "formula/InputScreen.h"
+#include "formula/QuantityDelegate.h"
 #include "formula/ReportScreen.h"
 #include "frame/Login.h"
 #include "frame/MessageDialogs.h"
@@ -139,6 +140,8 @@ private slots:
     void defaultKeepsHiddenCustomValues();
     void typedNumbersReadAsTyped_data();
     void typedNumbersReadAsTyped();
+    void halfTypedBatchSizeChangesNothing();
+    void refusedCellWritesNothing();
     void saveAndLoadRoundTrip();
     void saveWithoutQuantityKeepsStoredFormula();
     void storeHeldElsewhere();
@@ -1216,6 +1219,66 @@ void TestInputScreen::realScreensThroughTheRegistry() {
     QCOMPARE(s->entry.temp00[1].data, 10.0);
     QCOMPARE(s->entry.materialSlot(1)->front().data, 2.0);
     QCOMPARE(s->entry.temp88.size(), size_t(3));
+}
+
+// "1,5" typed after Home into the batch size 7 reads "1,57.0000": refused,
+// and the batch size stays 7 (not the half-typed 17 the first key made),
+// also for the calculation that follows.
+void TestInputScreen::halfTypedBatchSizeChangesNothing() {
+    auto s = login("04");
+    QVERIFY(s);
+    auto input =
+        screen(*s, "04A1", 1, [](const QString &, int) { return Program(markingProgram); });
+    input->show();
+    QVERIFY(QTest::qWaitForWindowActive(input.get()));
+    type(*input, "Grid1", 1, 10);
+    input->findChild<QWidget *>("auto")->findChild<QRadioButton *>("Option2")->click();
+    auto *unitvalue = input->findChild<QDoubleSpinBox *>("unitvalue");
+    unitvalue->setValue(7);
+    QLineEdit *edit = unitvalue->findChild<QLineEdit *>();
+    QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, edit->rect().center());
+    QTest::keyClick(unitvalue, Qt::Key_Home);
+    QTest::keyClicks(unitvalue, "1,5");
+    input->findChild<QLineEdit *>("formula")->setFocus();
+    QApplication::processEvents();
+    QCOMPARE(messageTexts(), QStringList{"\"1,57.0000\" is not taken as a number."});
+    QCOMPARE(unitvalue->value(), 7.0);
+    QCOMPARE(edit->text(), QStringLiteral("7.0000"));
+    click(*input, "CmdCalculate");
+    QCOMPARE(s->run.unitvalue, 7.0);
+    input->hide();
+}
+
+// A quantity cell left with a text that is no number writes nothing: the
+// value of another row with the same code (a material in two categories),
+// typed last, stays the formula's quantity.
+void TestInputScreen::refusedCellWritesNothing() {
+    std::vector<EntryRow> rows{{"PG-1", "Pigment", 3}, {"PG-1", "Pigment", 0}};
+    std::vector<FormulaRow> temp99(1);
+    temp99[0].code = "PG-1";
+    temp99[0].data = 3;
+    EntryModel model;
+    model.setRows(&rows);
+    model.setWriter([&](int row, double v) { formula::setPageQuantity(rows, row, v, temp99); });
+    QTableView grid;
+    grid.setModel(&model);
+    grid.setItemDelegateForColumn(EntryModel::Quantity, new QuantityDelegate(&grid));
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowActive(&grid));
+    QVERIFY(model.setData(model.index(1, EntryModel::Quantity), 5.0));
+    QCOMPARE(temp99[0].data, 5.0);
+    const QModelIndex first = model.index(0, EntryModel::Quantity);
+    grid.setCurrentIndex(first);
+    grid.edit(first);
+    auto *editor = grid.viewport()->findChild<QLineEdit *>("Quantity");
+    QVERIFY(editor);
+    editor->selectAll();
+    QTest::keyClicks(editor, "1,500");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+    QCOMPARE(messageTexts(), QStringList{"\"1,500\" is not taken as a number."});
+    QCOMPARE(rows[0].data, 3.0);
+    QCOMPARE(temp99[0].data, 5.0);
 }
 
 void TestInputScreen::chooserStaysUsableBesideTheScreen() {

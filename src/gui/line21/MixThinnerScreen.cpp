@@ -108,8 +108,8 @@ MixThinnerScreen::MixThinnerScreen(Session &session, volume::Flow &flow, double 
     layout->addLayout(buttons);
     report2_->setEnabled(false);
 
-    // The suggestion follows the typed ratio, so it is current whenever the
-    // box is left or a button is pressed.
+    // The suggestion follows the ratio each time an edit of it ends (the box
+    // is left, Enter, a button pressed).
     connect(new_, &QDoubleSpinBox::valueChanged, this, &MixThinnerScreen::process);
     connect(r1, &QPushButton::clicked, this, &MixThinnerScreen::firstReport);
     connect(report2_, &QPushButton::clicked, this, &MixThinnerScreen::secondReport);
