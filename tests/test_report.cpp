@@ -190,10 +190,12 @@ QString calcText(const QString &name, const Fixture &f) {
 // A field's value by its name; invalid for a name no fixture knows.
 QVariant fieldValue(const QString &name, const Fixture &f) {
     const bool longest = f.fill == Fill::Longest;
-    // Texts: a typical one and the width of the source.
+    // Texts: a typical one and the width of the source. The product box takes
+    // 20 characters; twice that makes the product line wrap onto the series
+    // line's place.
     static const QHash<QString, std::pair<const char *, int>> texts{
-        {"formula", {"Grey topcoat", 20}},
-        {"product", {"Grey topcoat", 20}},
+        {"formula", {"Grey topcoat", 40}},
+        {"product", {"Grey topcoat", 40}},
         {"sname", {"Gloss topcoat", 40}},
         {"sno", {"04A1", 20}},
         {"h_code", {"H-100", 16}},
@@ -405,14 +407,14 @@ std::vector<testsupport::PdfWord> splitAtFields(const report::Document &doc,
             if (split || box.right() <= left.rect.right() + 0.1 ||
                 !left.rect.contains(QPointF(box.left() + 0.05, box.center().y())))
                 continue;
+            const QStringList heads = left.text.split('\n');
             for (const report::TextItem &right : page.texts) {
                 if (&right == &left ||
                     !right.rect.contains(QPointF(box.right() - 0.05, box.center().y())))
                     continue;
+                const QStringList tails = right.text.split('\n');
                 for (qsizetype k = 1; k < word.text.size() && !split; ++k) {
                     const QString head = word.text.left(k), tail = word.text.mid(k);
-                    const QStringList heads = left.text.split('\n');
-                    const QStringList tails = right.text.split('\n');
                     if (std::none_of(heads.begin(), heads.end(),
                                      [&head](const QString &l) { return l.endsWith(head); }) ||
                         std::none_of(tails.begin(), tails.end(),
