@@ -76,6 +76,11 @@ QString NumberBox::takeRefused() {
     return std::exchange(refused_, QString());
 }
 
+void NumberBox::resumeEdit(const QString &text) {
+    lineEdit()->setText(text);
+    selectAll();
+}
+
 void NumberBox::notice(const QString &text) {
     // Taken by an action already, or the screen has gone.
     if (text.isEmpty() || !isVisible())

@@ -33,6 +33,10 @@ public:
     // let through shows it (showRefused) and stops before it acts.
     QString takeRefused();
 
+    // Puts a refused text back for the user to correct, all of it selected:
+    // the edit goes on where the notice stopped it.
+    void resumeEdit(const QString &text);
+
 signals:
     // A text the box did not take, just before its notice is shown.
     void refused(const QString &text);
