@@ -9,7 +9,10 @@
 #include "frame/Numeric.h"
 #include "frame/ScreenRegistry.h"
 #include "frame/Translation.h"
+#include "report/Layout.h"
+#include "report/ReportEngine.h"
 #include "report/ReportOutput.h"
+#include "report/SessionValues.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -133,6 +136,8 @@ private slots:
     void windowChoices();
     void windowChecksVariants();
     void duplicateIngredient();
+    void reportSeriesRatio_data();
+    void reportSeriesRatio();
     void registered();
     void opensInADesiredBox_data();
     void opensInADesiredBox();
@@ -293,18 +298,23 @@ void TestConcentration21Screen::equivalentRule() {
     without.screen->checkDesired(without.desired("C1/c2"));
     QVERIFY(!without.button("C1", "e12")->isEnabled());
 
-    // A series without a ratio divides by zero: every panel 0, nothing to
-    // print or check.
-    // A main resin without a total cannot be delivered: a value within the
-    // limit shows no amount and neither prints nor checks.
+    // A main resin without a total delivers nothing through the second
+    // resin: a value within the limit shows the second resin's base amount
+    // nbs 10, and neither prints nor checks.
     Harness noTotal(true, 0, [](Fixture &f) { f.session.temp99[0].total = 0; });
     QCOMPARE(noTotal.box("C1/c1", "a12"), QStringLiteral("0.2800"));
+    QCOMPARE(noTotal.box("C1/c1", "a22"), QStringLiteral("10.0000"));
     noTotal.desired("C1/c1")->setValue(0.25);
     noTotal.screen->checkDesired(noTotal.desired("C1/c1"));
     QVERIFY(noTotal.messages.isEmpty());
-    QCOMPARE(noTotal.box("C1/c1", "a23"), QStringLiteral("0.0000"));
+    QCOMPARE(noTotal.box("C1/c1", "a23"), QStringLiteral("10.0000"));
     QVERIFY(!noTotal.button("C1", "c11")->isEnabled());
     QVERIFY(!noTotal.button("C1", "e11")->isEnabled());
+    noTotal.screen->reportPressed(0);
+    QVERIFY(noTotal.previews.isEmpty());
+
+    // A series without a ratio divides by zero: every panel 0, nothing to
+    // print or check.
 
     Harness zero(true, 0, [](Fixture &f) { f.session.tempSecondary[0].hPuhd = 0; });
     QCOMPARE(zero.box("C1/c1", "a11"), QStringLiteral("0.0000"));
@@ -494,6 +504,35 @@ void TestConcentration21Screen::duplicateIngredient() {
     QCOMPARE(enq.size(), size_t(2));
     QCOMPARE(enq[0].output2, 10.0);
     QCOMPARE(enq[1].output2, 11.0);
+}
+
+// The series ratio in the report's head is written as the short number text,
+// as on the weight report: 2.5, not 3.
+void TestConcentration21Screen::reportSeriesRatio_data() {
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("English") << 0 << "Series PU paint : curing agent = 2.5:1";
+    QTest::newRow("Chinese") << 1 << QStringLiteral("系列PU色漆:PU硬化剂 = 2.5:1");
+}
+
+void TestConcentration21Screen::reportSeriesRatio() {
+    QFETCH(int, language);
+    QFETCH(QString, text);
+    Fixture fx(true, 2.5);
+    fx.session.language = language;
+    fx.adjust();
+    QCOMPARE(fx.session.run.puhd, 2.5);
+    const Line21Concentration m = fx.open();
+    m.report(fx.session, Additive::Colour, 10, 0);
+    const QString name = m.layout(fx.session);
+    QString error;
+    const std::optional<report::Layout> layout = report::Layout::load(name, &error);
+    QVERIFY2(layout, qPrintable(error));
+    const report::Document doc = report::render(
+        *layout, {report::rowsOf(fx.session.print), report::sessionValues(fx.session)});
+    // The head may wrap the line: compare without line ends.
+    const QString printed = doc.text().replace(QLatin1Char('\n'), QLatin1Char(' '));
+    QVERIFY2(printed.contains(text), qPrintable(printed));
 }
 
 void TestConcentration21Screen::registered() {

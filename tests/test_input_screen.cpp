@@ -11,6 +11,7 @@
 #include "frame/MessageDialogs.h"
 #include "frame/ScreenRegistry.h"
 #include "frame/SeriesTable.h"
+#include "frame/ServerErrors.h"
 #include "frame/Session.h"
 #include "frame/Translation.h"
 #include "line21/ChooserScreen.h"
@@ -52,6 +53,7 @@ struct Message {
     QString dialog;
     QString text;
     QString title;
+    QString text2; // a two-line dialog's second line
 };
 
 // A program that adjusts every positive row to itself plus one and marks it.
@@ -144,6 +146,8 @@ private slots:
     void refusedCellWritesNothing();
     void saveAndLoadRoundTrip();
     void saveWithoutQuantityKeepsStoredFormula();
+    void saveWhenTheServerFailsTheRun_data();
+    void saveWhenTheServerFailsTheRun();
     void storeHeldElsewhere();
     void pickerListsLoadsAndDeletes();
     void chineseTexts();
@@ -190,7 +194,9 @@ void TestInputScreen::initTestCase() {
     }
     messages::setHook([this](QDialog *d) {
         auto *label = d->findChild<QLabel *>("Label1");
-        messages_.push_back({d->objectName(), label ? label->text() : QString(), d->windowTitle()});
+        auto *label2 = d->findChild<QLabel *>("Label2");
+        messages_.push_back({d->objectName(), label ? label->text() : QString(), d->windowTitle(),
+                             label2 ? label2->text() : QString()});
         return confirmAnswer_;
     });
 }
@@ -902,6 +908,61 @@ void TestInputScreen::saveWithoutQuantityKeepsStoredFormula() {
     QCOMPARE(messageTexts(),
              (QStringList{"Save Successfully !", "No quantity entered: nothing was saved !"}));
     QCOMPARE(s->last->quantities("KEEP", "04", "04A1", 1).size(), size_t(1));
+}
+
+// A statement of the run that the server refuses: Save stores the typed
+// quantities as ever (the stored formula of that name replaced) and shows one
+// message that says both, in the user's language, whether or not the program
+// went on without the server.
+void TestInputScreen::saveWhenTheServerFailsTheRun_data() {
+    QTest::addColumn<bool>("language1");
+    QTest::addColumn<bool>("programOk");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("title");
+    const QString en = QStringLiteral("The calculation failed; the formula was saved.");
+    const QString zh = QStringLiteral("计算失败，配方已储存。");
+    const QString enReason = QStringLiteral("The database server could not carry out a request. ");
+    const QString zhReason = QStringLiteral("数据库服务器无法执行请求。");
+    QTest::newRow("en, program fails") << false << false << en << enReason << "note";
+    QTest::newRow("en, program goes on") << false << true << en << enReason << "note";
+    QTest::newRow("zh, program fails") << true << false << zh << zhReason << "注意";
+}
+
+void TestInputScreen::saveWhenTheServerFailsTheRun() {
+    QFETCH(bool, language1);
+    QFETCH(bool, programOk);
+    QFETCH(QString, text);
+    QFETCH(QString, reason);
+    QFETCH(QString, title);
+    auto s = login("04");
+    QVERIFY(s);
+    serverErrors::install(*s);
+    auto input = screen(*s, "04A1", 1, [programOk](const QString &, int) {
+        return Program([programOk](Session &session, const BatchOptions &b) {
+            markingProgram(session, b);
+            if (session.server.select("SELECT no_such_column FROM sys_main"))
+                return ProgramOutcome{};
+            return ProgramOutcome{programOk, QStringLiteral("The coefficients are missing")};
+        });
+    });
+    QVERIFY(s->last->save("ABC", "04", "04A1", 1, {{"OLD", 1}}));
+    type(*input, "Grid1", 0, 10);
+    type(*input, "Grid1", 1, -2.5);
+    input->findChild<QLineEdit *>("formula")->setText("ABC");
+    translation::apply(language1);
+    click(*input, "CmdSave");
+    translation::apply(false);
+    QCOMPARE(messages_.size(), size_t(1));
+    QCOMPARE(messages_[0].dialog, QStringLiteral("messagebox_2line_exit"));
+    QCOMPARE(messages_[0].text, text);
+    QVERIFY2(messages_[0].text2.startsWith(reason), qPrintable(messages_[0].text2));
+    QCOMPARE(messages_[0].title, title);
+    QStringList stored;
+    for (const formula::StoredQuantity &q : s->last->quantities("ABC", "04", "04A1", 1))
+        stored << QStringLiteral("%1=%2").arg(q.code.trimmed()).arg(q.data);
+    QCOMPARE(stored, (QStringList{s->temp99[0].code.trimmed() + "=10",
+                                  s->temp99[1].code.trimmed() + "=-2.5"}));
 }
 
 void TestInputScreen::storeHeldElsewhere() {

@@ -11,9 +11,12 @@
 #include "line21/MixThinnerScreen.h"
 #include "line21/VolumeScreen.h"
 #include "report/ReportOutput.h"
+#include "report/SessionValues.h"
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -22,6 +25,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
 #include <QtTest>
@@ -154,6 +158,8 @@ private slots:
     void gravityMessages();
     void thinnerScreen();
     void thinnerExitAndReadjust();
+    void thinnerExitWithoutOriginalRatio();
+    void checkResultsStaySessionWide();
 
 private:
     std::vector<report::Document> reports_;
@@ -523,6 +529,11 @@ void TestLine21Screens::balance_data() {
     QTest::newRow("chk 0.0099") << 10.1 << "P : Hardener H =  1:0.1 = 10.1:1"
                                 << "Equivalent balance"
                                 << "9.9010";
+    // 10 against 10 / 1.01: a deviation of 0.01 (0.010000000000000009 in
+    // binary) is still in balance.
+    QTest::newRow("chk exactly 0.01") << 10.0 / 1.01 << "P : Hardener H =  1:0.1 = 9.901:1"
+                                      << "Equivalent balance"
+                                      << "10.1000";
     // chk = 0.1 / 9.9 = 0.0101: out of it, the line ends in 1 / x.
     QTest::newRow("chk 0.0101") << 9.9 << "P : Hardener H =  1:0.1 = 10:1"
                                 << "Equivalent not balance"
@@ -711,17 +722,31 @@ void TestLine21Screens::thinnerScreen() {
 void TestLine21Screens::thinnerExitAndReadjust() {
     Session s;
     setUp(s, 4);
-    // An original ratio of 0 (no curing agent needed) with a new ratio typed:
-    // no suggestion, and Exit still ends the flow.
+    // An original ratio of 0 (no OH value: no curing agent by equivalents)
+    // with a new ratio typed: no suggestion, and Exit goes back to the
+    // specific gravities; with none typed it ends the flow.
     volume::Flow flow = volume::start({row("A", 60, 60, 0)}, {"Hardener H", 16}, 4, "P", 1);
-    {
+    for (const auto &[typed, ends] : {std::pair{2.0, false}, std::pair{0.0, true}}) {
         MixThinnerScreen screen(s, flow, 1, 1.2, 1.05, 0.9, 0.87);
         QCOMPARE(screen.mixing().original, 0.0);
-        screen.findChild<NumberBox *>("new")->setValue(2);
+        screen.findChild<NumberBox *>("new")->setValue(typed);
         QCOMPARE(screen.findChild<QLineEdit *>("suggest")->text(), QString());
+        flow.returnexit = !ends;
         screen.open();
         screen.findChild<QPushButton *>("exit")->click();
-        QVERIFY(flow.returnexit);
+        QCOMPARE(flow.returnexit, ends);
+        QVERIFY(!screen.isVisible());
+    }
+    // With an original ratio Exit ends the flow, whatever is typed.
+    volume::Flow example =
+        volume::start({row("A", 60, 60, 150), row("B", 40, 40, 75)}, {"Hardener H", 16}, 4, "P", 1);
+    for (double typed : {0.0, 2.0}) {
+        MixThinnerScreen screen(s, example, 1, 1.2, 1.05, 0.9, 0.87);
+        screen.findChild<NumberBox *>("new")->setValue(typed);
+        example.returnexit = false;
+        screen.open();
+        screen.findChild<QPushButton *>("exit")->click();
+        QVERIFY(example.returnexit);
     }
     flow.returnexit = false;
     MixThinnerScreen screen(s, flow, 1, 1.2, 1.05, 0.9, 0.87);
@@ -729,6 +754,103 @@ void TestLine21Screens::thinnerExitAndReadjust() {
     screen.findChild<QPushButton *>("RS")->click();
     QVERIFY(!flow.returnexit);
     QVERIFY(!screen.isVisible());
+}
+
+// Through the chain of screens: Exit on mix_3_21 with an original ratio of 0
+// and a new ratio typed leaves mix_2_21 open with its gravities; a second
+// round with nothing typed ends the flow.
+void TestLine21Screens::thinnerExitWithoutOriginalRatio() {
+    Session s;
+    setUp(s, 4);
+    volume::Flow flow = volume::start({row("A", 60, 60, 0)}, {"Hardener H", 16}, 4, "P", 1);
+    MixGravityScreen gravity(s, flow, 1);
+    const char *boxes[] = {"P", "H", "S", "Ha"};
+    const double values[] = {1.2, 1.05, 0.9, 0.87};
+    for (int i = 0; i < 4; ++i)
+        gravity.findChild<NumberBox *>(boxes[i])->setValue(values[i]);
+    // A thinner screen that the Exit fails to close ends the test within
+    // seconds instead of leaving it waiting.
+    QPointer<QWidget> stuck;
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    connect(&watchdog, &QTimer::timeout, [&] {
+        if (auto *w = qobject_cast<Screen *>(QApplication::activeModalWidget())) {
+            stuck = w;
+            w->finish();
+        }
+    });
+    QStringList opened;
+    const auto round = [&](double typed) {
+        onNextScreen([&opened, typed](QWidget *w) {
+            opened << w->objectName() + " " + w->findChild<QLineEdit *>("original")->text();
+            w->findChild<NumberBox *>("new")->setValue(typed);
+            w->findChild<QPushButton *>("exit")->click();
+        });
+        watchdog.start(5000);
+        gravity.findChild<QPushButton *>("next")->click();
+        watchdog.stop();
+        QVERIFY(!stuck);
+    };
+    gravity.open();
+    round(2);
+    QVERIFY(!flow.returnexit);
+    QVERIFY(gravity.isVisible());
+    QCOMPARE(gravity.findChild<NumberBox *>("Ha")->value(), 0.87);
+    round(0);
+    QVERIFY(flow.returnexit);
+    QTRY_VERIFY(!gravity.isVisible());
+    QCOMPARE(opened, (QStringList{"mix_3_21 0.0000", "mix_3_21 0.0000"}));
+}
+
+// The results of the NCO/OH check outlive the screen that ran it: the
+// session keeps them for every later report, so that a site's own layout
+// can print them, until the next check replaces them.
+void TestLine21Screens::checkResultsStaySessionWide() {
+    Session s;
+    setUp(s, 10);
+    QVERIFY(!report::sessionValues(s).contains("hh"));
+    { VolumeScreen screen(s); }
+    QVERIFY(s.enq21);
+    const QVariantMap after = report::sessionValues(s);
+    QCOMPARE(after.value("hh").toDouble(), 4.2);
+    QCOMPARE(after.value("x").toDouble(), 0.1);
+    QCOMPARE(after.value("chk").toDouble(), 0.0);
+    QCOMPARE(after.value("puhd_r").toDouble(), 10.0);
+    QCOMPARE(after.value("ffvalue").toString(), QStringLiteral("112.2*(50/100)+"));
+    QCOMPARE(after.value("ffvalue1").toString(),
+             QStringLiteral("1*{(4200/56100)*[112.2*(50/100)]}"));
+    QCOMPARE(after.value("ffvalue2").toString(), QStringLiteral("=42.0000 * X"));
+    QCOMPARE(after.value("ffvalue3").toString(), QStringLiteral("X = 0.1000"));
+
+    // A site's own weight report layout prints them after the screen closed.
+    QTemporaryDir site;
+    QVERIFY(site.isValid());
+    const QString cwd = QDir::currentPath();
+    QVERIFY(QDir().mkpath(site.filePath("layouts")));
+    QFile layout(site.filePath("layouts/report21_en.json"));
+    QVERIFY(layout.open(QIODevice::WriteOnly));
+    layout.write(R"({"name": "report21_en", "title": {"fields": [
+        {"x": 0, "y": 0, "w": 180, "text": "check {ffvalue1} {ffvalue3}"},
+        {"x": 0, "y": 5, "w": 180, "text": "hh {hh} chk {chk|n4} against {puhd_r}"}]}})");
+    layout.close();
+    QVERIFY(QDir::setCurrent(site.path()));
+    ReportScreen weight(s, "21", 1, "P");
+    weight.findChild<QPushButton *>("REPORT")->click();
+    // The weight report's own check replaces them.
+    s.run.puhdin = 10.1;
+    weight.findChild<QRadioButton *>("Option2")->click();
+    weight.findChild<QPushButton *>("REPORT")->click();
+    weight.findChild<QRadioButton *>("Option1")->click();
+    weight.findChild<QPushButton *>("REPORT")->click();
+    QDir::setCurrent(cwd);
+    QCOMPARE(reports_.size(), size_t(3));
+    const QString first = reports_[0].text();
+    QVERIFY2(first.contains("check 1*{(4200/56100)*[112.2*(50/100)]} X = 0.1000"),
+             qPrintable(first));
+    QVERIFY2(first.contains("hh 4.2 chk 0.0000 against 10"), qPrintable(first));
+    QVERIFY2(reports_[2].text().contains("hh 4.2 chk 0.0099 against 10.1"),
+             qPrintable(reports_[2].text()));
+    QCOMPARE(s.enq21->puhdR, 10.1);
 }
 
 QTEST_MAIN(TestLine21Screens)

@@ -40,6 +40,8 @@ private slots:
     void typedNumbers();
     void buttonAfterARefusedText_data();
     void buttonAfterARefusedText();
+    void priceCellAfterANotice_data();
+    void priceCellAfterANotice();
 
 private:
     // The screen with one of its number boxes (or, for the price form, the
@@ -259,6 +261,13 @@ void TestNumberBoxes::typedNumbers() {
     QApplication::processEvents();
     QCOMPARE(s.value(), value);
     QCOMPARE(notices(), taken ? 0 : 1);
+    if (s.grid && !taken) {
+        // The cell's edit went on with the refused text; Esc gives it up.
+        QVERIFY(s.grid->indexWidget(s.cell));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QApplication::processEvents();
+        QVERIFY(!s.grid->indexWidget(s.cell));
+    }
 
     NumberBox *box = s.editor();
     QVERIFY(box);
@@ -312,6 +321,79 @@ void TestNumberBoxes::buttonAfterARefusedText() {
     QVERIFY(s.window->isVisible());
     QCOMPARE(s.box->value(), s.start);
     QCOMPARE(QApplication::focusWidget(), s.box);
+}
+
+// A price cell that refused its text ("1,500" reads two ways), however the
+// edit ended: one notice, the form stays open and the cell is edited again
+// with the text as typed, all of it selected. Enter there is the cell's, never
+// the form's: the same text again is refused again, a corrected one is written,
+// and Enter outside an edit leaves the form open.
+void TestNumberBoxes::priceCellAfterANotice_data() {
+    QTest::addColumn<QString>("end");
+    for (const char *end : {"Enter", "Tab", "other cell", "other page", "Exit"})
+        QTest::newRow(end) << QString::fromLatin1(end);
+}
+
+void TestNumberBoxes::priceCellAfterANotice() {
+    QFETCH(QString, end);
+    Subject s;
+    QVERIFY(open(QStringLiteral("price"), s));
+    auto restore = qScopeGuard([&s] { s.grid->model()->setData(s.cell, s.start, Qt::EditRole); });
+    auto *form = static_cast<PriceForm *>(s.window.get());
+    auto editing = [&s]() -> QLineEdit * {
+        auto *box = qobject_cast<NumberBox *>(s.grid->indexWidget(s.cell));
+        return box && QApplication::focusWidget() == box ? box->findChild<QLineEdit *>() : nullptr;
+    };
+    auto typeIntoCell = [&s](const QString &text) {
+        for (QChar c : text)
+            QTest::keyClicks(QApplication::focusWidget(), QString(c));
+    };
+
+    s.grid->setFocus();
+    s.grid->setCurrentIndex(s.cell);
+    typeIntoCell(QStringLiteral("1,500"));
+    QVERIFY(editing());
+    if (end == "Enter" || end == "Tab") {
+        QTest::keyClick(QApplication::focusWidget(), end == "Enter" ? Qt::Key_Return : Qt::Key_Tab);
+    } else if (end == "other cell") {
+        const QModelIndex other = s.cell.sibling(s.cell.row() == 0 ? 1 : 0, 2);
+        QTest::mouseClick(s.grid->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          s.grid->visualRect(other).center());
+    } else if (end == "other page") {
+        form->pages()->setCurrentIndex(0);
+    } else {
+        QTest::mouseClick(child<QPushButton>(form, "Exit"), Qt::LeftButton);
+    }
+    QApplication::processEvents();
+    QCOMPARE(notices(), 1);
+    QVERIFY(form->isVisible());
+    QCOMPARE(form->pages()->currentWidget(), s.grid->parentWidget());
+    QCOMPARE(s.value(), s.start);
+    QLineEdit *edit = editing();
+    QVERIFY2(edit, "the cell is not edited again");
+    QCOMPARE(edit->text(), QStringLiteral("1,500"));
+    QCOMPARE(edit->selectedText(), edit->text());
+
+    // Enter on the same text: refused again, and the cell is still edited.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
+    QCOMPARE(notices(), 2);
+    QVERIFY(form->isVisible());
+    QVERIFY(editing());
+    QCOMPARE(editing()->text(), QStringLiteral("1,500"));
+
+    // The corrected price replaces the selected text and is written.
+    typeIntoCell(QStringLiteral("1.5"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
+    QCOMPARE(s.value(), 1.5);
+    QCOMPARE(notices(), 2);
+    QVERIFY(!s.grid->indexWidget(s.cell));
+    QTest::keyClick(s.grid, Qt::Key_Return);
+    QApplication::processEvents();
+    QVERIFY(form->isVisible());
+    QCOMPARE(notices(), 2);
+    QCOMPARE(messages_.size(), 2);
 }
 
 QTEST_MAIN(TestNumberBoxes)

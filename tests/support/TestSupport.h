@@ -2,11 +2,13 @@
 
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QRectF>
 #include <QString>
 #include <QTimer>
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QTemporaryDir;
 class QWidget;
@@ -25,6 +27,14 @@ bool makeWorkstation(const QString &folder, const QString &line2Server = QString
 bool seedCategories(const QString &folder);
 // The text of a PDF as `pdftotext -layout` reads it (empty when it cannot).
 QString pdfText(const QString &path);
+// The words of a PDF with their boxes, as `pdftotext -bbox` finds them: per
+// page, in millimetres from the page's top left corner. Nothing when it
+// cannot read the file.
+struct PdfWord {
+    QRectF box;
+    QString text;
+};
+std::optional<std::vector<std::vector<PdfWord>>> pdfWords(const QString &path);
 
 // Switches the C library to a German locale, whose decimal separator is a
 // comma, as a desktop session would (Qt sets the C library's locale from the

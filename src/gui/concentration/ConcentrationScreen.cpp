@@ -385,8 +385,9 @@ void ConcentrationScreen::process1() {
         // A value that cannot be solved shows no amount at all.
         setNumber(p.a23, r ? model_->shown(t, *r) : 0.0);
         // Report: a desired value above 0 and within the limit, and an amount
-        // that could be computed for it.
-        p.report->setEnabled(concentration::reportAllowed(t, r, p.values));
+        // that could be computed and printed for it.
+        p.report->setEnabled(concentration::reportAllowed(t, r, p.values) &&
+                             model_->reportUsable(p.layout->additive));
     }
 }
 

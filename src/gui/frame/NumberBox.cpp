@@ -83,6 +83,11 @@ bool NumberBox::editing() const {
     return lineEdit()->text() != textFromValue(value());
 }
 
+void NumberBox::resumeEdit(const QString &text) {
+    lineEdit()->setText(text);
+    selectAll();
+}
+
 void NumberBox::notice(const QString &text) {
     // Taken by an action already, or the screen has gone.
     if (text.isEmpty() || !isVisible())

@@ -42,6 +42,10 @@ public:
     // Whether the text shown is not (yet) the box's value.
     bool editing() const;
 
+    // Puts a refused text back for the user to correct, all of it selected:
+    // the edit goes on where the notice stopped it.
+    void resumeEdit(const QString &text);
+
 signals:
     // A text the box did not take, just before its notice is shown.
     void refused(const QString &text);

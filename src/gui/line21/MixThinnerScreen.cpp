@@ -115,8 +115,7 @@ MixThinnerScreen::MixThinnerScreen(Session &session, volume::Flow &flow, double 
     connect(report2_, &QPushButton::clicked, this, &MixThinnerScreen::secondReport);
     connect(rs, &QPushButton::clicked, this, [this] { finish(); });
     connect(exit, &QPushButton::clicked, this, [this] {
-        // Exit always ends the flow.
-        flow_.returnexit = true;
+        flow_.returnexit = volume::exitEndsFlow(mixing_, newRatio());
         finish();
     });
 }

@@ -57,6 +57,7 @@ VolumeScreen::VolumeScreen(Session &session, QWidget *parent)
     product_ = line21::productName(session_);
     balance_ =
         line21::balance(session_.temp99, session_.print, session_.run.puhdin, agent, product_);
+    session_.enq21 = balance_.check;
     const line21::Balance &b = balance_;
 
     auto *layout = new QVBoxLayout(this);
