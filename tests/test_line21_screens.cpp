@@ -1,3 +1,5 @@
+#include "Screens.h"
+#include "TestSupport.h"
 #include "formula/ReportScreen.h"
 #include "frame/MessageDialogs.h"
 #include "frame/NumberBox.h"
@@ -21,11 +23,14 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest>
 
+#include <cstdlib>
 #include <functional>
 
 namespace {
@@ -90,6 +95,28 @@ void onNextScreen(std::function<void(QWidget *)> act) {
     });
 }
 
+// Acts on the modal screen of that name once it is the active one, however
+// deep the screens that open it are nested.
+void whenModal(const QString &name, std::function<void(QWidget *)> act) {
+    auto *timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, name, act] {
+        QWidget *w = QApplication::activeModalWidget();
+        if (!w || w->objectName() != name)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        act(w);
+    });
+    timer->start();
+}
+
+// Ends every modal screen, innermost first.
+void closeModals() {
+    while (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+        d->done(QDialog::Rejected);
+}
+
 // A click as the window system delivers it: a window that a modal screen
 // blocks does not get it.
 void clickWindow(QWidget *button) {
@@ -117,7 +144,12 @@ private slots:
     void chooserCaptions();
     void choosersReadAtTheClick();
     void closeAllEndsOpenScreens();
-    void choosersUsableBesideModalScreens();
+    void chooserStandsBesideItsScreen();
+    void flowScreensModalToTheProgram_data();
+    void flowScreensModalToTheProgram();
+    void windowRules_data();
+    void windowRules();
+    void thinnerScreenOpensCentred();
     void weightReport();
     void balance_data();
     void balance();
@@ -132,6 +164,7 @@ private slots:
 private:
     std::vector<report::Document> reports_;
     QStringList messages_;
+    testsupport::ModalWatchdog watchdog_;
 };
 
 void TestLine21Screens::initTestCase() {
@@ -236,7 +269,6 @@ void TestLine21Screens::closeAllEndsOpenScreens() {
     screens.add("report21", [&](QWidget *parent, const QVariantList &args) {
         ReportScreen screen(s, args.value(0).toString(), args.value(1).toInt(),
                             args.value(2).toString(), parent);
-        screen.setWindowModality(Qt::WindowModal);
         screen.run();
         reportEnded = true;
         return QVariant();
@@ -251,10 +283,10 @@ void TestLine21Screens::closeAllEndsOpenScreens() {
     QVERIFY(ChooserScreen::openChoosers().isEmpty());
 }
 
-void TestLine21Screens::choosersUsableBesideModalScreens() {
-    // The input screen waits, window-modal over the main window; a chooser
-    // beside it takes clicks, and while one chooser's weight report is open
-    // another chooser still does.
+void TestLine21Screens::chooserStandsBesideItsScreen() {
+    // The input screen waits, window-modal over the main window; the chooser
+    // stands above it (a click on the input screen does not hide it), takes
+    // clicks beside it, and stands above the main window once it has closed.
     Session s;
     setUp(s, 10);
     QWidget main;
@@ -262,35 +294,189 @@ void TestLine21Screens::choosersUsableBesideModalScreens() {
     Screen input(&main);
     input.setWindowModality(Qt::WindowModal);
     ScreenRegistry screens;
-    QPointer<ChooserScreen> first, second;
-    QStringList opened;
-    screens.add("report21", [&](QWidget *parent, const QVariantList &) {
-        opened << parent->objectName();
-        if (opened.size() > 1)
-            return QVariant();
-        ReportScreen report(s, "21", 1, "P", parent);
-        report.setWindowModality(Qt::WindowModal);
-        QTimer::singleShot(0, [&] {
-            clickWindow(second->findChild<QPushButton *>("next"));
-            // The chooser that waits for its report takes no click.
-            clickWindow(first->findChild<QPushButton *>("next"));
-            report.finish();
-        });
-        report.run();
+    int reports = 0;
+    screens.add("report21", [&](QWidget *, const QVariantList &) {
+        ++reports;
         return QVariant();
     });
+    QPointer<ChooserScreen> chooser;
+    QWindow *above = nullptr;
     QTimer::singleShot(0, [&] {
-        first = ChooserScreen::open(s, screens);
-        second = ChooserScreen::open(s, screens);
-        QVERIFY(QTest::qWaitForWindowExposed(first));
+        chooser = ChooserScreen::open(s, screens, &input);
+        QVERIFY(QTest::qWaitForWindowExposed(chooser));
+        above = chooser->windowHandle()->transientParent();
+        clickWindow(chooser->findChild<QPushButton *>("next"));
+        input.finish();
+    });
+    input.run();
+    QVERIFY(chooser && chooser->isVisible());
+    QCOMPARE(chooser->parentWidget(), nullptr);
+    QCOMPARE(above, input.windowHandle());
+    QCOMPARE(chooser->windowHandle()->transientParent(), main.windowHandle());
+    QCOMPARE(reports, 1);
+    clickWindow(chooser->findChild<QPushButton *>("next"));
+    QCOMPARE(reports, 2);
+}
+
+// The weight report, the balance screen and the screens of the volume flow,
+// as the program registers them, are modal to the whole program: while one
+// is open neither the input screen, nor the main window, nor any chooser
+// takes a click.
+void TestLine21Screens::flowScreensModalToTheProgram_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<int>("choice"); // the chooser's option
+    QTest::newRow("report21") << "report21" << 1;
+    QTest::newRow("volume21") << "volume21" << 2;
+    QTest::newRow("mix_2_21") << "mix_2_21" << 2;
+    QTest::newRow("mix_3_21") << "mix_3_21" << 2;
+}
+
+void TestLine21Screens::flowScreensModalToTheProgram() {
+    QFETCH(QString, screen);
+    QFETCH(int, choice);
+    Session s;
+    setUp(s, 4);
+    s.temp99 = {row("A", 60, 60, 150), row("B", 40, 40, 75)};
+    s.tempSecondary[0].hHdnco = 16;
+    ScreenRegistry program;
+    registerScreens(program, s);
+    // The program's screens, counted: a second one opened shows that a
+    // click got through.
+    ScreenRegistry screens;
+    QMap<QString, int> opened;
+    for (const char *name : {"report21", "volume21"})
+        screens.add(name, [&, name](QWidget *parent, const QVariantList &args) {
+            if (++opened[name] > 1)
+                return QVariant();
+            return program.open(name, parent, args);
+        });
+    QWidget main;
+    auto *mainButton = new QPushButton("main", &main);
+    main.show();
+    Screen input(&main);
+    input.setObjectName("input1");
+    input.setWindowModality(Qt::WindowModal);
+    auto *inputButton = new QPushButton("Calculate", &input);
+    int clicks = 0;
+    connect(mainButton, &QPushButton::clicked, [&] { ++clicks; });
+    connect(inputButton, &QPushButton::clicked, [&] { ++clicks; });
+    QPointer<ChooserScreen> first, second;
+    QStringList seen;
+
+    if (screen.startsWith("mix"))
+        whenModal("volume21", [](QWidget *w) { w->findChild<QPushButton *>("VC")->click(); });
+    if (screen == "mix_3_21")
+        whenModal("mix_2_21", [](QWidget *w) {
+            const double values[] = {1.2, 1.05, 0.9, 0.87};
+            int i = 0;
+            for (const char *box : {"P", "H", "S", "Ha"})
+                w->findChild<NumberBox *>(box)->setValue(values[i++]);
+            w->findChild<QPushButton *>("next")->click();
+        });
+    whenModal(screen, [&](QWidget *w) {
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        seen << QApplication::activeModalWidget()->objectName();
+        QCOMPARE(w->windowModality(), Qt::ApplicationModal);
+        clickWindow(inputButton);
+        clickWindow(mainButton);
+        clickWindow(second->findChild<QPushButton *>("next"));
+        second->findChild<QRadioButton *>("Option2")->click();
+        clickWindow(second->findChild<QPushButton *>("next"));
+        clickWindow(first->findChild<QPushButton *>("exit"));
+        seen << QApplication::activeModalWidget()->objectName();
+        closeModals();
+    });
+    QTimer::singleShot(0, [&] {
+        first = ChooserScreen::open(s, screens, &input);
+        second = ChooserScreen::open(s, screens, &input);
         QVERIFY(QTest::qWaitForWindowExposed(second));
+        first->findChild<QRadioButton *>(choice == 1 ? "Option1" : "Option2")->click();
         clickWindow(first->findChild<QPushButton *>("next"));
         input.finish();
     });
     input.run();
-    QCOMPARE(opened, (QStringList{"choice21", "choice21"}));
+    QCOMPARE(seen, (QStringList{screen, screen}));
+    QCOMPARE(clicks, 0);
+    QCOMPARE(opened.value(choice == 1 ? "report21" : "volume21"), 1);
+    QCOMPARE(opened.value(choice == 1 ? "volume21" : "report21"), 0);
     QVERIFY(first && first->isVisible());
-    QVERIFY(second && second->isVisible());
+}
+
+// Window rules of the line-21 screens: which have a title bar, and the
+// caption each shows (the mix screens none).
+void TestLine21Screens::windowRules_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<bool>("titleBar");
+    QTest::addColumn<QString>("title"); // empty: the window shows no title
+    QTest::newRow("choice21") << "choice21" << false << "Loading........";
+    QTest::newRow("report21") << "report21" << true << "Report";
+    QTest::newRow("volume21") << "volume21" << false << "Volume";
+    QTest::newRow("mix_2_21") << "mix_2_21" << false << "";
+    QTest::newRow("mix_3_21") << "mix_3_21" << false << "";
+}
+
+void TestLine21Screens::windowRules() {
+    QFETCH(QString, screen);
+    QFETCH(bool, titleBar);
+    QFETCH(QString, title);
+    Session s;
+    setUp(s, 4);
+    ScreenRegistry screens;
+    volume::Flow flow =
+        volume::start({row("A", 60, 60, 150), row("B", 40, 40, 75)}, {"Hardener H", 16}, 4, "P", 1);
+    std::unique_ptr<QWidget> w;
+    if (screen == "choice21")
+        w.reset(new ChooserScreen(s, screens));
+    else if (screen == "report21")
+        w.reset(new ReportScreen(s, "21", 1, "P"));
+    else if (screen == "volume21")
+        w.reset(new VolumeScreen(s));
+    else if (screen == "mix_2_21")
+        w.reset(new MixGravityScreen(s, flow, 1));
+    else
+        w.reset(new MixThinnerScreen(s, flow, 1, 1.2, 1.05, 0.9, 0.87));
+    QCOMPARE(w->objectName(), screen);
+    QCOMPARE(!w->windowFlags().testFlag(Qt::FramelessWindowHint), titleBar);
+    if (title.isEmpty())
+        QVERIFY2(testsupport::showsEmptyTitle(w.get()), qPrintable(w->windowTitle()));
+    else
+        QCOMPARE(w->windowTitle(), title);
+}
+
+// The thinner screen opens centred on the screen wherever the screen of the
+// specific gravities stands, at a position the window manager is given.
+void TestLine21Screens::thinnerScreenOpensCentred() {
+    Session s;
+    setUp(s, 4);
+    volume::Flow flow =
+        volume::start({row("A", 60, 60, 150), row("B", 40, 40, 75)}, {"Hardener H", 16}, 4, "P", 1);
+    flow.p = 1.2;
+    flow.h = 1.05;
+    flow.s = 0.9;
+    flow.ha = 0.87;
+    MixGravityScreen gravities(s, flow, 1);
+    gravities.show();
+    gravities.move(0, 0);
+    QVERIFY(QTest::qWaitForWindowExposed(&gravities));
+    QRect shown;
+    bool placed = false;
+    onNextScreen([&](QWidget *w) {
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        shown = w->geometry();
+        placed = w->testAttribute(Qt::WA_Moved);
+        w->findChild<QPushButton *>("RS")->click();
+    });
+    gravities.next();
+    const QRect area = gravities.screen()->availableGeometry();
+    QVERIFY(shown.isValid());
+    QVERIFY2(std::abs(shown.center().x() - area.center().x()) <= 2 &&
+                 std::abs(shown.center().y() - area.center().y()) <= 2,
+             qPrintable(QStringLiteral("%1,%2 %3x%4")
+                            .arg(shown.x())
+                            .arg(shown.y())
+                            .arg(shown.width())
+                            .arg(shown.height())));
+    QVERIFY(placed);
 }
 
 void TestLine21Screens::weightReport() {

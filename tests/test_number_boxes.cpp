@@ -73,6 +73,7 @@ private:
     volume::Flow flow_;
     QStringList messages_; // line 1 of every message
     int reports_ = 0;
+    testsupport::ModalWatchdog watchdog_;
 };
 
 namespace {
@@ -171,20 +172,26 @@ int TestNumberBoxes::notices() const {
     return static_cast<int>(messages_.filter(QStringLiteral("is not taken as a number.")).size());
 }
 
-// Entering a box by a click or by Tab selects its content, so what is typed
-// replaces the value; a comma is the decimal point, and "1,500", which reads
-// two ways, is refused with the notice while the box keeps its value. The
-// wheel over the box and the arrow and page keys change nothing.
+// Entering a box by a click or by Tab, or clicking into the box that has the
+// focus, selects its content, so what is typed replaces the value; a comma is
+// the decimal point, and "1,500", which reads two ways, is refused with the
+// notice while the box keeps its value. So is "1,5" typed after Home, which
+// reads "1,52.2500": the value before the edit stands, not the half-typed
+// "12.2500" the first key made. The wheel over the box and the arrow and page
+// keys change nothing.
 void TestNumberBoxes::typedNumbers_data() {
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("taken");
-    for (const char *screen : {"gravity", "thinner", "maintenance", "price"})
-        for (const char *entry : {"click", "tab"}) {
+    for (const char *screen : {"gravity", "thinner", "maintenance", "price"}) {
+        for (const char *entry : {"click", "tab", "focused click"}) {
             QTest::addRow("%s %s 1,5", screen, entry) << screen << entry << "1,5" << true;
             QTest::addRow("%s %s 1,500", screen, entry) << screen << entry << "1,500" << false;
         }
+        QTest::addRow("%s home 1,5", screen) << screen << "home"
+                                             << "1,5" << false;
+    }
 }
 
 void TestNumberBoxes::typedNumbers() {
@@ -201,7 +208,20 @@ void TestNumberBoxes::typedNumbers() {
             s.grid->model()->setData(s.cell, s.start, Qt::EditRole);
     });
 
-    if (entry == "click") {
+    if (entry == "focused click" || entry == "home") {
+        // The box (a cell's editor) has the focus, its value selected.
+        NumberBox *box = s.editor();
+        QVERIFY(box);
+        box->setFocus();
+        QApplication::processEvents();
+        QCOMPARE(QApplication::focusWidget(), box);
+        auto *edit = box->findChild<QLineEdit *>();
+        if (entry == "home") {
+            QTest::keyClick(box, Qt::Key_Home);
+        } else {
+            QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, edit->rect().center());
+        }
+    } else if (entry == "click") {
         if (s.grid) {
             const QPoint at = s.grid->visualRect(s.cell).center();
             QTest::mouseClick(s.grid->viewport(), Qt::LeftButton, Qt::NoModifier, at);
@@ -229,7 +249,8 @@ void TestNumberBoxes::typedNumbers() {
     if (auto *box = qobject_cast<NumberBox *>(QApplication::focusWidget())) {
         auto *edit = box->findChild<QLineEdit *>();
         QVERIFY(!edit->text().isEmpty());
-        QCOMPARE(edit->selectedText(), edit->text());
+        if (entry != "home")
+            QCOMPARE(edit->selectedText(), edit->text());
     } else {
         QVERIFY2(s.grid && entry == "tab", "the box has no focus");
     }

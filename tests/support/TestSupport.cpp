@@ -3,6 +3,8 @@
 #include "data/LocalDb.h"
 #include "data/LocalTables.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -155,6 +158,48 @@ void useCLocale() {
 
 bool decimalCommaRequested() {
     return qEnvironmentVariableIsSet("ADJUST_DECIMAL_COMMA");
+}
+
+ModalWatchdog::ModalWatchdog(int limitMs, Report report)
+    : limitMs_(limitMs), report_(std::move(report)) {
+    if (!report_)
+        report_ = [](const QString &windows) {
+            QTest::qFail(qPrintable(QStringLiteral("a modal window stayed open: ") + windows),
+                         __FILE__, __LINE__);
+        };
+    timer_.setInterval(std::max(10, std::min(100, limitMs_ / 4)));
+    QObject::connect(&timer_, &QTimer::timeout, [this] { look(); });
+    timer_.start();
+}
+
+void ModalWatchdog::look() {
+    QWidget *modal = QApplication::activeModalWidget();
+    if (modal != watched_) {
+        watched_ = modal;
+        since_.start();
+        return;
+    }
+    if (!modal || since_.elapsed() < limitMs_)
+        return;
+    QStringList closed;
+    // Innermost first: each waiting handler returns once its window is gone.
+    for (int i = 0; i < 50; ++i) {
+        QWidget *w = QApplication::activeModalWidget();
+        if (!w)
+            break;
+        closed << (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
+                                             : w->objectName());
+        if (auto *dialog = qobject_cast<QDialog *>(w))
+            dialog->done(QDialog::Rejected);
+        else
+            w->hide();
+    }
+    watched_ = nullptr;
+    report_(closed.join(QStringLiteral(" in ")));
+}
+
+bool showsEmptyTitle(const QWidget *window) {
+    return !window->windowTitle().isEmpty() && window->windowTitle().trimmed().isEmpty();
 }
 
 } // namespace testsupport

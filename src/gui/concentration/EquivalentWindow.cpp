@@ -18,7 +18,7 @@
 EquivalentWindow::EquivalentWindow(Session &session, const QVariantList &args, QWidget *parent)
     : Screen(parent, Placement::Centred), session_(session) {
     setObjectName(QStringLiteral("density_enq21"));
-    setWindowTitle(QString());
+    setWindowTitle(emptyTitle());
     auto *root = new QVBoxLayout(this);
 
     auto *box = new QGroupBox(this);

@@ -377,8 +377,8 @@ void InputScreen::calculate() {
         if (!adjust())
             return;
         setHandOver();
-        // Modeless and outliving this screen: not parented to it.
-        screens_.open(QStringLiteral("choice21"), nullptr);
+        // Modeless, beside this screen and outliving it.
+        screens_.open(QStringLiteral("choice21"), this);
         return;
     }
     setHandOver();
