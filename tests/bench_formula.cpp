@@ -15,20 +15,20 @@
 #include "concentration/ConcentrationScreen.h"
 #include "concentration/LineConcentration.h"
 #include "concentration/LineConfig.h"
+#include "data/FormulaStore.h"
 #include "data/LocalDb.h"
 #include "data/LocalTables.h"
 #include "formula/AdjustmentRun.h"
 #include "formula/FormulaLoader.h"
-#include "formula/FormulaStore.h"
 #include "formula/InputScreen.h"
-#include "frame/Login.h"
 #include "frame/ScreenRegistry.h"
-#include "frame/SeriesTable.h"
-#include "frame/Session.h"
 #include "report/Layout.h"
 #include "report/ReportData.h"
 #include "report/ReportEngine.h"
 #include "report/SessionValues.h"
+#include "session/Login.h"
+#include "session/SeriesTable.h"
+#include "session/Session.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -85,8 +85,8 @@ void printScaling(const char *step, const std::vector<double> &ms) {
 
 // A stored formula of every third working-formula row, as a technician's
 // formula of that size would be.
-std::vector<formula::StoredQuantity> everyThird(const std::vector<FormulaRow> &temp99) {
-    std::vector<formula::StoredQuantity> out;
+std::vector<StoredQuantity> everyThird(const std::vector<FormulaRow> &temp99) {
+    std::vector<StoredQuantity> out;
     for (size_t i = 0; i < temp99.size(); i += 3)
         out.push_back({temp99[i].code, 1 + double(i % 7)});
     return out;
@@ -156,8 +156,8 @@ bool measureScaling(const QString &folder) {
             return false;
         }
         load.push_back(medianMs(runs, [&] {
-            formula::applyStored(session.entry, session.temp99,
-                                 store->quantities(QStringLiteral("Bench"), mno, sno, sm));
+            tables::applyStored(session.entry, session.temp99,
+                                store->quantities(QStringLiteral("Bench"), mno, sno, sm));
         }));
 
         formula::RunInput in;

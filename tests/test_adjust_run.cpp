@@ -1,8 +1,8 @@
 #include "TestSupport.h"
+#include "base/Numeric.h"
 #include "formula/AdjustmentRun.h"
 #include "formula/UnitTable.h"
-#include "frame/Numeric.h"
-#include "frame/Session.h"
+#include "session/Session.h"
 
 #include <QLocale>
 #include <QtTest>

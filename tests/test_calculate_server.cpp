@@ -2,9 +2,9 @@
 #include "data/LocalTables.h"
 #include "formula/AdjustmentRun.h"
 #include "formula/FormulaLoader.h"
-#include "frame/Login.h"
-#include "frame/SeriesTable.h"
-#include "frame/Session.h"
+#include "session/Login.h"
+#include "session/SeriesTable.h"
+#include "session/Session.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

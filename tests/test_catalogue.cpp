@@ -3,11 +3,11 @@
 #include "catalogue/ListColumn.h"
 #include "catalogue/MaterialList.h"
 #include "catalogue/PaintList.h"
-#include "frame/Dispatch.h"
 #include "frame/MessageDialogs.h"
 #include "frame/ScreenRegistry.h"
-#include "frame/Session.h"
 #include "frame/Translation.h"
+#include "session/Dispatch.h"
+#include "session/Session.h"
 
 #include <QDialog>
 #include <QLabel>

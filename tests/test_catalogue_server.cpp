@@ -6,12 +6,12 @@
 #include "catalogue/RowButtonDelegate.h"
 #include "data/LocalDb.h"
 #include "data/LocalTables.h"
-#include "frame/Login.h"
 #include "frame/MainScreen.h"
 #include "frame/MessageDialogs.h"
 #include "frame/ScreenRegistry.h"
-#include "frame/Session.h"
 #include "frame/Translation.h"
+#include "session/Login.h"
+#include "session/Session.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,14 +1,15 @@
 #include "Line21Fixture.h"
-#include "concentration/Line21Concentration.h"
-#include "concentration/Line21Report.h"
+#include "base/Numeric.h"
 #include "formula/AdjustmentRun.h"
-#include "frame/Numeric.h"
-#include "frame/Session.h"
 #include "frame/Translation.h"
+#include "line21/Line21Concentration.h"
+#include "line21/Line21Report.h"
+#include "session/Session.h"
 
 #include <QtTest>
 
 using namespace concentration;
+using line21::Line21Concentration;
 
 using namespace line21fixture;
 

@@ -1,14 +1,14 @@
 #include "Line21Fixture.h"
 #include "Screens.h"
 #include "TestSupport.h"
+#include "base/Numeric.h"
 #include "concentration/ConcentrationScreen.h"
 #include "concentration/EquivalentWindow.h"
-#include "concentration/Line21Equivalent.h"
 #include "concentration/PanelLayout.h"
 #include "frame/MessageDialogs.h"
-#include "frame/Numeric.h"
 #include "frame/ScreenRegistry.h"
 #include "frame/Translation.h"
+#include "line21/Line21Equivalent.h"
 #include "report/Layout.h"
 #include "report/ReportEngine.h"
 #include "report/ReportOutput.h"
@@ -24,6 +24,7 @@
 #include <QtTest>
 
 using namespace concentration;
+using line21::Line21Concentration;
 using namespace line21fixture;
 
 namespace {
@@ -478,7 +479,8 @@ void TestConcentration21Screen::windowChecksVariants() {
     // trimmed to 5): its OH terms.
     QVERIFY2(limit.contains(QStringLiteral("1*{(4200/56100)*[50*(15/60)+100*(20/60)]}")),
              qPrintable(limit));
-    const std::vector<enq21::Row> enq = line21::enqFor(fx.session.temp99, fx.session.print, 2);
+    const std::vector<line21::enq21::Row> enq =
+        line21::enqFor(fx.session.temp99, fx.session.print, 2);
     QCOMPARE(enq.size(), fx.session.temp99.size() - 1);
     QCOMPARE(enq.back().output2, 0.0); // PG-2 is in no variant
 }
@@ -500,7 +502,7 @@ void TestConcentration21Screen::duplicateIngredient() {
         print[i].data = 10.0 + i;
         print[i].source = i + 1;
     }
-    const std::vector<enq21::Row> enq = line21::enqFor(temp99, print, 2);
+    const std::vector<line21::enq21::Row> enq = line21::enqFor(temp99, print, 2);
     QCOMPARE(enq.size(), size_t(2));
     QCOMPARE(enq[0].output2, 10.0);
     QCOMPARE(enq[1].output2, 11.0);

@@ -1,18 +1,18 @@
 #include "Screens.h"
 #include "TestSupport.h"
+#include "base/Numeric.h"
 #include "concentration/ConcentrationScreen.h"
-#include "concentration/Line21Concentration.h"
-#include "concentration/Line21Report.h"
 #include "data/LocalTables.h"
 #include "formula/EntryModel.h"
 #include "formula/InputScreen.h"
-#include "frame/Login.h"
 #include "frame/MessageDialogs.h"
-#include "frame/Numeric.h"
 #include "frame/ScreenRegistry.h"
-#include "frame/SeriesTable.h"
-#include "frame/Session.h"
+#include "line21/Line21Concentration.h"
+#include "line21/Line21Report.h"
 #include "report/ReportOutput.h"
+#include "session/Login.h"
+#include "session/SeriesTable.h"
+#include "session/Session.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -29,6 +29,7 @@
 #include <functional>
 
 using namespace concentration;
+using line21::Line21Concentration;
 
 namespace {
 

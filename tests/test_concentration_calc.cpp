@@ -1,9 +1,9 @@
+#include "base/Numeric.h"
 #include "concentration/ConcentrationReport.h"
 #include "concentration/LineConcentration.h"
 #include "concentration/Passes.h"
-#include "frame/Numeric.h"
-#include "frame/Session.h"
 #include "frame/Translation.h"
+#include "session/Session.h"
 
 #include <QtTest>
 

@@ -1,11 +1,11 @@
 #include "Screens.h"
 #include "TestSupport.h"
+#include "base/Numeric.h"
 #include "concentration/ConcentrationScreen.h"
 #include "frame/MessageDialogs.h"
-#include "frame/Numeric.h"
 #include "frame/ScreenRegistry.h"
-#include "frame/Session.h"
 #include "frame/Translation.h"
+#include "session/Session.h"
 
 #include <QApplication>
 #include <QDoubleSpinBox>

@@ -1,5 +1,6 @@
 #include "Screens.h"
 #include "TestSupport.h"
+#include "base/Numeric.h"
 #include "concentration/Coefficients.h"
 #include "concentration/ConcentrationScreen.h"
 #include "concentration/LineConcentration.h"
@@ -8,12 +9,11 @@
 #include "formula/EntryModel.h"
 #include "formula/FormulaLoader.h"
 #include "formula/InputScreen.h"
-#include "frame/Login.h"
-#include "frame/Numeric.h"
 #include "frame/ScreenRegistry.h"
-#include "frame/SeriesTable.h"
-#include "frame/Session.h"
 #include "frame/Translation.h"
+#include "session/Login.h"
+#include "session/SeriesTable.h"
+#include "session/Session.h"
 
 #include "report/Layout.h"
 #include "report/ReportEngine.h"
@@ -130,7 +130,7 @@ bool loadFormula(Session &s, const QString &line, const QString &sno, bool solid
             return false;
         FormulaRow r;
         r.code = p->text(0, "code");
-        r.category = formula::pasteCategory(cat);
+        r.category = tables::pasteCategory(cat);
         r.csp = p->number(0, "csp");
         r.sisp = p->number(0, "sisp");
         r.prsp = p->number(0, "prsp");
@@ -242,7 +242,7 @@ void TestConcentrationServer::afterTheAdjustmentRun() {
     const QString mainRole = solid ? "AR" : "KA";
     double adjustedMain = 0;
     for (const PrintRow &p : session.print) {
-        const int i = formula::firstRowWithCode(session.temp99, p.code);
+        const int i = tables::firstRowWithCode(session.temp99, p.code);
         if (p.n == 3 && i >= 0 &&
             session.temp99[static_cast<size_t>(i)].category.startsWith(mainRole)) {
             adjustedMain = p.data;

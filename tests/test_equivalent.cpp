@@ -1,5 +1,5 @@
+#include "base/Numeric.h"
 #include "formula/EquivalentCheck.h"
-#include "frame/Numeric.h"
 #include "frame/Translation.h"
 #include "line21/Enq21.h"
 
@@ -39,13 +39,13 @@ std::vector<FormulaRow> epRows() {
 
 using Rows = std::vector<FormulaRow>;
 Q_DECLARE_METATYPE(Rows)
-using EnqRows = std::vector<enq21::Row>;
+using EnqRows = std::vector<line21::enq21::Row>;
 Q_DECLARE_METATYPE(EnqRows)
 
 namespace {
 
-enq21::Row enqRow(const QString &code, double ndata, double output2, double ohvalue) {
-    return enq21::Row{code, code + " name", ndata, output2, ohvalue};
+line21::enq21::Row enqRow(const QString &code, double ndata, double output2, double ohvalue) {
+    return line21::enq21::Row{code, code + " name", ndata, output2, ohvalue};
 }
 
 } // namespace
@@ -211,7 +211,7 @@ void TestEquivalent::chineseTexts() {
     QVERIFY(translation::apply(true));
     const auto ep = equivalent::check("06", epRows(), agent(0, 0, 4, 100, 1));
     const auto ep03 = equivalent::check("03", epRows(), agent(0, 0, 4, 100, 1));
-    const auto enq = enq21::run({enqRow("P", 50, 50, 112.2)}, 1, 42, 0);
+    const auto enq = line21::enq21::run({enqRow("P", 50, 50, 112.2)}, 1, 42, 0);
     translation::apply(false);
     QCOMPARE(enq.chkText, QString::fromUtf8("无法计算:混合比为 0"));
     QCOMPARE(ep.ffvalue1, QString::fromUtf8("A 的硬化剂使用量") + cr + "=100x1x(75/200)=37.5" + cr +
@@ -279,19 +279,19 @@ void TestEquivalent::zeroDivisors() {
 void TestEquivalent::enq21Example() {
     // OH 112.2 and 0, 50 and 50, er 1, NCO 42, mixing ratio 10.
     const EnqRows enq{enqRow("P", 50, 50, 112.2), enqRow("Q", 50, 50, 0)};
-    const enq21::Result r = enq21::run(enq, 1, 42, 10);
+    const line21::enq21::Result r = line21::enq21::run(enq, 1, 42, 10);
     QCOMPARE(r.hh, 4.2);
     QCOMPARE(r.x, 0.1);
     QVERIFY(r.chk);
     QCOMPARE(*r.chk, 0.0);
     QCOMPARE(r.chkText, QStringLiteral("0.0000"));
     QCOMPARE(r.puhdR, 10.0);
-    QVERIFY(enq21::balanced(r));
+    QVERIFY(line21::enq21::balanced(r));
     QCOMPARE(r.ffvalue, QStringLiteral("112.2*(50/100)+"));
     QCOMPARE(r.ffvalue1, QStringLiteral("1*{(4200/56100)*[112.2*(50/100)]}"));
     QCOMPARE(r.ffvalue2, QStringLiteral("=42.0000 * X"));
     QCOMPARE(r.ffvalue3, QStringLiteral("X = 0.1000"));
-    QCOMPARE(enq21::ncoPerOh, 4200.0 / 56100.0);
+    QCOMPARE(line21::enq21::ncoPerOh, 4200.0 / 56100.0);
 }
 
 void TestEquivalent::enq21Cases_data() {
@@ -306,8 +306,8 @@ void TestEquivalent::enq21Cases_data() {
     QTest::addColumn<QString>("chk");
     QTest::addColumn<bool>("balanced");
 
-    const enq21::Row oh = enqRow("P", 50, 50, 112.2);
-    const enq21::Row noOh = enqRow("Q", 50, 50, 0);
+    const line21::enq21::Row oh = enqRow("P", 50, 50, 112.2);
+    const line21::enq21::Row noOh = enqRow("Q", 50, 50, 0);
     QTest::newRow("er through the short number text")
         << EnqRows{oh, noOh} << 1.05 << 42.0 << 10.0 << "1.05*{(4200/56100)*[112.2*(50/100)]}"
         << "X = 0.1050" << 4.41 << "0.0476" << false;
@@ -354,7 +354,7 @@ void TestEquivalent::enq21Cases() {
     QFETCH(double, hh);
     QFETCH(QString, chk);
     QFETCH(bool, balanced);
-    const enq21::Result r = enq21::run(enq, er, hdnco, puhdin);
+    const line21::enq21::Result r = line21::enq21::run(enq, er, hdnco, puhdin);
     QCOMPARE(r.ffvalue1, ffvalue1);
     QCOMPARE(r.ffvalue2, "=" + QString(hdnco == 0 ? "0.0000" : "42.0000") + " * X");
     QCOMPARE(r.ffvalue3, ffvalue3);
@@ -364,7 +364,7 @@ void TestEquivalent::enq21Cases() {
     QCOMPARE(bool(r.chk), chk.front().isDigit());
     if (r.chk)
         QVERIFY(std::isfinite(*r.chk));
-    QCOMPARE(enq21::balanced(r), balanced);
+    QCOMPARE(line21::enq21::balanced(r), balanced);
     QCOMPARE(r.puhdR, puhdin);
 }
 
@@ -380,13 +380,13 @@ void TestEquivalent::enq21Rows() {
     FormulaRow c = row("C", 0, 50, 0);
     c.code = "C";
     c.output2 = 3;
-    const EnqRows enq = enq21::rowsOf({a, b, c});
+    const EnqRows enq = line21::enq21::rowsOf({a, b, c});
     QCOMPARE(enq.size(), size_t(3));
     QCOMPARE(enq[0].code, QString("A"));
     QCOMPARE(enq[0].ndata, 10.0);
     QCOMPARE(enq[0].output2, 12.0);
     QCOMPARE(enq[0].ohvalue, 112.2);
-    const EnqRows listed = enq21::listed(enq);
+    const EnqRows listed = line21::enq21::listed(enq);
     QCOMPARE(listed.size(), size_t(2));
     QCOMPARE(listed[1].code, QString("C"));
 }

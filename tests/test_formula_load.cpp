@@ -3,9 +3,9 @@
 #include "data/LocalDb.h"
 #include "data/LocalTables.h"
 #include "formula/FormulaLoader.h"
-#include "frame/Login.h"
-#include "frame/SeriesTable.h"
-#include "frame/Session.h"
+#include "session/Login.h"
+#include "session/SeriesTable.h"
+#include "session/Session.h"
 
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -180,9 +180,9 @@ void TestFormulaLoad::solidSkipsAluminiumAndPearlPastes() {
     for (int sm : {1, 2}) {
         QVERIFY(formula::load(s, LocalTables(folder_), "04", "04A1", sm));
         const bool metallic = sm == 2;
-        QCOMPARE(formula::firstRowWithCode(s.temp99, "PA-043") >= 0, metallic);
-        QCOMPARE(formula::firstRowWithCode(s.temp99, "PAP-042") >= 0, metallic);
-        QCOMPARE(formula::firstRowWithCode(s.temp99, "PAP-041") >= 0, true);
+        QCOMPARE(tables::firstRowWithCode(s.temp99, "PA-043") >= 0, metallic);
+        QCOMPARE(tables::firstRowWithCode(s.temp99, "PAP-042") >= 0, metallic);
+        QCOMPARE(tables::firstRowWithCode(s.temp99, "PAP-041") >= 0, true);
         QCOMPARE(codes(*s.entry.paintSlot(3)), metallic
                                                    ? (QStringList{"PAP-041", "PAP-042", "PAP-043"})
                                                    : (QStringList{"PAP-041"}));
@@ -195,12 +195,12 @@ void TestFormulaLoad::sixthCategoriesReachTheWorkingFormulaOnly() {
     QVERIFY(formula::load(s, LocalTables(folder_), "04", "04A1", 1));
     // Sixth material category DEFOAMER and sixth paint category C.
     for (const char *code : {"DF-0401", "PC-041"}) {
-        const int row = formula::firstRowWithCode(s.temp99, code);
+        const int row = tables::firstRowWithCode(s.temp99, code);
         QVERIFY2(row >= 0, qPrintable(code));
         for (std::vector<EntryRow> *table : s.entry.pageTables())
-            QCOMPARE(formula::firstEntryWithCode(*table, code), -1);
+            QCOMPARE(tables::firstEntryWithCode(*table, code), -1);
     }
-    QCOMPARE(s.temp99[size_t(formula::firstRowWithCode(s.temp99, "DF-0401"))].category,
+    QCOMPARE(s.temp99[size_t(tables::firstRowWithCode(s.temp99, "DF-0401"))].category,
              QStringLiteral("DEFOAMER"));
     QCOMPARE(s.entry.temp1Category.size(), size_t(6));
     QCOMPARE(s.entry.materialSlot(6), nullptr);
@@ -226,7 +226,7 @@ void TestFormulaLoad::epoxyLinesTakeEew() {
     Session s;
     QVERIFY(open(s, "LINE" + line, "pw" + line));
     QVERIFY(formula::load(s, LocalTables(folder_), line, line + "A1", 2));
-    const int row = formula::firstRowWithCode(s.temp99, "PG-" + line + "01");
+    const int row = tables::firstRowWithCode(s.temp99, "PG-" + line + "01");
     QVERIFY(row >= 0);
     QCOMPARE(s.temp99[size_t(row)].eew, eew);
     QCOMPARE(s.temp99[size_t(row)].ohvalue, ohvalue);
@@ -237,12 +237,12 @@ void TestFormulaLoad::pasteCategoriesAndNullRatio() {
     QVERIFY(open(s, "LINE06", "pw06"));
     QVERIFY(formula::load(s, LocalTables(folder_), "06", "06A1", 2));
     auto row = [&](const char *code) -> const FormulaRow & {
-        return s.temp99[size_t(formula::firstRowWithCode(s.temp99, code))];
+        return s.temp99[size_t(tables::firstRowWithCode(s.temp99, code))];
     };
     QCOMPARE(row("PA-061").category, QStringLiteral("PAA "));
     QCOMPARE(row("PAP-061").category, QStringLiteral("PAAP"));
     QCOMPARE(row("PBC-061").category, QStringLiteral("PABC"));
-    QVERIFY(!formula::inCategory(row("PAP-061"), "PAA "));
+    QVERIFY(!tables::inCategory(row("PAP-061"), "PAA "));
     QCOMPARE(row("PA-061").pahd, 3.5);
     QCOMPARE(row("PA-062").pahd, 0.0); // NULL
     QCOMPARE(row("PE-061").ohvalue, 14.0);
@@ -276,10 +276,10 @@ void TestFormulaLoad::sameCodeInTwoCategories() {
     QCOMPARE(count, 2);
     // Typed in the FILLER slot, it reaches the first temp99 row (PIGMENT) only.
     std::vector<EntryRow> &filler = *s.entry.materialSlot(3);
-    const int entry = formula::firstEntryWithCode(filler, "DUP-0001");
+    const int entry = tables::firstEntryWithCode(filler, "DUP-0001");
     QVERIFY(entry >= 0);
-    formula::setPageQuantity(filler, entry, 2.5, s.temp99);
-    const int first = formula::firstRowWithCode(s.temp99, "DUP-0001");
+    tables::setPageQuantity(filler, entry, 2.5, s.temp99);
+    const int first = tables::firstRowWithCode(s.temp99, "DUP-0001");
     QCOMPARE(s.temp99[size_t(first)].category, QStringLiteral("PIGMENT"));
     QCOMPARE(s.temp99[size_t(first)].data, 2.5);
     for (size_t i = size_t(first) + 1; i < s.temp99.size(); ++i)
@@ -291,7 +291,7 @@ void TestFormulaLoad::reloadReplacesEverything() {
     Session s;
     QVERIFY(open(s, "LINE04", "pw04"));
     QVERIFY(formula::load(s, LocalTables(folder_), "04", "04A1", 1));
-    formula::setPageQuantity(s.entry.temp00, 0, 10, s.temp99);
+    tables::setPageQuantity(s.entry.temp00, 0, 10, s.temp99);
     s.temp99[0].output = 12;
     s.entry.temp88.push_back({"R041A", "x", 10});
     QVERIFY(formula::load(s, LocalTables(folder_), "04", "04B2", 1));
@@ -395,7 +395,7 @@ void TestFormulaLoad::categoriesMatchAsTheListsDo() {
                                 "WATERBORNE ADDI", chinese.left(15), "WHITE PIGMENT"}));
     QCOMPARE(codes(*s.entry.materialSlot(2)), (QStringList{"CM-WB-1", "CM-WB-2"}));
     QCOMPARE(codes(*s.entry.materialSlot(3)), QStringList{"CM-ZH-1"});
-    QCOMPARE(s.temp99[size_t(formula::firstRowWithCode(s.temp99, "CM-ZH-1"))].eew, 220.0);
+    QCOMPARE(s.temp99[size_t(tables::firstRowWithCode(s.temp99, "CM-ZH-1"))].eew, 220.0);
     // The lists offer the same materials under each category.
     const std::vector<MaterialRow> all = catalogue::readMaterials(s.server);
     for (int n = 1; n <= categories.size(); ++n) {

@@ -1,5 +1,5 @@
-#include "formula/FormulaStore.h"
-#include "formula/FormulaTables.h"
+#include "data/FormulaStore.h"
+#include "tables/FormulaTables.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -38,7 +38,7 @@ private:
 };
 
 namespace {
-using Rows = std::vector<formula::StoredQuantity>;
+using Rows = std::vector<StoredQuantity>;
 
 QStringList pairs(const Rows &rows) {
     QStringList list;
@@ -292,7 +292,7 @@ void TestFormulaStore::storedQuantitiesGoBackIntoTheTables() {
     t.temp01[2] = {{"M1", "", 7}};
     t.temp88 = {{"R1", "", 7}};
     // SIX lies in a sixth category: no entry table holds it.
-    formula::applyStored(t, temp99, {{"M1", 2.5}, {"SIX", 4}, {"GONE", 1}, {"W", -1}});
+    tables::applyStored(t, temp99, {{"M1", 2.5}, {"SIX", 4}, {"GONE", 1}, {"W", -1}});
     QCOMPARE(t.temp00[0].data, 0.0);
     QCOMPARE(t.temp00[1].data, -1.0);
     QCOMPARE(t.temp01[0][0].data, 2.5);
@@ -333,10 +333,10 @@ void TestFormulaStore::codeLookups() {
         temp99.push_back(r);
         entries.push_back({c, "", 0});
     }
-    QCOMPARE(formula::firstRowWithCode(temp99, code), row);
-    QCOMPARE(formula::firstEntryWithCode(entries, code), row);
-    QCOMPARE(formula::CodeIndex(temp99).find(code), row);
-    QCOMPARE(formula::CodeIndex(entries).find(code), row);
+    QCOMPARE(tables::firstRowWithCode(temp99, code), row);
+    QCOMPARE(tables::firstEntryWithCode(entries, code), row);
+    QCOMPARE(tables::CodeIndex(temp99).find(code), row);
+    QCOMPARE(tables::CodeIndex(entries).find(code), row);
 }
 
 // Started with ADJUST_STORE_PROBE set, the program only tries to take the

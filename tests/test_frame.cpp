@@ -1,12 +1,12 @@
 #include "TestSupport.h"
 #include "data/LocalDb.h"
-#include "frame/Login.h"
 #include "frame/LoginWindow.h"
 #include "frame/MainScreen.h"
 #include "frame/MessageDialogs.h"
 #include "frame/ScreenRegistry.h"
-#include "frame/Session.h"
 #include "frame/Translation.h"
+#include "session/Login.h"
+#include "session/Session.h"
 
 #include <QComboBox>
 #include <QCryptographicHash>

@@ -7,14 +7,14 @@
 #include "formula/InputScreen.h"
 #include "formula/QuantityDelegate.h"
 #include "formula/ReportScreen.h"
-#include "frame/Login.h"
 #include "frame/MessageDialogs.h"
 #include "frame/ScreenRegistry.h"
-#include "frame/SeriesTable.h"
 #include "frame/ServerErrors.h"
-#include "frame/Session.h"
 #include "frame/Translation.h"
 #include "line21/ChooserScreen.h"
+#include "session/Login.h"
+#include "session/SeriesTable.h"
+#include "session/Session.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -589,14 +589,13 @@ void TestInputScreen::totalPageReachesEveryTable() {
     auto input = screen(*s, "04A1", 1);
     // DUP-0001 stands in PIGMENT (slot 1) and FILLER (slot 3).
     std::vector<EntryRow> &pigment = *s->entry.materialSlot(1);
-    formula::setPageQuantity(pigment, formula::firstEntryWithCode(pigment, "DUP-0001"), 1,
-                             s->temp99);
+    tables::setPageQuantity(pigment, tables::firstEntryWithCode(pigment, "DUP-0001"), 1, s->temp99);
     input->findChild<QTabWidget *>("PageFrame1")->setCurrentIndex(3);
     QCOMPARE(s->entry.temp88.size(), size_t(1));
     type(*input, "Grid3", 0, 4.5);
     std::vector<EntryRow> &filler = *s->entry.materialSlot(3);
-    QCOMPARE(pigment[size_t(formula::firstEntryWithCode(pigment, "DUP-0001"))].data, 4.5);
-    QCOMPARE(filler[size_t(formula::firstEntryWithCode(filler, "DUP-0001"))].data, 4.5);
+    QCOMPARE(pigment[size_t(tables::firstEntryWithCode(pigment, "DUP-0001"))].data, 4.5);
+    QCOMPARE(filler[size_t(tables::firstEntryWithCode(filler, "DUP-0001"))].data, 4.5);
     int rows = 0;
     for (const FormulaRow &r : s->temp99) {
         if (r.code == "DUP-0001") {
@@ -661,7 +660,7 @@ void TestInputScreen::gridsShownFromFirstRow() {
     // Quantities in every row of the first material slot fill the Total list.
     std::vector<EntryRow> &slot = *s->entry.materialSlot(1);
     for (int i = 0; i < int(slot.size()); ++i)
-        formula::setPageQuantity(slot, i, 1, s->temp99);
+        tables::setPageQuantity(slot, i, 1, s->temp99);
     const int page = grid == "Grid2" ? 1 : (grid == "Grid4" ? 2 : 3);
     pages->setCurrentIndex(page);
     QApplication::processEvents();
@@ -701,7 +700,7 @@ void TestInputScreen::clearKeepsMarkAndForgetsResults() {
     input->findChild<QDoubleSpinBox *>("unitvalue")->setValue(25);
     click(*input, "CmdCalculate");
     input->findChild<QTabWidget *>("PageFrame1")->setCurrentIndex(3);
-    const int row = formula::firstRowWithCode(s->temp99, s->entry.temp00[0].code);
+    const int row = tables::firstRowWithCode(s->temp99, s->entry.temp00[0].code);
     QCOMPARE(s->temp99[size_t(row)].output2, 11.0);
     click(*input, "CmdClear");
     QCOMPARE(input->findChild<QDoubleSpinBox *>("unitvalue")->value(), 0.0);
@@ -864,8 +863,8 @@ void TestInputScreen::saveAndLoadRoundTrip() {
         type(*input, "Grid1", 1, 12.5);
         type(*input, "Grid2", 0, -1);
         // DEFOAMER, the sixth category, only reachable through the Total page.
-        formula::setTotalQuantity(s->entry, -1, 0, s->temp99);
-        s->temp99[size_t(formula::firstRowWithCode(s->temp99, "DF-0402"))].data = 3;
+        tables::setTotalQuantity(s->entry, -1, 0, s->temp99);
+        s->temp99[size_t(tables::firstRowWithCode(s->temp99, "DF-0402"))].data = 3;
         input->findChild<QLineEdit *>("formula")->setText("ABC");
         click(*input, "CmdSave");
         QCOMPARE(messageTexts(), QStringList{"Save Successfully !"});
@@ -959,7 +958,7 @@ void TestInputScreen::saveWhenTheServerFailsTheRun() {
     QVERIFY2(messages_[0].text2.startsWith(reason), qPrintable(messages_[0].text2));
     QCOMPARE(messages_[0].title, title);
     QStringList stored;
-    for (const formula::StoredQuantity &q : s->last->quantities("ABC", "04", "04A1", 1))
+    for (const StoredQuantity &q : s->last->quantities("ABC", "04", "04A1", 1))
         stored << QStringLiteral("%1=%2").arg(q.code.trimmed()).arg(q.data);
     QCOMPARE(stored, (QStringList{s->temp99[0].code.trimmed() + "=10",
                                   s->temp99[1].code.trimmed() + "=-2.5"}));
@@ -1320,7 +1319,7 @@ void TestInputScreen::refusedCellWritesNothing() {
     temp99[0].data = 3;
     EntryModel model;
     model.setRows(&rows);
-    model.setWriter([&](int row, double v) { formula::setPageQuantity(rows, row, v, temp99); });
+    model.setWriter([&](int row, double v) { tables::setPageQuantity(rows, row, v, temp99); });
     QTableView grid;
     grid.setModel(&model);
     grid.setItemDelegateForColumn(EntryModel::Quantity, new QuantityDelegate(&grid));

@@ -4,7 +4,6 @@
 #include "frame/MessageDialogs.h"
 #include "frame/NumberBox.h"
 #include "frame/ScreenRegistry.h"
-#include "frame/Session.h"
 #include "frame/Translation.h"
 #include "line21/ChooserScreen.h"
 #include "line21/MixGravityScreen.h"
@@ -12,6 +11,7 @@
 #include "line21/VolumeScreen.h"
 #include "report/ReportOutput.h"
 #include "report/SessionValues.h"
+#include "session/Session.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -422,8 +422,8 @@ void TestLine21Screens::windowRules() {
     Session s;
     setUp(s, 4);
     ScreenRegistry screens;
-    volume::Flow flow =
-        volume::start({row("A", 60, 60, 150), row("B", 40, 40, 75)}, {"Hardener H", 16}, 4, "P", 1);
+    line21::volume::Flow flow = line21::volume::start({row("A", 60, 60, 150), row("B", 40, 40, 75)},
+                                                      {"Hardener H", 16}, 4, "P", 1);
     std::unique_ptr<QWidget> w;
     if (screen == "choice21")
         w.reset(new ChooserScreen(s, screens));
@@ -448,8 +448,8 @@ void TestLine21Screens::windowRules() {
 void TestLine21Screens::thinnerScreenOpensCentred() {
     Session s;
     setUp(s, 4);
-    volume::Flow flow =
-        volume::start({row("A", 60, 60, 150), row("B", 40, 40, 75)}, {"Hardener H", 16}, 4, "P", 1);
+    line21::volume::Flow flow = line21::volume::start({row("A", 60, 60, 150), row("B", 40, 40, 75)},
+                                                      {"Hardener H", 16}, 4, "P", 1);
     flow.p = 1.2;
     flow.h = 1.05;
     flow.s = 0.9;
@@ -624,7 +624,7 @@ void TestLine21Screens::gravityMessages() {
     setUp(s, 4);
     s.temp99 = {row("A", 60, 60, 150), row("B", 40, 40, 75)};
     s.tempSecondary[0].hHdnco = 16;
-    volume::Flow flow = volume::start(s.temp99, {"Hardener H", 16}, 4, "P", 1);
+    line21::volume::Flow flow = line21::volume::start(s.temp99, {"Hardener H", 16}, 4, "P", 1);
     MixGravityScreen screen(s, flow, 1);
     QVERIFY(labelText(&screen, "explanation")
                 .contains(chinese ? "1.7809:1的情况下" : "ratio 1.7809:1 of"));
@@ -669,8 +669,8 @@ void TestLine21Screens::gravityMessages() {
 void TestLine21Screens::thinnerScreen() {
     Session s;
     setUp(s, 4);
-    volume::Flow flow =
-        volume::start({row("A", 60, 60, 150), row("B", 40, 40, 75)}, {"Hardener H", 16}, 4, "P", 1);
+    line21::volume::Flow flow = line21::volume::start({row("A", 60, 60, 150), row("B", 40, 40, 75)},
+                                                      {"Hardener H", 16}, 4, "P", 1);
     MixThinnerScreen screen(s, flow, 1, 1.2, 1.05, 0.9, 0.87);
     auto *newBox = screen.findChild<NumberBox *>("new");
     auto *suggest = screen.findChild<QLineEdit *>("suggest");
@@ -725,7 +725,8 @@ void TestLine21Screens::thinnerExitAndReadjust() {
     // An original ratio of 0 (no OH value: no curing agent by equivalents)
     // with a new ratio typed: no suggestion, and Exit goes back to the
     // specific gravities; with none typed it ends the flow.
-    volume::Flow flow = volume::start({row("A", 60, 60, 0)}, {"Hardener H", 16}, 4, "P", 1);
+    line21::volume::Flow flow =
+        line21::volume::start({row("A", 60, 60, 0)}, {"Hardener H", 16}, 4, "P", 1);
     for (const auto &[typed, ends] : {std::pair{2.0, false}, std::pair{0.0, true}}) {
         MixThinnerScreen screen(s, flow, 1, 1.2, 1.05, 0.9, 0.87);
         QCOMPARE(screen.mixing().original, 0.0);
@@ -738,8 +739,8 @@ void TestLine21Screens::thinnerExitAndReadjust() {
         QVERIFY(!screen.isVisible());
     }
     // With an original ratio Exit ends the flow, whatever is typed.
-    volume::Flow example =
-        volume::start({row("A", 60, 60, 150), row("B", 40, 40, 75)}, {"Hardener H", 16}, 4, "P", 1);
+    line21::volume::Flow example = line21::volume::start(
+        {row("A", 60, 60, 150), row("B", 40, 40, 75)}, {"Hardener H", 16}, 4, "P", 1);
     for (double typed : {0.0, 2.0}) {
         MixThinnerScreen screen(s, example, 1, 1.2, 1.05, 0.9, 0.87);
         screen.findChild<NumberBox *>("new")->setValue(typed);
@@ -762,7 +763,8 @@ void TestLine21Screens::thinnerExitAndReadjust() {
 void TestLine21Screens::thinnerExitWithoutOriginalRatio() {
     Session s;
     setUp(s, 4);
-    volume::Flow flow = volume::start({row("A", 60, 60, 0)}, {"Hardener H", 16}, 4, "P", 1);
+    line21::volume::Flow flow =
+        line21::volume::start({row("A", 60, 60, 0)}, {"Hardener H", 16}, 4, "P", 1);
     MixGravityScreen gravity(s, flow, 1);
     const char *boxes[] = {"P", "H", "S", "Ha"};
     const double values[] = {1.2, 1.05, 0.9, 0.87};

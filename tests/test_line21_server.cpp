@@ -3,15 +3,15 @@
 #include "data/LocalTables.h"
 #include "formula/EntryModel.h"
 #include "formula/InputScreen.h"
-#include "frame/Login.h"
 #include "frame/MessageDialogs.h"
 #include "frame/NumberBox.h"
 #include "frame/ScreenRegistry.h"
-#include "frame/SeriesTable.h"
-#include "frame/Session.h"
 #include "line21/ChooserScreen.h"
 #include "line21/MixThinnerScreen.h"
 #include "report/ReportOutput.h"
+#include "session/Login.h"
+#include "session/SeriesTable.h"
+#include "session/Session.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>

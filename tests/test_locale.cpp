@@ -3,9 +3,9 @@
 #include "calc/Coefficients.h"
 #include "formula/AdjustmentRun.h"
 #include "formula/ReportScreen.h"
-#include "frame/Session.h"
 #include "report/Layout.h"
 #include "report/ReportEngine.h"
+#include "session/Session.h"
 
 #include <QLocale>
 #include <QRadioButton>

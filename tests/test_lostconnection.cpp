@@ -4,13 +4,13 @@
 #include "data/LocalTables.h"
 #include "formula/EntryModel.h"
 #include "formula/InputScreen.h"
-#include "frame/Login.h"
 #include "frame/MainScreen.h"
 #include "frame/MessageDialogs.h"
 #include "frame/ScreenRegistry.h"
-#include "frame/SeriesTable.h"
 #include "frame/ServerErrors.h"
-#include "frame/Session.h"
+#include "session/Login.h"
+#include "session/SeriesTable.h"
+#include "session/Session.h"
 
 #include <QDialog>
 #include <QDir>
@@ -100,7 +100,7 @@ void TestLostConnection::actionsOnTheInputScreen() {
 
     auto stored = [&session] {
         QStringList rows;
-        for (const formula::StoredQuantity &q : session.last->quantities(
+        for (const StoredQuantity &q : session.last->quantities(
                  QStringLiteral("Walnut"), QStringLiteral("04"), QStringLiteral("04A1"), 1))
             rows << q.code.trimmed() + QLatin1Char('=') + QString::number(q.data);
         return rows;

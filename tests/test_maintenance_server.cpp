@@ -12,13 +12,13 @@
 #include "catalogue/RowButtonDelegate.h"
 #include "data/LocalTables.h"
 #include "formula/FormulaLoader.h"
-#include "frame/Login.h"
 #include "frame/MessageDialogs.h"
 #include "frame/ScreenRegistry.h"
-#include "frame/SeriesTable.h"
 #include "frame/ServerErrors.h"
-#include "frame/Session.h"
 #include "frame/Translation.h"
+#include "session/Login.h"
+#include "session/SeriesTable.h"
+#include "session/Session.h"
 
 #include <QApplication>
 #include <QCheckBox>

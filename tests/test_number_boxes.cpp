@@ -1,17 +1,17 @@
 #include "TestSupport.h"
 #include "catalogue/MaterialDialog.h"
 #include "catalogue/PriceForm.h"
-#include "frame/Login.h"
 #include "frame/MessageDialogs.h"
 #include "frame/NumberBox.h"
-#include "frame/SeriesTable.h"
 #include "frame/ServerErrors.h"
-#include "frame/Session.h"
 #include "frame/Translation.h"
 #include "line21/MixGravityScreen.h"
 #include "line21/MixThinnerScreen.h"
 #include "line21/VolumeRatio.h"
 #include "report/ReportOutput.h"
+#include "session/Login.h"
+#include "session/SeriesTable.h"
+#include "session/Session.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -70,7 +70,7 @@ private:
     QTemporaryDir workstation_;
     std::unique_ptr<Session> server_; // EDITA, for the price form
     Session local_;                   // the screens that need no server
-    volume::Flow flow_;
+    line21::volume::Flow flow_;
     QStringList messages_; // line 1 of every message
     int reports_ = 0;
     testsupport::ModalWatchdog watchdog_;
@@ -123,7 +123,8 @@ void TestNumberBoxes::init() {
     translation::apply(false);
     messages_.clear();
     reports_ = 0;
-    flow_ = volume::start({row("A", 60, 150), row("B", 40, 75)}, {"Hardener H", 16}, 4, "P", 1);
+    flow_ =
+        line21::volume::start({row("A", 60, 150), row("B", 40, 75)}, {"Hardener H", 16}, 4, "P", 1);
 }
 
 void TestNumberBoxes::cleanupTestCase() {

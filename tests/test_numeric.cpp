@@ -1,5 +1,5 @@
 #include "TestSupport.h"
-#include "frame/Numeric.h"
+#include "base/Numeric.h"
 
 #include <QtTest>
 

@@ -4,7 +4,6 @@
 #include "frame/MainScreen.h"
 #include "frame/MainWindow.h"
 #include "frame/ScreenRegistry.h"
-#include "frame/Session.h"
 #include "frame/Translation.h"
 #include "report/Layout.h"
 #include "report/LineBreaks.h"
@@ -13,6 +12,7 @@
 #include "report/ReportOutput.h"
 #include "report/ReportPainter.h"
 #include "report/SessionValues.h"
+#include "session/Session.h"
 
 #include <QAction>
 #include <QDir>
@@ -947,11 +947,11 @@ void TestReport::enq21Report() {
     fillSession(session, chinese);
     session.mno = "21";
     session.tempSecondary[0].hHdnco = 42;
-    const std::vector<enq21::Row> enq{{"P-1", "Polyol", 50, 50, 112.2},
-                                      {"TW-07", "Titanium white", 50, 50, 0},
-                                      {"UNUSED", "Not used", 0, 0, 80}};
+    const std::vector<line21::enq21::Row> enq{{"P-1", "Polyol", 50, 50, 112.2},
+                                              {"TW-07", "Titanium white", 50, 50, 0},
+                                              {"UNUSED", "Not used", 0, 0, 80}};
     const equivalent::CuringAgent agent = equivalent::curingAgent(session);
-    const enq21::Result r = enq21::run(enq, agent.er, agent.hdnco, 10);
+    const line21::enq21::Result r = line21::enq21::run(enq, agent.er, agent.hdnco, 10);
     const QString name = report::enq21Layout(session);
     QCOMPARE(name, chinese ? QString("chk21_ch") : QString("chk21_en"));
     const report::ReportData data = report::enq21Data(session, enq, r, agent);

@@ -1,17 +1,17 @@
 #include "Screens.h"
 #include "TestSupport.h"
+#include "base/Numeric.h"
 #include "data/LocalTables.h"
 #include "formula/AdjustmentRun.h"
 #include "formula/FormulaLoader.h"
 #include "formula/ReportScreen.h"
-#include "frame/Login.h"
-#include "frame/Numeric.h"
 #include "frame/ScreenRegistry.h"
-#include "frame/SeriesTable.h"
-#include "frame/Session.h"
 #include "frame/Translation.h"
 #include "report/ReportOutput.h"
 #include "report/ReportPainter.h"
+#include "session/Login.h"
+#include "session/SeriesTable.h"
+#include "session/Session.h"
 
 #include <QApplication>
 #include <QPushButton>

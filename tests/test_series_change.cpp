@@ -1,12 +1,12 @@
 #include "Screens.h"
 #include "TestSupport.h"
+#include "data/ExclusiveTable.h"
 #include "data/LocalDb.h"
 #include "formula/ChangeDialog.h"
-#include "formula/ExclusiveTable.h"
 #include "formula/SeriesChange.h"
 #include "frame/MessageDialogs.h"
 #include "frame/ScreenRegistry.h"
-#include "frame/Session.h"
+#include "session/Session.h"
 
 #include <QApplication>
 #include <QButtonGroup>

@@ -1,7 +1,7 @@
 #include "TestSupport.h"
-#include "frame/Login.h"
-#include "frame/SeriesTable.h"
-#include "frame/Session.h"
+#include "session/Login.h"
+#include "session/SeriesTable.h"
+#include "session/Session.h"
 
 #include <QtTest>
 

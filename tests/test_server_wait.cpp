@@ -5,19 +5,19 @@
 #include "concentration/LineConcentration.h"
 #include "concentration/LineConfig.h"
 #include "concentration/PanelLayout.h"
+#include "data/FormulaStore.h"
 #include "data/LocalDb.h"
 #include "data/LocalTables.h"
 #include "formula/EntryModel.h"
-#include "formula/FormulaStore.h"
 #include "formula/InputScreen.h"
-#include "frame/Login.h"
 #include "frame/LoginWindow.h"
 #include "frame/MainScreen.h"
 #include "frame/MessageDialogs.h"
 #include "frame/ScreenRegistry.h"
-#include "frame/SeriesTable.h"
 #include "frame/ServerErrors.h"
-#include "frame/Session.h"
+#include "session/Login.h"
+#include "session/SeriesTable.h"
+#include "session/Session.h"
 
 #include <QApplication>
 #include <QCryptographicHash>
@@ -284,7 +284,7 @@ void TestServerWait::callSitesReturnWithinTheLimit() {
     if (grid)
         QCOMPARE(quantity(), save ? 12.0 : 10.0);
     if (save) {
-        const std::vector<formula::StoredQuantity> stored = s->last->quantities(
+        const std::vector<StoredQuantity> stored = s->last->quantities(
             QStringLiteral("Oak"), QStringLiteral("04"), QStringLiteral("04A1"), 1);
         QCOMPARE(stored.size(), size_t(1));
         QCOMPARE(stored[0].data, 12.0);

@@ -23,16 +23,16 @@ std::vector<FormulaRow> example() {
     return {row("A", 60, 150), row("B", 40, 75), row("UNUSED", 0, 300, 0)};
 }
 
-volume::Flow exampleFlow(double puhdin = 4, double nco = 16) {
-    return volume::start(example(), {QStringLiteral("Hardener H"), nco}, puhdin,
-                         QStringLiteral("P"), 1);
+line21::volume::Flow exampleFlow(double puhdin = 4, double nco = 16) {
+    return line21::volume::start(example(), {QStringLiteral("Hardener H"), nco}, puhdin,
+                                 QStringLiteral("P"), 1);
 }
 
-bool finite(const volume::Flow &f) {
+bool finite(const line21::volume::Flow &f) {
     for (double v : {f.vmX, f.aa, f.bb, f.cc})
         if (!std::isfinite(v))
             return false;
-    for (const volume::VmRow &r : f.vmNewprint)
+    for (const line21::volume::VmRow &r : f.vmNewprint)
         for (double v :
              {r.quantity, r.oh, r.ohew, r.ncoew, r.tohvalue, r.toh, r.tohew, r.tnco, r.tncoew, r.x})
             if (!std::isfinite(v))
@@ -74,11 +74,11 @@ private slots:
 };
 
 void TestVolumeRatio::tablesOfTheExample() {
-    const volume::Flow f = exampleFlow();
+    const line21::volume::Flow f = exampleFlow();
     QCOMPARE(f.vmPrint.size(), size_t(3)); // two paint rows (the unused one left out), the agent
-    const volume::VmRow &a = f.vmPrint[0];
-    const volume::VmRow &b = f.vmPrint[1];
-    const volume::VmRow &h = f.vmPrint[2];
+    const line21::volume::VmRow &a = f.vmPrint[0];
+    const line21::volume::VmRow &b = f.vmPrint[1];
+    const line21::volume::VmRow &h = f.vmPrint[2];
     QCOMPARE(a.mode, 1);
     QCOMPARE(a.oh, 4.5455);
     QCOMPARE(b.oh, 2.2727);
@@ -100,7 +100,7 @@ void TestVolumeRatio::tablesOfTheExample() {
     QCOMPARE(f.publicTnco, 16.0);
 
     // perprocess: the totals on every row of each side, the texts and x.
-    for (const volume::VmRow &r : f.vmNewprint) {
+    for (const line21::volume::VmRow &r : f.vmNewprint) {
         QCOMPARE(r.x, 0.5615);
         QCOMPARE(r.p1, QStringLiteral("1.0000 * [(4200/56100)*120.0000]=16.0000 * X"));
         QCOMPARE(r.p2, QStringLiteral("P : Hardener H"));
@@ -121,8 +121,8 @@ void TestVolumeRatio::tablesOfTheExample() {
 }
 
 void TestVolumeRatio::originalRatioTexts() {
-    volume::Flow f = exampleFlow();
-    volume::original(f, 100, 1.2, 1.05, 1);
+    line21::volume::Flow f = exampleFlow();
+    line21::volume::original(f, 100, 1.2, 1.05, 1);
     QCOMPARE(f.aa, 83.3333);
     QCOMPARE(f.bb, 53.4762);
     QCOMPARE(f.cc, 1.5583);
@@ -155,9 +155,9 @@ void TestVolumeRatio::equivalenceText() {
     QFETCH(double, ohvalue);
     QFETCH(double, nco);
     QFETCH(double, er);
-    const volume::Flow f = volume::start({row("A", 50, ohvalue)}, {QStringLiteral("H"), nco}, 10,
-                                         QStringLiteral("P"), er);
-    for (const volume::VmRow &r : f.vmNewprint)
+    const line21::volume::Flow f = line21::volume::start(
+        {row("A", 50, ohvalue)}, {QStringLiteral("H"), nco}, 10, QStringLiteral("P"), er);
+    for (const line21::volume::VmRow &r : f.vmNewprint)
         QTEST(r.p1, "p1");
     if (ohvalue == 0) {
         QCOMPARE(f.ccc1, 3);
@@ -190,24 +190,26 @@ void TestVolumeRatio::sidesWithoutFigures() {
     QFETCH(std::vector<FormulaRow>, rows);
     QFETCH(double, nco);
     QFETCH(double, puhdin);
-    volume::Flow f = volume::start(rows, {QStringLiteral("H"), nco}, puhdin, "P", 1);
+    line21::volume::Flow f =
+        line21::volume::start(rows, {QStringLiteral("H"), nco}, puhdin, "P", 1);
     QTEST(f.ccc1, "ccc1");
     QTEST(f.ccc2, "ccc2");
     QTEST(f.vmPrint.back().quantity, "curingQuantity");
     QCOMPARE(f.vmX, 0.0);
     // The rest of the flow goes on with zeros and "INF", never with inf or NaN.
-    volume::original(f, 100, 1.2, 1.05, 1);
+    line21::volume::original(f, 100, 1.2, 1.05, 1);
     QCOMPARE(f.bb, 0.0);
     QCOMPARE(f.cc, 0.0);
     QCOMPARE(f.pstr[5], QStringLiteral("=INF :  1"));
     QVERIFY(finite(f));
-    const volume::Mixing m = volume::openMixing(f, 1, 1.2, 1.05, 0.9, 0.87);
+    const line21::volume::Mixing m = line21::volume::openMixing(f, 1, 1.2, 1.05, 0.9, 0.87);
     QCOMPARE(m.original, 0.0);
-    QVERIFY(!volume::suggestedThinner(m, 2));
-    volume::secondReport(f, m, 2);
+    QVERIFY(!line21::volume::suggestedThinner(m, 2));
+    line21::volume::secondReport(f, m, 2);
     QVERIFY(finite(f));
     QCOMPARE(f.chkok, QStringLiteral("Error in equivalent balance"));
-    QCOMPARE(volume::explanation(f.vmX).left(29), QStringLiteral("Using the weight ratio INF:1 "));
+    QCOMPARE(line21::volume::explanation(f.vmX).left(29),
+             QStringLiteral("Using the weight ratio INF:1 "));
 }
 
 void TestVolumeRatio::workingFormulaValuesAreUsed() {
@@ -220,8 +222,8 @@ void TestVolumeRatio::workingFormulaValuesAreUsed() {
     material.name = "Material";
     FormulaRow solvent = row("W1", 20, 10);
     solvent.category = "W";
-    const volume::Flow f =
-        volume::start({material, paste, solvent}, {QStringLiteral("H"), 16}, 5, "P", 1);
+    const line21::volume::Flow f =
+        line21::volume::start({material, paste, solvent}, {QStringLiteral("H"), 16}, 5, "P", 1);
     QCOMPARE(f.vmPrint.size(), size_t(3));
     QCOMPARE(f.vmPrint[0].desc, QStringLiteral("Paste"));
     QCOMPARE(f.vmPrint[0].ohvalue, 40.0);
@@ -241,14 +243,14 @@ void TestVolumeRatio::thinner_data() {
 void TestVolumeRatio::thinner() {
     QFETCH(double, newRatio);
     QFETCH(double, ts);
-    volume::Flow f = exampleFlow();
-    const volume::Mixing m = volume::openMixing(f, 1, 1.2, 1.05, 0.9, 0.87);
+    line21::volume::Flow f = exampleFlow();
+    const line21::volume::Mixing m = line21::volume::openMixing(f, 1, 1.2, 1.05, 0.9, 0.87);
     QCOMPARE(m.qp, 100.0);
     QCOMPARE(m.qh, 25.0);
     QCOMPARE(m.original, 1.5583);
     QCOMPARE(f.aa, 83.3333);
     QCOMPARE(f.bb, 53.4762);
-    QCOMPARE(volume::suggestedThinner(m, newRatio), std::optional<double>(ts));
+    QCOMPARE(line21::volume::suggestedThinner(m, newRatio), std::optional<double>(ts));
 }
 
 void TestVolumeRatio::thinnerNeverNegativeOrWithoutRatio_data() {
@@ -266,8 +268,8 @@ void TestVolumeRatio::thinnerNeverNegativeOrWithoutRatio() {
     QFETCH(double, original);
     QFETCH(double, qp);
     QFETCH(double, newRatio);
-    volume::Mixing m{1, 1.2, 1.05, 0.9, 0.87, qp, 25, original};
-    QVERIFY(!volume::suggestedThinner(m, newRatio));
+    line21::volume::Mixing m{1, 1.2, 1.05, 0.9, 0.87, qp, 25, original};
+    QVERIFY(!line21::volume::suggestedThinner(m, newRatio));
 }
 
 void TestVolumeRatio::secondReport_data() {
@@ -314,16 +316,17 @@ void TestVolumeRatio::secondReport_data() {
 void TestVolumeRatio::secondReport() {
     QFETCH(double, newRatio);
     QFETCH(QStringList, descs);
-    volume::Flow f = exampleFlow();
-    const volume::Mixing m = volume::openMixing(f, 1, 1.2, 1.05, 0.9, 0.87);
-    volume::secondReport(f, m, newRatio);
+    line21::volume::Flow f = exampleFlow();
+    const line21::volume::Mixing m = line21::volume::openMixing(f, 1, 1.2, 1.05, 0.9, 0.87);
+    line21::volume::secondReport(f, m, newRatio);
     QStringList got;
-    for (const volume::VmRow &r : f.vmNewprint)
+    for (const line21::volume::VmRow &r : f.vmNewprint)
         got << r.desc;
     QCOMPARE(got, descs);
     const int thinnerAt = static_cast<int>(descs.indexOf("Suggested thinner"));
     const int side = newRatio > m.original ? 1 : 2;
-    const volume::VmRow &probe = f.vmNewprint[size_t(side == 1 ? 0 : descs.indexOf("Hardener H"))];
+    const line21::volume::VmRow &probe =
+        f.vmNewprint[size_t(side == 1 ? 0 : descs.indexOf("Hardener H"))];
     QTEST(probe.tquantity, "tquantity");
     if (side == 1) {
         QTEST(probe.tohvalue, "total");
@@ -333,7 +336,7 @@ void TestVolumeRatio::secondReport() {
         QTEST(probe.tncoew, "equivalent");
     }
     if (thinnerAt >= 0) {
-        const volume::VmRow &t = f.vmNewprint[size_t(thinnerAt)];
+        const line21::volume::VmRow &t = f.vmNewprint[size_t(thinnerAt)];
         QCOMPARE(t.mode, side);
         QCOMPARE(t.appmode, 1);
         QVERIFY(t.infsw);
@@ -342,7 +345,7 @@ void TestVolumeRatio::secondReport() {
     }
     if (newRatio == 2.0)
         QCOMPARE(f.vmNewprint.front().toh, 2.9988);
-    for (const volume::VmRow &r : f.vmNewprint)
+    for (const line21::volume::VmRow &r : f.vmNewprint)
         QTEST(r.x, "x");
     QTEST(f.aa, "aa");
     QTEST(f.bb, "bb");
@@ -357,11 +360,11 @@ void TestVolumeRatio::secondReport() {
 }
 
 void TestVolumeRatio::firstReportDropsTheThinner() {
-    volume::Flow f = exampleFlow();
-    const volume::Mixing m = volume::openMixing(f, 1, 1.2, 1.05, 0.9, 0.87);
-    volume::secondReport(f, m, 2);
+    line21::volume::Flow f = exampleFlow();
+    const line21::volume::Mixing m = line21::volume::openMixing(f, 1, 1.2, 1.05, 0.9, 0.87);
+    line21::volume::secondReport(f, m, 2);
     QCOMPARE(f.vmNewprint.size(), size_t(4));
-    volume::firstReport(f, m);
+    line21::volume::firstReport(f, m);
     QCOMPARE(f.vmNewprint.size(), size_t(3));
     QCOMPARE(f.chkok, QString());
     QCOMPARE(f.cc, 1.5583);
@@ -382,7 +385,7 @@ void TestVolumeRatio::verdict_data() {
 void TestVolumeRatio::verdict() {
     QFETCH(double, newRatio);
     QFETCH(double, cc);
-    QTEST(volume::verified(newRatio, cc), "ok");
+    QTEST(line21::volume::verified(newRatio, cc), "ok");
 }
 
 // Exit on the thinner screen ends the flow, except when the original ratio is
@@ -401,8 +404,8 @@ void TestVolumeRatio::exitEndsFlow_data() {
 void TestVolumeRatio::exitEndsFlow() {
     QFETCH(double, original);
     QFETCH(double, newRatio);
-    const volume::Mixing m{1, 1.2, 1.05, 0.9, 0.87, 100, 25, original};
-    QTEST(volume::exitEndsFlow(m, newRatio), "ends");
+    const line21::volume::Mixing m{1, 1.2, 1.05, 0.9, 0.87, 100, 25, original};
+    QTEST(line21::volume::exitEndsFlow(m, newRatio), "ends");
 }
 
 void TestVolumeRatio::gravities_data() {
@@ -419,26 +422,26 @@ void TestVolumeRatio::gravities() {
     QFETCH(QList<double>, values);
     QFETCH(int, refused);
     const std::optional<int> got =
-        volume::missingGravity(values[0], values[1], values[2], values[3]);
+        line21::volume::missingGravity(values[0], values[1], values[2], values[3]);
     QCOMPARE(got.value_or(-1), refused);
 }
 
 void TestVolumeRatio::chineseTexts() {
     QVERIFY(translation::apply(true));
-    QCOMPARE(volume::missingGravityText(0), QStringLiteral("请输入混合原料(PU色漆 )比重"));
-    QCOMPARE(volume::missingGravityText(3), QStringLiteral("请输入固化剂稀释剂比重"));
-    QCOMPARE(volume::explanation(0.5615),
+    QCOMPARE(line21::volume::missingGravityText(0), QStringLiteral("请输入混合原料(PU色漆 )比重"));
+    QCOMPARE(line21::volume::missingGravityText(3), QStringLiteral("请输入固化剂稀释剂比重"));
+    QCOMPARE(line21::volume::explanation(0.5615),
              QStringLiteral("依据PU色漆:PU固化剂之重量比为1.7809:1的情况下,转换成体积比,"
                             "必须输入PU色漆比重、PU固化剂比重及稀释剂比重"));
-    volume::Flow f = exampleFlow();
-    const volume::Mixing m = volume::openMixing(f, 1, 1.2, 1.05, 0.9, 0.87);
-    volume::secondReport(f, m, 2);
+    line21::volume::Flow f = exampleFlow();
+    const line21::volume::Mixing m = line21::volume::openMixing(f, 1, 1.2, 1.05, 0.9, 0.87);
+    line21::volume::secondReport(f, m, 2);
     QCOMPARE(f.chkok, QStringLiteral("验算合格"));
     QCOMPARE(f.pstr[1], QStringLiteral("PU色漆 : 硬化剂之重量比"));
     QCOMPARE(f.pstr[6], QStringLiteral("PU色漆 : 硬化剂之体积比"));
     QCOMPARE(f.vmNewprint[2].desc, QStringLiteral("建议增加稀释剂"));
     translation::apply(false);
-    QCOMPARE(volume::missingGravityText(3), QStringLiteral("All feilds must be filled"));
+    QCOMPARE(line21::volume::missingGravityText(3), QStringLiteral("All feilds must be filled"));
 }
 
 QTEST_MAIN(TestVolumeRatio)

@@ -4,9 +4,9 @@
 #include "frame/MainWindow.h"
 #include "frame/ScreenRegistry.h"
 #include "frame/ServerErrors.h"
-#include "frame/Session.h"
 #include "frame/Translation.h"
 #include "line21/ChooserScreen.h"
+#include "session/Session.h"
 
 #include <QApplication>
 #include <QLocale>

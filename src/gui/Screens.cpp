@@ -11,7 +11,6 @@
 #include "concentration/ConcentrationScreen.h"
 #include "concentration/Density09Screen.h"
 #include "concentration/EquivalentWindow.h"
-#include "concentration/Line21Concentration.h"
 #include "concentration/LineConcentration.h"
 #include "concentration/LineConfig.h"
 #include "data/LocalDb.h"
@@ -22,13 +21,14 @@
 #include "formula/ReportScreen.h"
 #include "frame/MessageDialogs.h"
 #include "frame/ScreenRegistry.h"
-#include "frame/Session.h"
 #include "line21/ChooserScreen.h"
+#include "line21/Line21Concentration.h"
 #include "line21/VolumeScreen.h"
 #include "report/ReportData.h"
 #include "report/ReportDesigner.h"
 #include "report/ReportOutput.h"
 #include "report/SessionValues.h"
+#include "session/Session.h"
 
 #include <QCoreApplication>
 
@@ -158,8 +158,7 @@ void registerScreens(ScreenRegistry &screens, Session &session) {
     screens.add(QStringLiteral("density21"), [&session, &screens](QWidget *parent,
                                                                   const QVariantList &args) {
         ConcentrationScreen screen(session, screens, concentration::line21Layout(), true,
-                                   std::make_unique<concentration::Line21Concentration>(), args,
-                                   parent);
+                                   std::make_unique<line21::Line21Concentration>(), args, parent);
         screen.setObjectName(QStringLiteral("density21"));
         screen.run();
         return QVariant();

@@ -5,9 +5,9 @@
 
 #include "calc/Coefficients.h"
 #include "calc/Line21.h"
-#include "concentration/Line21Concentration.h"
 #include "formula/AdjustmentRun.h"
-#include "frame/Session.h"
+#include "line21/Line21Concentration.h"
+#include "session/Session.h"
 
 #include <QtTest>
 
@@ -133,8 +133,8 @@ struct Fixture {
         QVERIFY2(out.ok, qPrintable(out.message));
     }
 
-    concentration::Line21Concentration open() {
-        concentration::Line21Concentration m;
+    line21::Line21Concentration open() {
+        line21::Line21Concentration m;
         m.open(session, QStringLiteral("21"), QStringLiteral("S1"), solid ? 1 : 2);
         return m;
     }

@@ -1,7 +1,7 @@
 #include "BalanceFamily.h"
 
 #include "ProgramSteps.h"
-#include "frame/Numeric.h"
+#include "base/Numeric.h"
 
 #include <algorithm>
 #include <array>
@@ -71,17 +71,17 @@ FamilyMember metallic(const char *program, const char *procedure, Model model, N
 enum class Kind { Main, Second, Third, Solvent, Paste, Raw };
 
 Kind kindOf(const FamilyMember &m, const FormulaRow &row) {
-    switch (formula::kindOf(row)) {
+    switch (tables::kindOf(row)) {
     case RowKind::Solvent:
         return Kind::Solvent;
     case RowKind::Paste:
         return Kind::Paste;
     case RowKind::Resin:
-        if (formula::hasRole(row, m.mainRole))
+        if (tables::hasRole(row, m.mainRole))
             return Kind::Main;
-        if (formula::hasRole(row, m.secondRole))
+        if (tables::hasRole(row, m.secondRole))
             return Kind::Second;
-        if (m.model == Model::ThirdResin && formula::hasRole(row, m.thirdRole))
+        if (m.model == Model::ThirdResin && tables::hasRole(row, m.thirdRole))
             return Kind::Third;
         return Kind::Raw;
     case RowKind::Material:

@@ -3,8 +3,8 @@
 #include "Coefficients.h"
 #include "Program.h"
 #include "ProgramSteps.h"
-#include "formula/RunValues.h"
-#include "formula/WorkingFormula.h"
+#include "tables/RunValues.h"
+#include "tables/WorkingFormula.h"
 
 #include <QString>
 #include <QStringList>

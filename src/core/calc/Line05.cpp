@@ -1,7 +1,7 @@
 #include "Line05.h"
 
 #include "ProgramSteps.h"
-#include "frame/Numeric.h"
+#include "base/Numeric.h"
 
 #include <algorithm>
 #include <array>
@@ -53,15 +53,15 @@ const Finish &finish(int sm) {
 enum class Kind { Main, Second, Solvent, Paste, Raw };
 
 Kind kindOf(const Finish &f, const FormulaRow &row) {
-    switch (formula::kindOf(row)) {
+    switch (tables::kindOf(row)) {
     case RowKind::Solvent:
         return Kind::Solvent;
     case RowKind::Paste:
         return Kind::Paste;
     case RowKind::Resin:
-        if (formula::hasRole(row, f.mainRole))
+        if (tables::hasRole(row, f.mainRole))
             return Kind::Main;
-        if (formula::hasRole(row, f.secondRole))
+        if (tables::hasRole(row, f.secondRole))
             return Kind::Second;
         return Kind::Raw;
     case RowKind::Material:

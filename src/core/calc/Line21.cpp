@@ -1,7 +1,7 @@
 #include "Line21.h"
 
 #include "ProgramSteps.h"
-#include "frame/Numeric.h"
+#include "base/Numeric.h"
 
 #include <algorithm>
 #include <array>
@@ -78,15 +78,15 @@ enum class Kind { Main, Second, Solvent, Paste, Raw };
 
 // The resin roles of this line are recognised in any letter case.
 Kind kindOf(const Finish &f, const FormulaRow &row) {
-    switch (formula::kindOf(row)) {
+    switch (tables::kindOf(row)) {
     case RowKind::Solvent:
         return Kind::Solvent;
     case RowKind::Paste:
         return Kind::Paste;
     case RowKind::Resin:
-        if (formula::hasRole(row, f.mainRole, Qt::CaseInsensitive))
+        if (tables::hasRole(row, f.mainRole, Qt::CaseInsensitive))
             return Kind::Main;
-        if (formula::hasRole(row, f.secondRole, Qt::CaseInsensitive))
+        if (tables::hasRole(row, f.secondRole, Qt::CaseInsensitive))
             return Kind::Second;
         return Kind::Raw;
     case RowKind::Material:

@@ -1,7 +1,7 @@
 #include "ProgramSteps.h"
 
 #include "Coefficients.h"
-#include "frame/Numeric.h"
+#include "base/Numeric.h"
 
 #include <QCoreApplication>
 

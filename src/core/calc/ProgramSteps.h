@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Program.h"
-#include "formula/RunValues.h"
-#include "formula/WorkingFormula.h"
+#include "tables/RunValues.h"
+#include "tables/WorkingFormula.h"
 
 #include <QString>
 #include <QStringList>

@@ -6,7 +6,7 @@
 #include "Line21.h"
 #include "ProgramSteps.h"
 #include "ServerLines.h"
-#include "frame/Session.h"
+#include "session/Session.h"
 
 namespace calc {
 

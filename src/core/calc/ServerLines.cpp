@@ -1,8 +1,8 @@
 #include "ServerLines.h"
 
 #include "ProgramSteps.h"
+#include "base/Numeric.h"
 #include "data/ResultSet.h"
-#include "frame/Numeric.h"
 
 #include <algorithm>
 
@@ -144,14 +144,14 @@ ProgramOutcome copy(const QString &program, std::vector<FormulaRow> &rows,
         row.ndata = num::r4(row.data);
         bool written = false;
         for (size_t i = 0; i < p->resins.size() && !written; ++i) {
-            if (formula::hasRole(row, p->resins[i].prefix)) {
+            if (tables::hasRole(row, p->resins[i].prefix)) {
                 row.output = server.values.*(p->resins[i].amount);
                 if (i == 0 && p->setsName)
                     rname = row.name;
                 written = true;
             }
         }
-        if (!written && formula::kindOf(row) == RowKind::Solvent) {
+        if (!written && tables::kindOf(row) == RowKind::Solvent) {
             if (p->solvent == Solvent::PositiveBalance)
                 row.output = positiveNw;
             written = true;

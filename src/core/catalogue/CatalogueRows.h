@@ -1,6 +1,6 @@
 #pragma once
 
-#include "formula/Categories.h"
+#include "tables/Categories.h"
 
 #include <QString>
 

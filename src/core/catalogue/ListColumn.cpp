@@ -1,6 +1,6 @@
 #include "ListColumn.h"
 
-#include "frame/Numeric.h"
+#include "base/Numeric.h"
 
 namespace catalogue {
 

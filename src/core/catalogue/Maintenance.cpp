@@ -1,7 +1,7 @@
 #include "Maintenance.h"
 
-#include "frame/Numeric.h"
-#include "frame/Session.h"
+#include "base/Numeric.h"
+#include "session/Session.h"
 
 #include <functional>
 

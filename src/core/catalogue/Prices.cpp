@@ -1,8 +1,8 @@
 #include "Prices.h"
 
+#include "base/Numeric.h"
 #include "data/ServerLink.h"
-#include "frame/Numeric.h"
-#include "frame/Session.h"
+#include "session/Session.h"
 
 #include <algorithm>
 #include <map>

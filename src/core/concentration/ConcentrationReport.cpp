@@ -1,8 +1,8 @@
 #include "ConcentrationReport.h"
 
+#include "base/Numeric.h"
 #include "formula/UnitTable.h"
-#include "frame/Numeric.h"
-#include "frame/Session.h"
+#include "session/Session.h"
 
 #include <QCoreApplication>
 
@@ -100,7 +100,7 @@ Report buildReport(const std::vector<ConcentrationRow> &tempData, int finish, do
             add(2, titles.st2, row, row.output);
     for (int group : {3, 4}) {
         for (const ConcentrationRow &row : tempData) {
-            const bool resin = formula::hasRole(row.kind, row.category, resinRole);
+            const bool resin = tables::hasRole(row.kind, row.category, resinRole);
             if (resin)
                 add(group, group == 3 ? titles.st3 : titles.st4, row, group == 3 ? maxar : newar);
             else if (row.output != 0)

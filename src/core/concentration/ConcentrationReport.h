@@ -3,7 +3,7 @@
 #include "Additive.h"
 #include "ConcentrationRow.h"
 
-#include "formula/ReportRows.h"
+#include "tables/ReportRows.h"
 
 #include <QString>
 

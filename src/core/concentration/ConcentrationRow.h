@@ -1,6 +1,6 @@
 #pragma once
 
-#include "formula/WorkingFormula.h"
+#include "tables/WorkingFormula.h"
 
 #include <QString>
 
@@ -28,7 +28,7 @@ struct ConcentrationRow {
     double ndata = 0;
     double output = 0;
     QString category;
-    RowKind kind = RowKind::Unset; // the working formula row's, see formula::kindOf
+    RowKind kind = RowKind::Unset; // the working formula row's, see tables::kindOf
     double c = 0;
     double alsp = 0;
     double f = 0;

@@ -2,7 +2,7 @@
 
 #include "ConcentrationReport.h"
 
-#include "frame/Session.h"
+#include "session/Session.h"
 
 #include <cmath>
 

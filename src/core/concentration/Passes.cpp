@@ -1,6 +1,6 @@
 #include "Passes.h"
 
-#include "frame/Numeric.h"
+#include "base/Numeric.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,7 +11,7 @@ namespace {
 
 // A resin row of this role, for rows of either table.
 template <typename Row> bool isRole(const Row &row, const char *role) {
-    return formula::hasRole(row.kind, row.category, QLatin1String(role));
+    return tables::hasRole(row.kind, row.category, QLatin1String(role));
 }
 
 // X1 (raw materials) and X2 (pastes) of a panel.
@@ -122,7 +122,7 @@ FirstPass firstPass(Variant variant, SeriesRatio ratio, const PassInput &in) {
     const FormulaResults &pub = in.pub;
     forEachAdjusted(*in.print, data, [&](const ConcentrationRow &row, double q) {
         const QString &cat = row.category;
-        const RowKind kind = formula::kindOf(row.kind, cat);
+        const RowKind kind = tables::kindOf(row.kind, cat);
         if (isRole(row, mainRole)) {
             fp.mainResc = row.resc;
             fp.main = solid ? pub.nar : pub.nka;

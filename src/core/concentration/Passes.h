@@ -4,10 +4,10 @@
 #include "ConcentrationRow.h"
 #include "LineConfig.h"
 
-#include "formula/ReportRows.h"
-#include "formula/RunValues.h"
-#include "formula/WorkingFormula.h"
-#include "frame/Numeric.h"
+#include "base/Numeric.h"
+#include "tables/ReportRows.h"
+#include "tables/RunValues.h"
+#include "tables/WorkingFormula.h"
 
 #include <optional>
 #include <vector>
@@ -128,7 +128,7 @@ template <class Row> void addRawMaterial(Sums &s, const Row &row, double q, bool
 // over.
 template <class Row, class F>
 void forEachAdjusted(const std::vector<PrintRow> &print, const std::vector<Row> &data, F f) {
-    const formula::CodeIndex byCode(data);
+    const tables::CodeIndex byCode(data);
     for (const PrintRow &pr : print) {
         if (pr.n != 3)
             continue;

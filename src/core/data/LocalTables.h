@@ -1,11 +1,19 @@
 #pragma once
 
-#include "frame/Login.h"
+#include "ServerLink.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <optional>
+
+// The server and database of one login choice (a record of the local table `ip`),
+// with the time limits the site set for that server.
+struct ServerChoice {
+    QString server;
+    QString database;
+    ServerLimits limits = {};
+};
 
 // The workstation's local tables: one SQLite file per table in the workstation
 // data folder (the folder the program is started in). Tables are opened for

@@ -1,9 +1,9 @@
 #include "AdjustmentRun.h"
 
 #include "UnitTable.h"
+#include "base/Numeric.h"
 #include "calc/ProgramSteps.h"
-#include "frame/Numeric.h"
-#include "frame/Session.h"
+#include "session/Session.h"
 
 #include <QStringList>
 
@@ -203,7 +203,7 @@ ProgramOutcome adjustCompute(Session &session, const RunInput &input,
     run.publicsm = input.sm == 1 ? QStringLiteral("Solid") : QStringLiteral("Metallic");
 
     // Step 3: the line's program.
-    const bool adjusted = anyPositiveQuantity(session.temp99);
+    const bool adjusted = tables::anyPositiveQuantity(session.temp99);
     if (!adjusted)
         forgetAdjustment(session.temp99);
     run.total = 0;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ReportRows.h"
-#include "RunValues.h"
-#include "WorkingFormula.h"
 #include "calc/Program.h"
+#include "tables/ReportRows.h"
+#include "tables/RunValues.h"
+#include "tables/WorkingFormula.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "formula/WorkingFormula.h"
+#include "tables/WorkingFormula.h"
 
 #include <QString>
 

@@ -3,7 +3,7 @@
 #include "catalogue/CatalogueReads.h"
 #include "data/LocalDb.h"
 #include "data/LocalTables.h"
-#include "frame/Session.h"
+#include "session/Session.h"
 
 #include <QHash>
 #include <QSqlQuery>
@@ -95,7 +95,7 @@ bool load(Session &session, const LocalTables &local, const QString &mno, const 
     // 3. The series.
     const SeriesRow *series = nullptr;
     for (size_t i = 0; i < session.tempSecondary.size(); ++i) {
-        if (sameKey(session.tempSecondary[i].sno, sno)) {
+        if (tables::sameKey(session.tempSecondary[i].sno, sno)) {
             session.currentSeries = static_cast<int>(i);
             series = &session.tempSecondary[i];
             break;
@@ -232,7 +232,8 @@ bool load(Session &session, const LocalTables &local, const QString &mno, const 
                 FormulaRow row;
                 row.code = rs->text(i, QStringLiteral("code")).left(codeWidth);
                 row.name = rs->text(i, QStringLiteral("name")).left(nameWidth);
-                row.category = pasteCategory(t.temp1Category[static_cast<size_t>(n - 1)].category);
+                row.category =
+                    tables::pasteCategory(t.temp1Category[static_cast<size_t>(n - 1)].category);
                 row.kind = RowKind::Paste;
                 row.price = rs->number(i, QStringLiteral("price"));
                 row.csp = rs->number(i, QStringLiteral("csp"));

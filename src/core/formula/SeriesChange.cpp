@@ -1,7 +1,7 @@
 #include "SeriesChange.h"
 
 #include "data/LocalDb.h"
-#include "formula/WorkingFormula.h"
+#include "tables/WorkingFormula.h"
 
 #include <QDir>
 #include <QFile>
@@ -46,7 +46,7 @@ void SeriesChange::open(const QString &mno, const QString &sno) {
         QSqlQuery q(db.database());
         if (q.exec(QStringLiteral("SELECT mno, mname FROM sys_main ORDER BY rowid"))) {
             while (q.next()) {
-                if (formula::sameKey(q.value(0).toString(), mno)) {
+                if (tables::sameKey(q.value(0).toString(), mno)) {
                     lineName_ = q.value(1).toString();
                     break;
                 }
@@ -63,7 +63,7 @@ void SeriesChange::open(const QString &mno, const QString &sno) {
     }
     current_ = static_cast<int>(series_.size());
     for (size_t i = 0; i < series_.size(); ++i) {
-        if (formula::sameKey(series_[i].sno, sno)) {
+        if (tables::sameKey(series_[i].sno, sno)) {
             current_ = static_cast<int>(i);
             break;
         }

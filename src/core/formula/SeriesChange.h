@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ExclusiveTable.h"
+#include "data/ExclusiveTable.h"
 
 #include <QString>
 

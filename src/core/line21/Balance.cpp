@@ -1,6 +1,6 @@
 #include "Balance.h"
 
-#include "frame/Numeric.h"
+#include "base/Numeric.h"
 #include "line21/VolumeRatio.h"
 
 #include <QCoreApplication>
@@ -10,12 +10,12 @@ namespace line21 {
 Balance balance(const std::vector<FormulaRow> &temp99, const std::vector<PrintRow> &print,
                 double puhdin, const equivalent::CuringAgent &agent, const QString &product) {
     Balance b;
-    const std::vector<enq21::Row> enq = enq21::rowsOf(temp99);
-    b.check = enq21::run(enq, agent.er, agent.hdnco, puhdin);
-    b.balanced = enq21::balanced(b.check);
+    const std::vector<line21::enq21::Row> enq = line21::enq21::rowsOf(temp99);
+    b.check = line21::enq21::run(enq, agent.er, agent.hdnco, puhdin);
+    b.balanced = line21::enq21::balanced(b.check);
 
     double total = 0;
-    for (const enq21::Row &r : enq21::listed(enq)) {
+    for (const line21::enq21::Row &r : line21::enq21::listed(enq)) {
         b.v1.push_back({r.code, r.name, r.ohvalue, r.ndata});
         b.v2.push_back({r.code, r.name, r.ohvalue, r.output2});
         b.tqty1 += r.ndata;
@@ -31,7 +31,7 @@ Balance balance(const std::vector<FormulaRow> &temp99, const std::vector<PrintRo
                QStringLiteral(" = ") + num::deletezero(b.check.puhdR) + QStringLiteral(":1");
     // Out of balance the line gives the ratio the equivalents call for.
     b.p1 = pair + QStringLiteral(" =  1:") + num::deletezero(b.check.x) + QStringLiteral(" = ") +
-           (b.balanced ? num::deletezero(puhdin) : volume::inverseText(b.check.x)) +
+           (b.balanced ? num::deletezero(puhdin) : line21::volume::inverseText(b.check.x)) +
            QStringLiteral(":1");
     b.verdict = b.balanced ? QCoreApplication::translate("volume", "Equivalent balance")
                            : QCoreApplication::translate("volume", "Equivalent not balance");

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "formula/EquivalentCheck.h"
-#include "formula/ReportRows.h"
-#include "formula/WorkingFormula.h"
 #include "line21/Enq21.h"
+#include "tables/ReportRows.h"
+#include "tables/WorkingFormula.h"
 
 #include <QString>
 
@@ -28,7 +28,7 @@ struct Balance {
     BalanceRow v3;              // the curing agent
     double tqty1 = 0;
     double tqty2 = 0;
-    enq21::Result check;
+    line21::enq21::Result check;
     bool balanced = false;
     QString puHPer; // the minimum integer ratio line
     QString p1;     // the ratio line

@@ -1,12 +1,12 @@
 #include "Enq21.h"
 
-#include "frame/Numeric.h"
+#include "base/Numeric.h"
 
 #include <QCoreApplication>
 
 #include <cmath>
 
-namespace enq21 {
+namespace line21::enq21 {
 
 namespace {
 
@@ -78,4 +78,4 @@ std::vector<Row> listed(const std::vector<Row> &enq) {
     return out;
 }
 
-} // namespace enq21
+} // namespace line21::enq21

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "formula/WorkingFormula.h"
+#include "tables/CheckValues.h"
+#include "tables/WorkingFormula.h"
 
 #include <QString>
 
@@ -16,7 +17,7 @@
 // Three screens run it (the weight report, the equivalent balance screen and
 // the concentration screen's equivalent-check window); each builds the rows
 // and hands in the series' values and the mixing ratio current at the time.
-namespace enq21 {
+namespace line21::enq21 {
 
 // The OH equivalent weight is 56100 / OH value and the NCO one 4200 / NCO
 // content: the check uses their ratio as this decimal (the double nearest to
@@ -36,21 +37,8 @@ struct Row {
     double ohvalue = 0; // 0 for an ingredient without OH groups
 };
 
-struct Result {
-    // The OH terms of the sum, each followed by "+".
-    QString ffvalue;
-    // The equation er*{(4200/56100)*[terms]} = NCO content * X and its
-    // solution "X = ...".
-    QString ffvalue1, ffvalue2, ffvalue3;
-    double hh = 0;    // NCO demand of one part of paint, 4 decimals
-    double x = 0;     // curing agent per part of paint, 4 decimals; 0 for an NCO content of 0
-    double puhdR = 0; // `puhd_r`: the mixing ratio the run compared with
-    // |puhdin - 1/x| / puhdin; empty when `x` or the mixing ratio is 0.
-    std::optional<double> chk;
-    // What a report or screen shows for `chk`: the number with four decimals,
-    // or why it cannot be computed (in the installed language).
-    QString chkText;
-};
+// The check's results, kept by the session after the screen that ran it.
+using Result = Enq21Values;
 
 // Runs the check over the rows of `enq`, in their order. `er` is the series'
 // equivalent ratio, `hdnco` the curing agent's NCO content in per cent,
@@ -68,4 +56,4 @@ std::vector<Row> rowsOf(const std::vector<FormulaRow> &temp99);
 // The rows a check report lists: those with an inputted or a checked quantity.
 std::vector<Row> listed(const std::vector<Row> &enq);
 
-} // namespace enq21
+} // namespace line21::enq21

@@ -1,6 +1,6 @@
 #include "FormulaSeries.h"
 
-#include "frame/Session.h"
+#include "session/Session.h"
 
 #include <QCoreApplication>
 
@@ -10,7 +10,7 @@ const SeriesRow *formulaSeries(const Session &session) {
     const QString &sno = session.handOver.publicSno;
     if (!sno.trimmed().isEmpty()) {
         for (const SeriesRow &s : session.tempSecondary) {
-            if (formula::sameKey(s.sno, sno))
+            if (tables::sameKey(s.sno, sno))
                 return &s;
         }
     }

@@ -1,12 +1,12 @@
 #include "VolumeRatio.h"
 
-#include "frame/Numeric.h"
+#include "base/Numeric.h"
 
 #include <QCoreApplication>
 
 #include <cmath>
 
-namespace volume {
+namespace line21::volume {
 
 namespace {
 
@@ -455,4 +455,4 @@ bool verified(double newRatio, double cc) {
     return num::decimal(std::fabs(newRatio - cc) / newRatio) <= accuracyLimit;
 }
 
-} // namespace volume
+} // namespace line21::volume

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "formula/WorkingFormula.h"
+#include "tables/WorkingFormula.h"
 
 #include <QString>
 
@@ -16,7 +16,7 @@
 //
 // Every value of one run of the flow lives in a `Flow`, which the screens of
 // the flow hand down to each other; nothing of it is session-wide.
-namespace volume {
+namespace line21::volume {
 
 // 4200 / 56100: the NCO equivalent weight per OH equivalent weight.
 inline constexpr double ncoPerOh = 0.0748663101604278;
@@ -162,4 +162,4 @@ void secondReport(Flow &flow, const Mixing &m, double newRatio);
 // above 0 and deviates from it by at most 1 per cent.
 bool verified(double newRatio, double cc);
 
-} // namespace volume
+} // namespace line21::volume

@@ -2,7 +2,7 @@
 
 #include "frame/MessageDialogs.h"
 #include "frame/NumberBox.h"
-#include "frame/Session.h"
+#include "session/Session.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

@@ -3,7 +3,7 @@
 #include "catalogue/Edits.h"
 #include "frame/MessageDialogs.h"
 #include "frame/NumberBox.h"
-#include "frame/Session.h"
+#include "session/Session.h"
 
 #include <QCheckBox>
 #include <QFormLayout>

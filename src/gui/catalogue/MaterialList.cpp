@@ -5,7 +5,7 @@
 #include "data/LocalDb.h"
 #include "data/LocalTables.h"
 #include "frame/LocalTableNotice.h"
-#include "frame/Session.h"
+#include "session/Session.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

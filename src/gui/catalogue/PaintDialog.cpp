@@ -1,10 +1,10 @@
 #include "PaintDialog.h"
 
+#include "base/Numeric.h"
 #include "catalogue/Edits.h"
 #include "frame/MessageDialogs.h"
 #include "frame/NumberBox.h"
-#include "frame/Numeric.h"
-#include "frame/Session.h"
+#include "session/Session.h"
 
 #include <QLabel>
 #include <QLineEdit>

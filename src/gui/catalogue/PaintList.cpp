@@ -2,7 +2,7 @@
 
 #include "catalogue/CatalogueReads.h"
 #include "catalogue/Edits.h"
-#include "frame/Session.h"
+#include "session/Session.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

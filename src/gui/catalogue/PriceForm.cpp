@@ -1,9 +1,9 @@
 #include "PriceForm.h"
 
+#include "base/Numeric.h"
 #include "frame/MessageDialogs.h"
 #include "frame/NumberBox.h"
-#include "frame/Numeric.h"
-#include "frame/Session.h"
+#include "session/Session.h"
 
 #include <QAbstractTableModel>
 #include <QComboBox>

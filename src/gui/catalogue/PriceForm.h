@@ -1,8 +1,8 @@
 #pragma once
 
 #include "catalogue/Prices.h"
-#include "formula/Categories.h"
 #include "frame/Screen.h"
+#include "tables/Categories.h"
 
 #include <vector>
 

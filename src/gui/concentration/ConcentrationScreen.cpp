@@ -1,10 +1,10 @@
 #include "ConcentrationScreen.h"
 
+#include "base/Numeric.h"
 #include "frame/MessageDialogs.h"
 #include "frame/NumberBox.h"
-#include "frame/Numeric.h"
 #include "frame/ScreenRegistry.h"
-#include "frame/Session.h"
+#include "session/Session.h"
 
 #include "concentration/ConcentrationReport.h"
 

@@ -1,12 +1,12 @@
 #include "EquivalentWindow.h"
 
-#include "frame/Session.h"
 #include "report/ReportOutput.h"
 #include "report/SessionValues.h"
+#include "session/Session.h"
 
-#include "concentration/Line21Equivalent.h"
 #include "formula/EquivalentCheck.h"
 #include "line21/Enq21.h"
+#include "line21/Line21Equivalent.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -25,7 +25,7 @@ EquivalentWindow::EquivalentWindow(Session &session, const QVariantList &args, Q
     box->setObjectName(QStringLiteral("choice"));
     auto *boxLayout = new QVBoxLayout(box);
     choice_ = new QButtonGroup(box);
-    const concentration::line21::Choices choices = concentration::line21::choicesFor(
+    const line21::Choices choices = line21::choicesFor(
         args.value(4).toDouble(), args.value(5).toDouble(), args.value(6).toDouble());
     for (int i = 0; i < 3; ++i) {
         auto *option = new QRadioButton(args.value(i).toString(), box);
@@ -59,11 +59,12 @@ void EquivalentWindow::check() {
     const int choice = choice_->checkedId();
     if (!printer_->isEnabled() || !choice_->checkedButton()->isEnabled())
         return;
-    session_.run.puhdin = concentration::line21::ratioOf(session_.run, choice);
-    const std::vector<enq21::Row> enq =
-        concentration::line21::enqFor(session_.temp99, session_.print, choice);
+    session_.run.puhdin = line21::ratioOf(session_.run, choice);
+    const std::vector<line21::enq21::Row> enq =
+        line21::enqFor(session_.temp99, session_.print, choice);
     const equivalent::CuringAgent agent = equivalent::curingAgent(session_);
-    const enq21::Result result = enq21::run(enq, agent.er, agent.hdnco, session_.run.puhdin);
+    const line21::enq21::Result result =
+        line21::enq21::run(enq, agent.er, agent.hdnco, session_.run.puhdin);
     session_.enq21 = result;
     report::showLayout(
         report::enq21Layout(session_), report::enq21Data(session_, enq, result, agent), this,

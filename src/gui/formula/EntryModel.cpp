@@ -1,6 +1,6 @@
 #include "EntryModel.h"
 
-#include "frame/Numeric.h"
+#include "base/Numeric.h"
 
 EntryModel::EntryModel(QObject *parent) : QAbstractTableModel(parent) {}
 

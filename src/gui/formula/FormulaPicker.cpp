@@ -1,7 +1,7 @@
 #include "FormulaPicker.h"
 
 #include "frame/MessageDialogs.h"
-#include "frame/Session.h"
+#include "session/Session.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>

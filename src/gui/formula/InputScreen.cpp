@@ -8,7 +8,7 @@
 #include "frame/NumberBox.h"
 #include "frame/ScreenRegistry.h"
 #include "frame/ServerErrors.h"
-#include "frame/Session.h"
+#include "session/Session.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -79,7 +79,7 @@ InputScreen::InputScreen(Session &session, const ScreenRegistry &screens, const 
     resinModel_ = new EntryModel(this);
     resinModel_->setRows(&t.temp00);
     resinModel_->setWriter([this](int row, double v) {
-        formula::setPageQuantity(session_.entry.temp00, row, v, session_.temp99);
+        tables::setPageQuantity(session_.entry.temp00, row, v, session_.temp99);
     });
     (new QVBoxLayout(resinPage))
         ->addWidget(makeGrid(QStringLiteral("Grid1"), resinModel_, resinPage));
@@ -104,7 +104,7 @@ InputScreen::InputScreen(Session &session, const ScreenRegistry &screens, const 
     materialModel_ = new EntryModel(this);
     materialModel_->setWriter([this](int row, double v) {
         if (std::vector<EntryRow> *rows = materialModel_->rows())
-            formula::setPageQuantity(*rows, row, v, session_.temp99);
+            tables::setPageQuantity(*rows, row, v, session_.temp99);
     });
     materialLayout->addWidget(makeGrid(QStringLiteral("Grid2"), materialModel_, materialPage));
     pages_->addTab(materialPage, tr("Material"));
@@ -134,7 +134,7 @@ InputScreen::InputScreen(Session &session, const ScreenRegistry &screens, const 
         paintModel_ = new EntryModel(this);
         paintModel_->setWriter([this](int row, double v) {
             if (std::vector<EntryRow> *rows = paintModel_->rows())
-                formula::setPageQuantity(*rows, row, v, session_.temp99);
+                tables::setPageQuantity(*rows, row, v, session_.temp99);
         });
         paintLayout->addWidget(makeGrid(QStringLiteral("Grid4"), paintModel_, paintPage));
         pages_->addTab(paintPage, tr("Paint"));
@@ -147,7 +147,7 @@ InputScreen::InputScreen(Session &session, const ScreenRegistry &screens, const 
     totalModel_ = new EntryModel(this);
     totalModel_->setRows(&t.temp88);
     totalModel_->setWriter([this](int row, double v) {
-        formula::setTotalQuantity(session_.entry, row, v, session_.temp99);
+        tables::setTotalQuantity(session_.entry, row, v, session_.temp99);
         resinModel_->refresh();
         materialModel_->refresh();
         if (paintModel_)
@@ -164,7 +164,7 @@ InputScreen::InputScreen(Session &session, const ScreenRegistry &screens, const 
     sname_ = new QLineEdit(this);
     sname_->setObjectName(QStringLiteral("sname"));
     sname_->setReadOnly(true);
-    if (const SeriesRow *s = session_.series(); s && formula::sameKey(s->sno, sno_))
+    if (const SeriesRow *s = session_.series(); s && tables::sameKey(s->sno, sno_))
         sname_->setText(s->sname);
     form->addWidget(sname_, 0, 0);
 
@@ -324,7 +324,7 @@ void InputScreen::pageChanged(int index) {
     if (page3sw_)
         return;
     page3sw_ = true;
-    formula::rebuildTotal(session_.entry, session_.temp99);
+    tables::rebuildTotal(session_.entry, session_.temp99);
     totalModel_->refresh();
     showFromTop(totalModel_);
 }
@@ -369,7 +369,7 @@ void InputScreen::calculate() {
     if (mno_ == QLatin1String("22"))
         return;
     if (mno_ == QLatin1String("21")) {
-        if (!formula::anyQuantity(session_.temp99)) {
+        if (!tables::anyQuantity(session_.temp99)) {
             messages::oneLineExit(tr("No recipe entered and can not be calculated"), tr("note"),
                                   this);
             return;
@@ -404,7 +404,7 @@ void InputScreen::concentration() {
 void InputScreen::clear() {
     commitOpenEdits();
     unitvalue_->setValue(0);
-    formula::clearQuantities(session_.entry, session_.temp99);
+    tables::clearQuantities(session_.entry, session_.temp99);
     refreshGrids();
     // Every table is back on its first row.
     for (EntryModel *m : {resinModel_, materialModel_, paintModel_, totalModel_}) {
@@ -445,7 +445,7 @@ void InputScreen::save() {
         return;
     }
     // Saving nothing would only delete the formula stored under this name.
-    if (!formula::anyQuantity(session_.temp99)) {
+    if (!tables::anyQuantity(session_.temp99)) {
         messages::oneLineExit(tr("No quantity entered: nothing was saved !"), tr("note"), this);
         return;
     }
@@ -462,7 +462,7 @@ void InputScreen::save() {
         adjust();
         failure = held.error();
     }
-    std::vector<formula::StoredQuantity> rows;
+    std::vector<StoredQuantity> rows;
     for (const FormulaRow &r : session_.temp99) {
         if (r.data != 0)
             rows.push_back({r.code, r.data});
@@ -495,9 +495,8 @@ void InputScreen::load() {
     if (picked.typeId() != QMetaType::QString)
         return;
     const QString name = picked.toString();
-    const std::vector<formula::StoredQuantity> stored =
-        session_.last->quantities(name, mno_, sno_, sm_);
-    if (const formula::StoredQuantity *bad = formula::firstUnfit(stored)) {
+    const std::vector<StoredQuantity> stored = session_.last->quantities(name, mno_, sno_, sm_);
+    if (const StoredQuantity *bad = tables::firstUnfit(stored)) {
         // Loading it would put a value no box can hold into the formula.
         messages::longOneLineExit(tr("The saved formula %1 holds a quantity for %2 that is not a "
                                      "number within the quantity's range: it was not loaded.")
@@ -506,7 +505,7 @@ void InputScreen::load() {
         return;
     }
     formula_->setText(name);
-    formula::applyStored(session_.entry, session_.temp99, stored);
+    tables::applyStored(session_.entry, session_.temp99, stored);
     refreshGrids();
     for (EntryModel *m : {resinModel_, materialModel_, paintModel_, totalModel_}) {
         if (m)

@@ -1,8 +1,8 @@
 #include "QuantityDelegate.h"
 
+#include "base/Numeric.h"
 #include "frame/NumberBox.h"
 #include "frame/NumberValidator.h"
-#include "frame/Numeric.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

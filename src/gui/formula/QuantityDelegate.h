@@ -1,6 +1,6 @@
 #pragma once
 
-#include "formula/FormulaTables.h"
+#include "tables/FormulaTables.h"
 
 #include <QStyledItemDelegate>
 
@@ -12,8 +12,8 @@ class QuantityDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
-    static constexpr double lowest = formula::quantityLowest;
-    static constexpr double highest = formula::quantityHighest;
+    static constexpr double lowest = tables::quantityLowest;
+    static constexpr double highest = tables::quantityHighest;
 
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
                           const QModelIndex &index) const override;

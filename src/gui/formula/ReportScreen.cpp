@@ -1,12 +1,12 @@
 #include "ReportScreen.h"
 
+#include "base/Numeric.h"
 #include "frame/MessageDialogs.h"
-#include "frame/Numeric.h"
-#include "frame/Session.h"
 #include "line21/FormulaSeries.h"
 #include "line21/Line21Screens.h"
 #include "report/ReportOutput.h"
 #include "report/SessionValues.h"
+#include "session/Session.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -74,8 +74,9 @@ ReportScreen::Print ReportScreen::prepare() {
         // working formula against the mixing ratio as it stands.
         session_.run.puhd = agent.puhd;
         if (choice() == 2) {
-            const std::vector<enq21::Row> enq = enq21::rowsOf(session_.temp99);
-            const enq21::Result r = enq21::run(enq, agent.er, agent.hdnco, session_.run.puhdin);
+            const std::vector<line21::enq21::Row> enq = line21::enq21::rowsOf(session_.temp99);
+            const line21::enq21::Result r =
+                line21::enq21::run(enq, agent.er, agent.hdnco, session_.run.puhdin);
             session_.enq21 = r;
             out.layout = report::enq21Layout(session_);
             out.title = report::reportTitle(tr("Equivalent check"), product_, session_);

@@ -1,8 +1,8 @@
 #include "LoginWindow.h"
 
-#include "frame/Login.h"
 #include "frame/MessageDialogs.h"
-#include "frame/Session.h"
+#include "session/Login.h"
+#include "session/Session.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>

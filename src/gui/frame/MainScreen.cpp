@@ -1,9 +1,9 @@
 #include "MainScreen.h"
 
 #include "ScreenRegistry.h"
-#include "frame/Dispatch.h"
-#include "frame/SeriesTable.h"
-#include "frame/Session.h"
+#include "session/Dispatch.h"
+#include "session/SeriesTable.h"
+#include "session/Session.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

@@ -2,7 +2,7 @@
 
 #include "MessageDialogs.h"
 #include "NumberValidator.h"
-#include "frame/Numeric.h"
+#include "base/Numeric.h"
 
 #include <QFocusEvent>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #include "NumberValidator.h"
 
-#include "frame/Numeric.h"
+#include "base/Numeric.h"
 
 NumberValidator::NumberValidator(double bottom, double top, int decimals, QObject *parent)
     : QValidator(parent), bottom_(bottom), top_(top), decimals_(decimals) {}

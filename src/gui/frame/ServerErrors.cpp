@@ -1,7 +1,7 @@
 #include "ServerErrors.h"
 
 #include "MessageDialogs.h"
-#include "frame/Session.h"
+#include "session/Session.h"
 
 #include <QApplication>
 #include <QCoreApplication>

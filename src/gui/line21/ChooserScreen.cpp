@@ -1,8 +1,8 @@
 #include "ChooserScreen.h"
 
 #include "frame/ScreenRegistry.h"
-#include "frame/Session.h"
 #include "line21/Line21Screens.h"
+#include "session/Session.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>

@@ -1,9 +1,9 @@
 #include "Line21Screens.h"
 
+#include "base/Numeric.h"
 #include "frame/NumberBox.h"
-#include "frame/Numeric.h"
-#include "frame/Session.h"
 #include "line21/FormulaSeries.h"
+#include "session/Session.h"
 
 #include <QDialog>
 #include <QFrame>

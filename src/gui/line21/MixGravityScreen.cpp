@@ -2,9 +2,9 @@
 
 #include "frame/MessageDialogs.h"
 #include "frame/NumberBox.h"
-#include "frame/Session.h"
 #include "line21/Line21Screens.h"
 #include "line21/MixThinnerScreen.h"
+#include "session/Session.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -12,7 +12,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-MixGravityScreen::MixGravityScreen(Session &session, volume::Flow &flow, double er, QWidget *parent)
+MixGravityScreen::MixGravityScreen(Session &session, line21::volume::Flow &flow, double er,
+                                   QWidget *parent)
     : Screen(parent, Placement::Centred), session_(session), flow_(flow), er_(er) {
     setObjectName(QStringLiteral("mix_2_21"));
     // No title bar, and no caption where the window is listed.
@@ -20,7 +21,7 @@ MixGravityScreen::MixGravityScreen(Session &session, volume::Flow &flow, double 
     setWindowTitle(emptyTitle());
 
     auto *layout = new QVBoxLayout(line21::framedBody(this));
-    auto *explanation = new QLabel(volume::explanation(flow_.vmX), this);
+    auto *explanation = new QLabel(line21::volume::explanation(flow_.vmX), this);
     explanation->setObjectName(QStringLiteral("explanation"));
     explanation->setWordWrap(true);
     explanation->setMinimumWidth(480);
@@ -70,12 +71,13 @@ void MixGravityScreen::next() {
     flow_.s = boxes_[2]->value();
     flow_.ha = boxes_[3]->value();
     if (const std::optional<int> missing =
-            volume::missingGravity(flow_.p, flow_.h, flow_.s, flow_.ha)) {
-        messages::oneLineExit(volume::missingGravityText(*missing), QStringLiteral("Note"), this);
+            line21::volume::missingGravity(flow_.p, flow_.h, flow_.s, flow_.ha)) {
+        messages::oneLineExit(line21::volume::missingGravityText(*missing), QStringLiteral("Note"),
+                              this);
         boxes_[size_t(*missing)]->setFocus();
         return;
     }
-    volume::perprocess(flow_, er_);
+    line21::volume::perprocess(flow_, er_);
     MixThinnerScreen thinner(session_, flow_, er_, flow_.p, flow_.h, flow_.s, flow_.ha, this);
     thinner.run();
     if (flow_.returnexit)

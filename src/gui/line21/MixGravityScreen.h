@@ -15,14 +15,15 @@ class Session;
 class MixGravityScreen : public Screen {
     Q_OBJECT
 public:
-    MixGravityScreen(Session &session, volume::Flow &flow, double er, QWidget *parent = nullptr);
+    MixGravityScreen(Session &session, line21::volume::Flow &flow, double er,
+                     QWidget *parent = nullptr);
 
-    volume::Flow &flow() { return flow_; }
+    line21::volume::Flow &flow() { return flow_; }
     void next();
 
 private:
     Session &session_;
-    volume::Flow &flow_;
+    line21::volume::Flow &flow_;
     double er_;
     std::array<NumberBox *, 4> boxes_{}; // P, H, S, Ha
 };

@@ -1,12 +1,12 @@
 #include "MixThinnerScreen.h"
 
+#include "base/Numeric.h"
 #include "frame/MessageDialogs.h"
 #include "frame/NumberBox.h"
-#include "frame/Numeric.h"
-#include "frame/Session.h"
 #include "line21/Line21Screens.h"
 #include "report/ReportOutput.h"
 #include "report/SessionValues.h"
+#include "session/Session.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -20,7 +20,7 @@ namespace {
 // A row of `vm_newprint`, with the side's own value, equivalent weight and
 // totals under one name each for the layout (OH on paint rows, NCO on curing
 // rows; an equivalent weight of an OH value or NCO content 0 is infinite).
-QVariantMap rowOf(const volume::VmRow &r) {
+QVariantMap rowOf(const line21::volume::VmRow &r) {
     const bool paint = r.mode == 1;
     const double value = paint ? r.ohvalue : r.nco;
     const double ew = paint ? r.ohew : r.ncoew;
@@ -63,14 +63,14 @@ QVariantMap rowOf(const volume::VmRow &r) {
 
 } // namespace
 
-MixThinnerScreen::MixThinnerScreen(Session &session, volume::Flow &flow, double er, double p,
-                                   double h, double s, double ha, QWidget *parent)
+MixThinnerScreen::MixThinnerScreen(Session &session, line21::volume::Flow &flow, double er,
+                                   double p, double h, double s, double ha, QWidget *parent)
     : Screen(parent, Placement::Centred), session_(session), flow_(flow) {
     setObjectName(QStringLiteral("mix_3_21"));
     // No title bar, and no caption where the window is listed.
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setWindowTitle(emptyTitle());
-    mixing_ = volume::openMixing(flow_, er, p, h, s, ha);
+    mixing_ = line21::volume::openMixing(flow_, er, p, h, s, ha);
 
     for (const auto &[name, value] :
          {std::pair{"er", er}, std::pair{"p", p}, std::pair{"h", h}, std::pair{"s", s},
@@ -115,7 +115,7 @@ MixThinnerScreen::MixThinnerScreen(Session &session, volume::Flow &flow, double 
     connect(report2_, &QPushButton::clicked, this, &MixThinnerScreen::secondReport);
     connect(rs, &QPushButton::clicked, this, [this] { finish(); });
     connect(exit, &QPushButton::clicked, this, [this] {
-        flow_.returnexit = volume::exitEndsFlow(mixing_, newRatio());
+        flow_.returnexit = line21::volume::exitEndsFlow(mixing_, newRatio());
         finish();
     });
 }
@@ -135,7 +135,7 @@ bool MixThinnerScreen::refusedTyping() {
 
 void MixThinnerScreen::process() {
     const double ratio = newRatio();
-    const std::optional<double> ts = volume::suggestedThinner(mixing_, ratio);
+    const std::optional<double> ts = line21::volume::suggestedThinner(mixing_, ratio);
     suggest_->setText(ts ? num::fixed(*ts, 1, 4).trimmed() : QString());
     report2_->setEnabled(ratio != 0);
 }
@@ -143,7 +143,7 @@ void MixThinnerScreen::process() {
 void MixThinnerScreen::firstReport() {
     if (refusedTyping())
         return;
-    volume::firstReport(flow_, mixing_);
+    line21::volume::firstReport(flow_, mixing_);
     print();
 }
 
@@ -153,13 +153,13 @@ void MixThinnerScreen::secondReport() {
     process();
     if (newRatio() == 0)
         return;
-    volume::secondReport(flow_, mixing_, newRatio());
+    line21::volume::secondReport(flow_, mixing_, newRatio());
     print();
 }
 
 void MixThinnerScreen::print() {
     report::ReportData data;
-    for (const volume::VmRow &r : flow_.vmNewprint)
+    for (const line21::volume::VmRow &r : flow_.vmNewprint)
         data.rows.append(rowOf(r));
     data.values = report::sessionValues(session_);
     data.values.insert(line21::formulaSeriesValues(session_));

@@ -16,11 +16,11 @@ class Session;
 class MixThinnerScreen : public Screen {
     Q_OBJECT
 public:
-    MixThinnerScreen(Session &session, volume::Flow &flow, double er, double p, double h, double s,
-                     double ha, QWidget *parent = nullptr);
+    MixThinnerScreen(Session &session, line21::volume::Flow &flow, double er, double p, double h,
+                     double s, double ha, QWidget *parent = nullptr);
 
-    const volume::Mixing &mixing() const { return mixing_; }
-    volume::Flow &flow() { return flow_; }
+    const line21::volume::Mixing &mixing() const { return mixing_; }
+    line21::volume::Flow &flow() { return flow_; }
     // The typed New Volume Ratio (0 when blank).
     double newRatio() const;
 
@@ -35,8 +35,8 @@ private:
     void print();
 
     Session &session_;
-    volume::Flow &flow_;
-    volume::Mixing mixing_;
+    line21::volume::Flow &flow_;
+    line21::volume::Mixing mixing_;
     NumberBox *new_ = nullptr;
     QLineEdit *suggest_ = nullptr;
     QPushButton *report2_ = nullptr;

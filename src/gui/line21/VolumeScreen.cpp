@@ -1,10 +1,10 @@
 #include "VolumeScreen.h"
 
-#include "frame/Numeric.h"
-#include "frame/Session.h"
+#include "base/Numeric.h"
 #include "line21/FormulaSeries.h"
 #include "line21/MixGravityScreen.h"
 #include "line21/VolumeRatio.h"
+#include "session/Session.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -34,7 +34,7 @@ QLineEdit *hiddenField(const QString &name, QWidget *parent) {
 }
 
 // A total as the hidden fields hold it: a number, blank (none) or "INF".
-QString totalText(const volume::SideTotals &t, bool equivalent) {
+QString totalText(const line21::volume::SideTotals &t, bool equivalent) {
     if (!t.value)
         return QString();
     if (!equivalent)
@@ -157,8 +157,8 @@ void VolumeScreen::volumeRatio() {
     // Read at the press, like every line-21 screen: the formula, the mixing
     // ratio and the series as they stand now.
     const equivalent::CuringAgent agent = line21::curingAgent(session_);
-    volume::Flow flow = volume::start(session_.temp99, {agent.hName, agent.hdnco},
-                                      session_.run.puhdin, product_, agent.er);
+    line21::volume::Flow flow = line21::volume::start(session_.temp99, {agent.hName, agent.hdnco},
+                                                      session_.run.puhdin, product_, agent.er);
     tohvalue_->setText(totalText(flow.paint, false));
     toh_->setText(flow.paint.value && *flow.paint.value == 0 ? QStringLiteral("0") : QString());
     tohew_->setText(totalText(flow.paint, true));

@@ -1,10 +1,10 @@
 #include "ReportDesigner.h"
 
-#include "frame/Session.h"
 #include "report/Layout.h"
 #include "report/ReportEngine.h"
 #include "report/ReportPainter.h"
 #include "report/SessionValues.h"
+#include "session/Session.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "ReportEngine.h"
 
-#include "frame/Numeric.h"
+#include "base/Numeric.h"
 #include "report/LineBreaks.h"
 
 #include <QFont>

@@ -1,7 +1,7 @@
 #include "SessionValues.h"
 
-#include "frame/Numeric.h"
-#include "frame/Session.h"
+#include "base/Numeric.h"
+#include "session/Session.h"
 
 #include <QDate>
 
@@ -121,7 +121,7 @@ QVariantMap curingAgentValues(const equivalent::CuringAgent &agent) {
                        {"er", agent.er}};
 }
 
-void insertEnq21Values(QVariantMap &values, const enq21::Result &r) {
+void insertEnq21Values(QVariantMap &values, const line21::enq21::Result &r) {
     insertCheckValues(values, r);
     values.insert("puhd_r", r.puhdR);
     values.insert("ffvalue", r.ffvalue);
@@ -131,10 +131,10 @@ QString enq21Layout(const Session &session) {
     return session.chinese() ? QStringLiteral("chk21_ch") : QStringLiteral("chk21_en");
 }
 
-ReportData enq21Data(const Session &session, const std::vector<enq21::Row> &enq,
-                     const enq21::Result &result, const equivalent::CuringAgent &agent) {
+ReportData enq21Data(const Session &session, const std::vector<line21::enq21::Row> &enq,
+                     const line21::enq21::Result &result, const equivalent::CuringAgent &agent) {
     ReportData data;
-    for (const enq21::Row &row : enq21::listed(enq)) {
+    for (const line21::enq21::Row &row : line21::enq21::listed(enq)) {
         data.rows.append(QVariantMap{{"Code", row.code},
                                      {"Name", row.name},
                                      {"ndata", row.ndata},

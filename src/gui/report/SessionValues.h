@@ -1,11 +1,11 @@
 #pragma once
 
+#include "base/Numeric.h"
 #include "formula/EquivalentCheck.h"
-#include "formula/ReportRows.h"
-#include "formula/WorkingFormula.h"
-#include "frame/Numeric.h"
 #include "line21/Enq21.h"
 #include "report/ReportData.h"
+#include "tables/ReportRows.h"
+#include "tables/WorkingFormula.h"
 
 #include <QList>
 #include <QVariantMap>
@@ -37,7 +37,7 @@ QVariantMap rowOf(const FormulaRow &row);
 // puhd, ephd, hdew, er.
 QVariantMap curingAgentValues(const equivalent::CuringAgent &agent);
 
-// What both curing-agent checks (`equivalent::Result`, `enq21::Result`) give
+// What both curing-agent checks (`equivalent::Result`, `line21::enq21::Result`) give
 // under the layouts' names: hh, x, chk, ffvalue1..3, with xtext and chktext as
 // the reports write them.
 template <class CheckResult> void insertCheckValues(QVariantMap &values, const CheckResult &r) {
@@ -53,7 +53,7 @@ template <class CheckResult> void insertCheckValues(QVariantMap &values, const C
 
 // Line 21's check under the layouts' names: the values above with puhd_r and
 // ffvalue.
-void insertEnq21Values(QVariantMap &values, const enq21::Result &r);
+void insertEnq21Values(QVariantMap &values, const line21::enq21::Result &r);
 
 // The NCO/OH equivalent check report `chk21_ch` / `chk21_en` (by the
 // session's language) over `enq`: the rows with an inputted or a checked
@@ -61,7 +61,7 @@ void insertEnq21Values(QVariantMap &values, const enq21::Result &r);
 // curing agent and the check's results (hh, ffvalue, ffvalue1..3, x, chk,
 // puhd_r, with xtext and chktext as the report writes them).
 QString enq21Layout(const Session &session);
-ReportData enq21Data(const Session &session, const std::vector<enq21::Row> &enq,
-                     const enq21::Result &result, const equivalent::CuringAgent &agent);
+ReportData enq21Data(const Session &session, const std::vector<line21::enq21::Row> &enq,
+                     const line21::enq21::Result &result, const equivalent::CuringAgent &agent);
 
 } // namespace report

@@ -1,23 +1,23 @@
 #include "Line21Report.h"
 
+#include "base/Numeric.h"
 #include "calc/Line21.h"
 #include "formula/AdjustmentRun.h"
-#include "frame/Numeric.h"
-#include "frame/Session.h"
+#include "session/Session.h"
 
 #include <cmath>
 
-namespace concentration::line21 {
+namespace line21 {
 
 namespace {
 
 bool isSecond(const FormulaRow &row) {
-    return formula::hasRole(row, QStringLiteral("BS"), Qt::CaseInsensitive) ||
-           formula::hasRole(row, QStringLiteral("KB"), Qt::CaseInsensitive);
+    return tables::hasRole(row, QStringLiteral("BS"), Qt::CaseInsensitive) ||
+           tables::hasRole(row, QStringLiteral("KB"), Qt::CaseInsensitive);
 }
 
 bool isSolvent(const FormulaRow &row) {
-    return formula::kindOf(row) == RowKind::Solvent;
+    return tables::kindOf(row) == RowKind::Solvent;
 }
 
 } // namespace
@@ -62,7 +62,7 @@ Report buildReport(const Pass &pass, const std::vector<Line21Row> &tempData,
                    const ReportTitles &titles, bool chinese) {
     Report rep;
     ReportValues &v = rep.values;
-    const Batch batch = batchOf(tempData);
+    const concentration::Batch batch = concentration::batchOf(tempData);
     v.total = num::decimal(batch.total);
     v.autoOption = batch.autoOption;
     v.publicsm = pass.solid ? QStringLiteral("Solid") : QStringLiteral("Metallic");
@@ -105,7 +105,7 @@ Report buildReport(const Pass &pass, const std::vector<Line21Row> &tempData,
 }
 
 void applyReport(Session &session, const Report &report, const ReportTitles &titles) {
-    applyRowsAndValues(session, report.rows, report.values, titles);
+    concentration::applyRowsAndValues(session, report.rows, report.values, titles);
     for (size_t i = 0; i < session.temp99.size() && i < report.tmpoutput.size(); ++i)
         session.temp99[i].tmpoutput = report.tmpoutput[i];
     RunValues &run = session.run;
@@ -119,4 +119,4 @@ QString layoutName(const Session &session) {
                              : QStringLiteral("Concentration_EN21");
 }
 
-} // namespace concentration::line21
+} // namespace line21

@@ -2,6 +2,7 @@
 
 #include "Categories.h"
 #include "WorkingFormula.h"
+#include "data/FormulaStore.h"
 
 #include <QString>
 
@@ -29,7 +30,7 @@ struct FormulaTables {
     std::vector<std::vector<EntryRow> *> pageTables();
 };
 
-namespace formula {
+namespace tables {
 
 // The first entry row with this code, or -1 (same key rule as temp99).
 int firstEntryWithCode(const std::vector<EntryRow> &rows, const QString &code);
@@ -56,10 +57,6 @@ void clearQuantities(FormulaTables &tables, std::vector<FormulaRow> &temp99);
 // quantity to 0, then each stored code into the first row with that code of
 // every page table and of temp99 (a code no longer held is dropped), then the
 // Total list rebuilt.
-struct StoredQuantity {
-    QString code;
-    double data = 0;
-};
 void applyStored(FormulaTables &tables, std::vector<FormulaRow> &temp99,
                  const std::vector<StoredQuantity> &stored);
 
@@ -75,4 +72,4 @@ const StoredQuantity *firstUnfit(const std::vector<StoredQuantity> &stored);
 bool anyQuantity(const std::vector<FormulaRow> &temp99);
 bool anyPositiveQuantity(const std::vector<FormulaRow> &temp99);
 
-} // namespace formula
+} // namespace tables

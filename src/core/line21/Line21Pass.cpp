@@ -1,18 +1,18 @@
 #include "Line21Pass.h"
 
+#include "base/Numeric.h"
 #include "calc/ProgramSteps.h"
-#include "frame/Numeric.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace concentration::line21 {
+namespace line21 {
 
 namespace {
 
 // Line 21's resin roles are recognised in any letter case.
 template <typename Row> bool role(const Row &row, const char *prefix) {
-    return formula::hasRole(row.kind, row.category, QLatin1String(prefix), Qt::CaseInsensitive);
+    return tables::hasRole(row.kind, row.category, QLatin1String(prefix), Qt::CaseInsensitive);
 }
 
 double finiteOr0(double v) {
@@ -25,7 +25,7 @@ std::vector<Line21Row> fillTempData(const std::vector<FormulaRow> &temp99, const
     std::vector<Line21Row> out;
     out.reserve(temp99.size());
     for (const FormulaRow &f : temp99) {
-        Line21Row r = tempDataRow<Line21Row>(f, run, f.output2);
+        Line21Row r = concentration::tempDataRow<Line21Row>(f, run, f.output2);
         r.pahd = f.pahd;
         out.push_back(r);
     }
@@ -51,7 +51,7 @@ Pass process(const PassInput &in) {
             ps.secondTotal = row.total;
             ps.secondResc = row.resc;
             ps.bvalue = row.output2;
-        } else if (formula::kindOf(row) == RowKind::Paste && row.pahd != 0) {
+        } else if (tables::kindOf(row) == RowKind::Paste && row.pahd != 0) {
             calc::addProduct(ps.wpa, ((in.runPuhd - row.pahd) / row.pahd) * row.output2);
         }
     }
@@ -69,7 +69,7 @@ Pass process(const PassInput &in) {
     // temp_data row at its quantity in the batch.
     Sums &s = ps.sums;
     const auto add = [&](const Line21Row &row, double q) {
-        const RowKind kind = formula::kindOf(row.kind, row.category);
+        const RowKind kind = tables::kindOf(row.kind, row.category);
         if (role(row, mainRole) || role(row, secondRole) || kind == RowKind::Solvent)
             return; // the special solvent enters through nw3
         if (kind == RowKind::Paste) {
@@ -83,7 +83,7 @@ Pass process(const PassInput &in) {
         addRawMaterial(s, row, q, solid);
     };
     if (solid) {
-        forEachAdjusted(*in.print, data, add);
+        concentration::forEachAdjusted(*in.print, data, add);
     } else {
         for (const Line21Row &row : data)
             add(row, row.ndata);
@@ -178,4 +178,4 @@ bool equivalentUsable(const Pass &pass, const PanelValues &values) {
     return !(values.a11 == 0 && values.a12 == 0 && pass.bvalue == 0);
 }
 
-} // namespace concentration::line21
+} // namespace line21

@@ -1,13 +1,16 @@
 #pragma once
 
-#include "ConcentrationModel.h"
-#include "ConcentrationReport.h"
 #include "Line21Pass.h"
 #include "Line21Row.h"
+#include "concentration/ConcentrationModel.h"
+#include "concentration/ConcentrationReport.h"
 
 #include <vector>
 
-namespace concentration {
+namespace line21 {
+
+using concentration::ConcentrationModel;
+using concentration::ReportTitles;
 
 // The calculation of line 21's concentration screen `density21`.
 class Line21Concentration : public ConcentrationModel {
@@ -37,4 +40,4 @@ private:
     line21::Pass pass_;
 };
 
-} // namespace concentration
+} // namespace line21

@@ -1,41 +1,19 @@
 #pragma once
 
+#include "data/FormulaStore.h"
 #include "data/ServerLink.h"
-#include "formula/FormulaStore.h"
-#include "formula/FormulaTables.h"
-#include "formula/ReportRows.h"
-#include "formula/RunValues.h"
-#include "formula/WorkingFormula.h"
-#include "line21/Enq21.h"
+#include "tables/CheckValues.h"
+#include "tables/FormulaTables.h"
+#include "tables/ReportRows.h"
+#include "tables/RunValues.h"
+#include "tables/SeriesRow.h"
+#include "tables/WorkingFormula.h"
 
 #include <QString>
 
 #include <memory>
 #include <optional>
 #include <vector>
-
-// One series of the account's product line, as `sys_secondary` holds it.
-struct SeriesRow {
-    QString account;
-    QString mno;
-    QString sno;
-    QString sname;
-    // The series' special solvent (the ingredient of category "W"); blank code
-    // when the series has none.
-    QString code;
-    QString name;
-    double price = 0;
-    double wohvalue = 0;
-    // The series' curing agent.
-    QString hCode;
-    QString hName;
-    double hHdnco = 0;
-    double hPuhd = 0;
-    double ephd = 0;
-    double hdew = 0;
-    double er = 0;
-    double hdresc = 0;
-};
 
 // The session-wide values every screen reads and writes. One instance lives for
 // the whole run of the program; screens hold a reference to it.
@@ -76,7 +54,7 @@ public:
     // `puhd_r`, `ffvalue1` to `ffvalue3`, `x`, `chk`), whichever screen ran
     // it: they outlive that screen, so later reports can print them. Nothing
     // until a check has run.
-    std::optional<enq21::Result> enq21;
+    std::optional<Enq21Values> enq21;
 
     // Language 1 selects the Simplified Chinese texts, any other value English.
     bool chinese() const { return language.value_or(0) == 1; }

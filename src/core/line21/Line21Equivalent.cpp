@@ -1,8 +1,8 @@
 #include "Line21Equivalent.h"
 
-#include "frame/Numeric.h"
+#include "base/Numeric.h"
 
-namespace concentration::line21 {
+namespace line21 {
 
 Choices choicesFor(double original, double limit, double desired) {
     Choices c;
@@ -25,14 +25,14 @@ double ratioOf(const RunValues &run, int choice) {
     return choice == 2 ? run.ppp2 : choice == 3 ? run.ppp3 : run.ppp1;
 }
 
-std::vector<enq21::Row> enqFor(const std::vector<FormulaRow> &temp99,
-                               const std::vector<PrintRow> &print, int choice) {
-    std::vector<enq21::Row> enq;
+std::vector<line21::enq21::Row> enqFor(const std::vector<FormulaRow> &temp99,
+                                       const std::vector<PrintRow> &print, int choice) {
+    std::vector<line21::enq21::Row> enq;
     std::vector<int> enqOf(temp99.size(), -1); // temp99 row -> enq row
     for (size_t i = 0; i < temp99.size(); ++i) {
         const FormulaRow &f = temp99[i];
-        if (formula::hasRole(f, QStringLiteral("AR"), Qt::CaseInsensitive) ||
-            formula::hasRole(f, QStringLiteral("KA"), Qt::CaseInsensitive))
+        if (tables::hasRole(f, QStringLiteral("AR"), Qt::CaseInsensitive) ||
+            tables::hasRole(f, QStringLiteral("KA"), Qt::CaseInsensitive))
             continue;
         enqOf[i] = static_cast<int>(enq.size());
         enq.push_back({f.code, f.name, f.ndata, 0, f.ohvalue});
@@ -43,9 +43,9 @@ std::vector<enq21::Row> enqFor(const std::vector<FormulaRow> &temp99,
             continue;
         int at = -1;
         if (p.source >= 0 && p.source < static_cast<int>(temp99.size()) &&
-            formula::sameKey(temp99[static_cast<size_t>(p.source)].code, p.code))
+            tables::sameKey(temp99[static_cast<size_t>(p.source)].code, p.code))
             at = enqOf[static_cast<size_t>(p.source)];
-        else if (const int row = formula::firstRowWithCode(temp99, p.code); row >= 0)
+        else if (const int row = tables::firstRowWithCode(temp99, p.code); row >= 0)
             at = enqOf[static_cast<size_t>(row)];
         // The main resin has no row: it changes nothing.
         if (at >= 0)
@@ -54,4 +54,4 @@ std::vector<enq21::Row> enqFor(const std::vector<FormulaRow> &temp99,
     return enq;
 }
 
-} // namespace concentration::line21
+} // namespace line21

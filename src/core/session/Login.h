@@ -1,18 +1,11 @@
 #pragma once
 
+#include "data/LocalTables.h"
 #include "data/ServerLink.h"
 
 #include <QString>
 
 class Session;
-
-// The server and database of one login choice (a record of the local table `ip`),
-// with the time limits the site set for that server.
-struct ServerChoice {
-    QString server;
-    QString database;
-    ServerLimits limits = {};
-};
 
 namespace login {
 

@@ -1,13 +1,18 @@
 #pragma once
 
 #include "ExclusiveTable.h"
-#include "FormulaTables.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <memory>
 #include <vector>
+
+// One typed quantity of a stored formula.
+struct StoredQuantity {
+    QString code;
+    double data = 0;
+};
 
 // The saved formulas `last`: a local table of the workstation shared by every
 // login, one row per ingredient with a non-zero typed quantity. A formula is
@@ -36,13 +41,13 @@ public:
     // character-code order.
     QStringList names(const QString &mno, const QString &sno, int sm) const;
     // The stored quantities of one formula, in stored order.
-    std::vector<formula::StoredQuantity> quantities(const QString &name, const QString &mno,
-                                                    const QString &sno, int sm) const;
+    std::vector<StoredQuantity> quantities(const QString &name, const QString &mno,
+                                           const QString &sno, int sm) const;
     // Replaces the formula of that name, line, series and finish by these
     // quantities and compacts the table, all in one transaction: on failure
     // the stored formulas stay as they were.
     bool save(const QString &name, const QString &mno, const QString &sno, int sm,
-              const std::vector<formula::StoredQuantity> &rows);
+              const std::vector<StoredQuantity> &rows);
     // Marks the formula's rows deleted.
     bool remove(const QString &name, const QString &mno, const QString &sno, int sm);
 

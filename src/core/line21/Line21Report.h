@@ -1,10 +1,10 @@
 #pragma once
 
-#include "ConcentrationReport.h"
 #include "Line21Pass.h"
+#include "concentration/ConcentrationReport.h"
 
-#include "formula/ReportRows.h"
-#include "formula/WorkingFormula.h"
+#include "tables/ReportRows.h"
+#include "tables/WorkingFormula.h"
 
 #include <QString>
 
@@ -16,7 +16,10 @@ class Session;
 // adjusted one (3), the formula at the maximum limit (4) and at the desired
 // concentration (5). Each of the last three carries the whole-number mixing
 // ratio of PU paint to curing agent that its quantities give.
-namespace concentration::line21 {
+namespace line21 {
+
+using concentration::ReportTitles;
+using concentration::ReportValues;
 
 // "The minimum integer ratio of PU paint :PU curing agent =" and its Chinese
 // text.
@@ -60,4 +63,4 @@ void applyReport(Session &session, const Report &report, const ReportTitles &tit
 // Concentration_CH21 for language 1, Concentration_EN21 otherwise.
 QString layoutName(const Session &session);
 
-} // namespace concentration::line21
+} // namespace line21

@@ -47,7 +47,7 @@ struct FormulaRow {
     double pahd = 0;
     double total = 0;
     double tmpoutput = 0;
-    RowKind kind = RowKind::Unset; // set by loading; see formula::kindOf
+    RowKind kind = RowKind::Unset; // set by loading; see tables::kindOf
 };
 
 // A row of an entry table (`temp00`, `temp01`..`temp05`, `temp101`..`temp105`,
@@ -58,7 +58,7 @@ struct EntryRow {
     double data = 0;
 };
 
-namespace formula {
+namespace tables {
 
 // Codes, names and series codes compare exactly except for trailing blanks.
 bool sameKey(const QString &a, const QString &b);
@@ -124,4 +124,4 @@ private:
 // "PA" followed by the paint category code padded to two characters.
 QString pasteCategory(const QString &paintCategory);
 
-} // namespace formula
+} // namespace tables

@@ -1,6 +1,6 @@
 #include "WorkingFormula.h"
 
-namespace formula {
+namespace tables {
 
 QStringView keyText(const QString &s) {
     qsizetype n = s.size();
@@ -41,4 +41,4 @@ QString pasteCategory(const QString &paintCategory) {
     return QStringLiteral("PA") + paintCategory.left(2).leftJustified(2, QLatin1Char(' '));
 }
 
-} // namespace formula
+} // namespace tables

@@ -2,9 +2,9 @@
 
 #include "Line21Report.h"
 
-#include "frame/Session.h"
+#include "session/Session.h"
 
-namespace concentration {
+namespace line21 {
 
 void Line21Concentration::open(Session &session, const QString &, const QString &, int finish) {
     tempData_ = line21::fillTempData(session.temp99, session.run);
@@ -63,4 +63,4 @@ void Line21Concentration::equivalentRows(Session &session, Additive, double amou
     build(session, amount, ReportTitles{});
 }
 
-} // namespace concentration
+} // namespace line21

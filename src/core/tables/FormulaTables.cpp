@@ -20,7 +20,7 @@ std::vector<std::vector<EntryRow> *> FormulaTables::pageTables() {
     return tables;
 }
 
-namespace formula {
+namespace tables {
 
 int firstEntryWithCode(const std::vector<EntryRow> &rows, const QString &code) {
     return firstWithCode(rows, code);
@@ -136,4 +136,4 @@ bool anyPositiveQuantity(const std::vector<FormulaRow> &temp99) {
     return false;
 }
 
-} // namespace formula
+} // namespace tables

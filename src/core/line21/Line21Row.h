@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ConcentrationRow.h"
+#include "concentration/ConcentrationRow.h"
 
 // A row of line 21's `temp_data`: the concentration screen's copy of one
 // `temp99` row. Unlike the rows of lines 04 to 10, `ndata` holds the row's

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "formula/ReportRows.h"
-#include "formula/RunValues.h"
-#include "formula/WorkingFormula.h"
 #include "line21/Enq21.h"
+#include "tables/ReportRows.h"
+#include "tables/RunValues.h"
+#include "tables/WorkingFormula.h"
 
 #include <array>
 #include <vector>
@@ -12,7 +12,7 @@
 // on: the original (adjusted), maximum-limit and desired variant of the
 // formula, as the concentration report rows hold them (groups 3, 4 and 5 with
 // the mixing ratios ppp1 to ppp3).
-namespace concentration::line21 {
+namespace line21 {
 
 // The choices of the window, 1 original, 2 limit, 3 desired.
 struct Choices {
@@ -32,7 +32,7 @@ double ratioOf(const RunValues &run, int choice);
 // report row fills the row it was made from, so an ingredient listed twice
 // keeps both quantities; a report row without that link fills the first row
 // with its code.
-std::vector<enq21::Row> enqFor(const std::vector<FormulaRow> &temp99,
-                               const std::vector<PrintRow> &print, int choice);
+std::vector<line21::enq21::Row> enqFor(const std::vector<FormulaRow> &temp99,
+                                       const std::vector<PrintRow> &print, int choice);
 
-} // namespace concentration::line21
+} // namespace line21

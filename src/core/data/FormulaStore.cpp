@@ -138,15 +138,14 @@ QStringList FormulaStore::names(const QString &mno, const QString &sno, int sm) 
     return list;
 }
 
-std::vector<formula::StoredQuantity> FormulaStore::quantities(const QString &name,
-                                                              const QString &mno,
-                                                              const QString &sno, int sm) const {
+std::vector<StoredQuantity> FormulaStore::quantities(const QString &name, const QString &mno,
+                                                     const QString &sno, int sm) const {
     QSqlQuery q(QSqlDatabase::database(connection_, false));
     q.prepare(QStringLiteral("SELECT Code, Data FROM last WHERE deleted = 0 AND %1 ORDER BY rowid")
                   .arg(QLatin1String(formulaKey)));
     for (const QVariant &p : keyParams(name, mno, sno, sm))
         q.addBindValue(p);
-    std::vector<formula::StoredQuantity> rows;
+    std::vector<StoredQuantity> rows;
     if (q.exec()) {
         while (q.next()) {
             // A value that is no number reads as NaN, so the caller refuses it.
@@ -159,14 +158,14 @@ std::vector<formula::StoredQuantity> FormulaStore::quantities(const QString &nam
 }
 
 bool FormulaStore::save(const QString &name, const QString &mno, const QString &sno, int sm,
-                        const std::vector<formula::StoredQuantity> &rows) {
+                        const std::vector<StoredQuantity> &rows) {
     if (!exec(QStringLiteral("BEGIN")))
         return false;
     bool ok =
         exec(QStringLiteral("UPDATE last SET deleted = 1 WHERE %1").arg(QLatin1String(formulaKey)),
              keyParams(name, mno, sno, sm)) &&
         exec(QStringLiteral("DELETE FROM last WHERE deleted <> 0"));
-    for (const formula::StoredQuantity &row : rows) {
+    for (const StoredQuantity &row : rows) {
         if (!ok)
             break;
         ok = exec(QStringLiteral("INSERT INTO last (Name, mno, sno, sm, Code, Data, deleted) "

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "Additive.h"
 #include "Line21Row.h"
-#include "Passes.h"
+#include "concentration/Additive.h"
+#include "concentration/Passes.h"
 
-#include "formula/ReportRows.h"
-#include "formula/RunValues.h"
-#include "formula/WorkingFormula.h"
+#include "tables/ReportRows.h"
+#include "tables/RunValues.h"
+#include "tables/WorkingFormula.h"
 
 #include <optional>
 #include <vector>
@@ -19,7 +19,12 @@
 // the paint enter every resin-solids sum. So the amounts shown are second-resin
 // amounts, and a desired concentration is solved for the main-resin amount A
 // first and then turned into second resin.
-namespace concentration::line21 {
+namespace line21 {
+
+// The shared concentration pieces this calculation builds on.
+using concentration::Additive;
+using concentration::PanelValues;
+using concentration::Sums;
 
 // `temp_data` of line 21: one row per `temp99` row, in its order.
 std::vector<Line21Row> fillTempData(const std::vector<FormulaRow> &temp99, const RunValues &run);
@@ -92,4 +97,4 @@ std::optional<double> mainResinFor(const Pass &pass, Additive additive, double n
 // the amounts are not deliverable.
 bool equivalentUsable(const Pass &pass, const PanelValues &values);
 
-} // namespace concentration::line21
+} // namespace line21
