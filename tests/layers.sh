@@ -19,8 +19,9 @@ while read -r below above; do
         status=1
     fi
 done <<<"$edges"
-if ! tsort <<<"$edges" >/dev/null 2>/tmp/layers.$$; then
-    cat /tmp/layers.$$ >&2
+loops=$(mktemp)
+if ! tsort <<<"$edges" >/dev/null 2>"$loops"; then
+    cat "$loops" >&2
     status=1
 fi
 rm -f /tmp/layers.$$
