@@ -24,6 +24,6 @@ if ! tsort <<<"$edges" >/dev/null 2>"$loops"; then
     cat "$loops" >&2
     status=1
 fi
-rm -f /tmp/layers.$$
+rm -f "$loops"
 [ $status = 0 ] && echo "core layers, lowest first:" $(tsort <<<"$edges")
 exit $status
