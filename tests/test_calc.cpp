@@ -482,13 +482,19 @@ void TestCalc::line21SpecialSolventCases_data() {
     QTest::addColumn<double>("total");
     QTest::addColumn<double>("puhdin");
     QTest::addColumn<double>("w2");
+    QTest::addColumn<double>("pahd"); // the paste's own ratio (the series' is 4)
     // car = 50 + 10 x (0 - 0.5) - 0.5 nw (cases 1, 2) or + 0.5 wpa (case 3).
     QTest::newRow("case 1: nw >= 0")
-        << 1.0 << 3.0 << 0.0 << 30.0 << 0.0 << 0.0 << 30.0 << 30.0 << 70.0 << 3.0 << 12.5;
+        << 1.0 << 3.0 << 0.0 << 30.0 << 0.0 << 0.0 << 30.0 << 30.0 << 70.0 << 3.0 << 12.5 << 2.0;
     QTest::newRow("case 2: nw < 0, nw + wpa >= 0")
-        << 0.5 << 0.2 << 10.0 << -4.0 << 10.0 << 0.0 << 47.0 << 6.0 << 73.0 << 4.0 << 6.0;
+        << 0.5 << 0.2 << 10.0 << -4.0 << 10.0 << 0.0 << 47.0 << 6.0 << 73.0 << 4.0 << 6.0 << 2.0;
     QTest::newRow("case 3: nw + wpa < 0")
-        << 0.5 << 0.2 << 2.0 << -4.0 << 2.0 << 3.0 << 46.0 << 0.0 << 61.0 << 4.0 << 0.0;
+        << 0.5 << 0.2 << 2.0 << -4.0 << 2.0 << 3.0 << 46.0 << 0.0 << 61.0 << 4.0 << 0.0 << 2.0;
+    // A paste whose own ratio is above the series' calls for less solvent:
+    // the total -5 is less than one curing-agent amount (15), the ratio stays
+    // 4 and the solvent that gives it, -5, becomes 0.
+    QTest::newRow("case 1, negative total: w2 clamped to 0")
+        << 1.0 << 0.0 << 10.0 << 0.0 << -5.0 << 0.0 << 45.0 << -5.0 << 60.0 << 4.0 << 0.0 << 8.0;
 }
 
 void TestCalc::line21SpecialSolventCases() {
@@ -503,13 +509,14 @@ void TestCalc::line21SpecialSolventCases() {
     QFETCH(double, total);
     QFETCH(double, puhdin);
     QFETCH(double, w2);
+    QFETCH(double, pahd);
     std::vector<FormulaRow> rows = {row("R1", "AR", 0), row("R2", "BS", 50), row("W1", "W", 0),
                                     material("P1", "PIGMENT", 10, re), row("E1", "PAE ", paste)};
     rows[0].name = "Main resin";
     rows[0].total = 100;
     rows[1].total = 100;
     rows[1].hd = 4;
-    rows[4].pahd = 2;
+    rows[4].pahd = pahd;
     Coefficients k = zeros("c21_s");
     k.set("w1", w1);
     k.set("a62", 1);

@@ -52,6 +52,7 @@ private:
     bool logIn(Session &session, const QString &account, const QString &password);
     QString folder() const { return workstation_.path(); }
     QTemporaryDir workstation_;
+    testsupport::ModalWatchdog watchdog_;
 };
 
 namespace {

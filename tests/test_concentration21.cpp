@@ -35,6 +35,12 @@ private slots:
     void emptyAdjustedGroup();
     void solventFunction_data();
     void solventFunction();
+    void curingShareSolvent_data();
+    void curingShareSolvent();
+    void mainResinWithoutTotal();
+    void variantQuantities_data();
+    void variantQuantities();
+    void limitAndDesiredRatios();
 };
 
 void TestConcentration21::opening_data() {
@@ -299,9 +305,12 @@ void TestConcentration21::undefinedDivisions_data() {
     QTest::addColumn<double>("mainTotal");
     QTest::addColumn<double>("mainResc");
     QTest::addColumn<double>("hdresc");
-    QTest::newRow("series ratio 0") << 0.0 << 50.0 << 0.5 << 0.4;
-    QTest::newRow("main-resin total 0") << 4.0 << 0.0 << 0.5 << 0.4;
-    QTest::newRow("no solids of the main resin") << 4.0 << 50.0 << 0.0 << 0.0;
+    // Whether a desired value still gives an amount.
+    QTest::addColumn<bool>("solvable");
+    QTest::newRow("series ratio 0") << 0.0 << 50.0 << 0.5 << 0.4 << false;
+    // The amount is defined; the report's special solvent is not.
+    QTest::newRow("main-resin total 0") << 4.0 << 0.0 << 0.5 << 0.4 << true;
+    QTest::newRow("no solids of the main resin") << 4.0 << 50.0 << 0.0 << 0.0 << false;
 }
 
 void TestConcentration21::undefinedDivisions() {
@@ -309,6 +318,7 @@ void TestConcentration21::undefinedDivisions() {
     QFETCH(double, mainTotal);
     QFETCH(double, mainResc);
     QFETCH(double, hdresc);
+    QFETCH(bool, solvable);
     Fixture fx(true, hPuhd, mainTotal);
     fx.session.temp99[0].resc = mainResc;
     fx.session.tempSecondary[0].hdresc = hdresc;
@@ -318,7 +328,11 @@ void TestConcentration21::undefinedDivisions() {
         const PanelValues v = m.panel(a);
         for (double x : {v.a11, v.a12, v.a21, v.a22})
             QVERIFY(std::isfinite(x));
-        QVERIFY(!m.desired(a, 0.1, v));
+        const std::optional<double> amount = m.desired(a, 0.1, v);
+        QCOMPARE(bool(amount), solvable);
+        if (amount)
+            QVERIFY(std::isfinite(*amount));
+        QVERIFY(!m.reportUsable(a));
         QVERIFY(!m.equivalentUsable(a, v));
     }
     m.equivalentRows(fx.session, Additive::Colour, 0);
@@ -382,6 +396,162 @@ void TestConcentration21::solventFunction() {
     const Line21Concentration m = fx.open();
     QFETCH(double, x);
     QTEST(line21::solventFor(m.pass(), x), "solvent");
+}
+
+// The special solvent that enters the curing-agent share: the adjustment's
+// amount while it or its sum with the pastes' share (wpa 10) is not negative,
+// else the pastes' share turned round. Each 1 of it moves ccc2 by 0.1
+// (a quarter of it is curing agent of resin solids 0.4).
+void TestConcentration21::curingShareSolvent_data() {
+    QTest::addColumn<double>("pubnw");
+    QTest::addColumn<double>("nw3");
+    QTest::addColumn<double>("ccc2");
+    QTest::newRow("positive") << 10.0 << 10.0 << 28.0;
+    QTest::newRow("negative, made up by the pastes") << -5.0 << -5.0 << 26.5;
+    QTest::newRow("negative, exactly made up") << -10.0 << -10.0 << 26.0;
+    QTest::newRow("deficit beyond the pastes") << -12.0 << -10.0 << 26.0;
+}
+
+void TestConcentration21::curingShareSolvent() {
+    QFETCH(double, pubnw);
+    Fixture fx(true);
+    fx.adjust();
+    fx.session.run.pub.nw = pubnw;
+    const Line21Concentration m = fx.open();
+    QCOMPARE(m.pass().wpa, 10.0);
+    QTEST(m.pass().nw3, "nw3");
+    QTEST(*m.pass().ccc2, "ccc2");
+}
+
+// A main resin whose total is 0 delivers nothing through the second resin:
+// every second-resin amount is the base amount nbs, while the main-resin
+// amounts are computed as ever. Nothing of it can be printed or checked.
+void TestConcentration21::mainResinWithoutTotal() {
+    Fixture fx(true, 4, 0);
+    fx.adjust();
+    QCOMPARE(fx.session.run.pub.nbs, 10.0);
+    QCOMPARE(fx.session.run.pub.nar, 15.0);
+    const Line21Concentration m = fx.open();
+    QCOMPARE(line21::secondFor(m.pass(), 15), 10.0);
+    const PanelValues colour = m.panel(Additive::Colour);
+    QCOMPARE(colour.a11, 0.25);
+    QCOMPARE(colour.a12, 0.28);
+    QCOMPARE(colour.a21, 10.0);
+    QCOMPARE(colour.a22, 10.0);
+    for (const auto &[desired, amount] : {std::pair{0.25, 15.0}, std::pair{0.28, 10.0}}) {
+        const std::optional<double> a = m.desired(Additive::Colour, desired, colour);
+        QVERIFY(a);
+        QCOMPARE(*a, amount);
+        QCOMPARE(m.shown(desired, *a), 10.0);
+    }
+    QVERIFY(!m.reportUsable(Additive::Colour));
+    QVERIFY(!m.equivalentUsable(Additive::Colour, colour));
+}
+
+// A variant's quantities are held at 4 decimals, as the working column holds
+// them: the paint total Q sums the special solvent Wt rounded, while the
+// ratio n and the trimmed solvent W2 take Wt as it came. The pastes' share
+// wpa sums 7-decimal products, so Wt carries more than 4 decimals.
+void TestConcentration21::variantQuantities_data() {
+    QTest::addColumn<double>("puhd");
+    QTest::addColumn<double>("cnw");
+    QTest::addColumn<double>("wpa");
+    QTest::addColumn<double>("pigment");
+    QTest::addColumn<double>("total");   // Q
+    QTest::addColumn<double>("ratio");   // n
+    QTest::addColumn<double>("trimmed"); // W2
+    QTest::addColumn<double>("held");    // the special solvent's tmpoutput
+    // Wt 20.0000222 is one whole curing-agent amount of a paint of 100.0001
+    // (5 x 20.0000222 >= 100.0001): 5 - 1. Summed unrounded, the paint weighs
+    // 100.0001222 and Wt falls short of one amount: 5:1 and W2 20.
+    QTest::newRow("ratio at a whole curing-agent amount")
+        << 5.0 << 10.0 << 10.0000222 << 70.0001 << 100.0001 << 4.0 << 0.0 << 20.0;
+    // 3 x 59.9999 / 4 - (59.9999 - 20.00003) = 5.000055; from the unrounded
+    // total 5.0000475.
+    QTest::newRow("trim at a rounding edge")
+        << 4.0 << 10.0 << 10.00003 << 29.9999 << 59.9999 << 3.0 << 5.0001 << 20.0;
+    // The pastes' own ratios above the series' make the solvent negative:
+    // never trimmed below 0, though the row stays listed.
+    QTest::newRow("negative solvent trimmed to 0")
+        << 4.0 << 5.0 << -8.0 << 30.0 << 37.0 << 4.0 << 0.0 << -3.0;
+}
+
+void TestConcentration21::variantQuantities() {
+    QFETCH(double, puhd);
+    QFETCH(double, cnw);
+    QFETCH(double, wpa);
+    QFETCH(double, pigment);
+    std::vector<FormulaRow> temp99 = {ingredient("R1", "AR", 0), ingredient("R2", "BS", 10),
+                                      ingredient("W1", "W", 0),
+                                      ingredient("PG-1", "PIGMENT", pigment)};
+    for (FormulaRow &f : temp99)
+        f.output2 = f.data;
+    line21::Pass pass;
+    pass.mainTotal = 50;
+    pass.secondTotal = 25;
+    pass.secondHd = 2;
+    pass.second = 10;
+    pass.cnw = cnw;
+    pass.wpa = wpa;
+    pass.puhd = puhd;
+    // At a main-resin amount of 0: the second resin at its base 10, the
+    // special solvent cnw + wpa.
+    std::vector<double> tmp;
+    const line21::VariantAmounts v = line21::variantAt(pass, temp99, 0, tmp);
+    QCOMPARE(v.solvent, cnw + wpa);
+    QTEST(v.total, "total");
+    QTEST(v.ratio, "ratio");
+    QTEST(v.trimmed, "trimmed");
+    QTEST(tmp[2], "held");
+
+    // The report prints that ratio and that trim in both variants' groups.
+    const line21::Report rep = line21::buildReport(pass, {}, temp99, 0, 0, {}, false);
+    QFETCH(double, ratio);
+    QFETCH(double, trimmed);
+    const QString line = line21::ratioLabel(false) + QString::number(ratio) + QStringLiteral(":1");
+    for (int n : {4, 5}) {
+        bool solventListed = false;
+        for (const PrintRow &r : rep.rows) {
+            if (r.n != n)
+                continue;
+            QVERIFY2(r.rtitle.endsWith(line), qPrintable(r.rtitle));
+            QCOMPARE(r.p, ratio);
+            if (r.code == QLatin1String("W1")) {
+                solventListed = true;
+                QCOMPARE(r.data, trimmed);
+            }
+        }
+        QVERIFY(solventListed);
+    }
+    QCOMPARE(rep.ppp2, ratio);
+    QCOMPARE(rep.ppp3, ratio);
+    QTEST(rep.tmpoutput[2], "held");
+}
+
+// A series ratio of 6: the special solvent grows with the main resin
+// (w_ab = x beside a second resin of x / 2), so the limit and the desired
+// variants mix at different whole ratios.
+void TestConcentration21::limitAndDesiredRatios() {
+    Fixture fx(true, 6);
+    fx.adjust();
+    QCOMPARE(fx.session.run.pub.sr, 10.0);
+    const Line21Concentration m = fx.open();
+    QCOMPARE(m.pass().wpa, 20.0);
+    // Limit x 10: B 15, Wt 40 of a paint of 95, 6 x 40 / 95 = 2.53: ratio 4,
+    // W2 = 4 x 95 / 6 - 55. Desired x 50: B 35, Wt 80 of 155, 3.10: ratio 3,
+    // W2 = 3 x 155 / 6 - 75.
+    m.report(fx.session, Additive::Colour, 50, 0);
+    const Session &s = fx.session;
+    QCOMPARE(s.run.ppp2, 4.0);
+    QCOMPARE(s.run.ppp3, 3.0);
+    QCOMPARE(quantityOf(s, 4, "R2"), 15.0);
+    QCOMPARE(quantityOf(s, 4, "W1"), 8.3333);
+    QCOMPARE(quantityOf(s, 5, "R2"), 35.0);
+    QCOMPARE(quantityOf(s, 5, "W1"), 2.5);
+    for (const PrintRow *r : group(s, 4))
+        QVERIFY2(r->rtitle.endsWith("=4:1") && r->p == 4, qPrintable(r->rtitle));
+    for (const PrintRow *r : group(s, 5))
+        QVERIFY2(r->rtitle.endsWith("=3:1") && r->p == 3, qPrintable(r->rtitle));
 }
 
 QTEST_MAIN(TestConcentration21)

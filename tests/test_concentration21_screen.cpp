@@ -1,5 +1,6 @@
 #include "Line21Fixture.h"
 #include "Screens.h"
+#include "TestSupport.h"
 #include "concentration/ConcentrationScreen.h"
 #include "concentration/EquivalentWindow.h"
 #include "concentration/Line21Equivalent.h"
@@ -8,7 +9,10 @@
 #include "frame/Numeric.h"
 #include "frame/ScreenRegistry.h"
 #include "frame/Translation.h"
+#include "report/Layout.h"
+#include "report/ReportEngine.h"
 #include "report/ReportOutput.h"
+#include "report/SessionValues.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -132,7 +136,14 @@ private slots:
     void windowChoices();
     void windowChecksVariants();
     void duplicateIngredient();
+    void reportSeriesRatio_data();
+    void reportSeriesRatio();
     void registered();
+    void opensInADesiredBox_data();
+    void opensInADesiredBox();
+
+private:
+    testsupport::ModalWatchdog watchdog_;
 };
 
 void TestConcentration21Screen::opening_data() {
@@ -162,6 +173,7 @@ void TestConcentration21Screen::opening() {
     QVERIFY(!h.container(hidden)->isVisibleTo(h.screen.get()));
     QVERIFY(h.screen->findChild<QWidget *>("sm")->isEnabled());
     QTEST(h.screen->findChild<QPushButton *>("Command3")->text(), "exitCaption");
+    QVERIFY(testsupport::showsEmptyTitle(h.screen.get()));
 
     // Report c11 ... and Equivalent e11 ... per panel; every Report disabled
     // at opening, every Equivalent of the shown finish enabled (each panel has
@@ -286,18 +298,23 @@ void TestConcentration21Screen::equivalentRule() {
     without.screen->checkDesired(without.desired("C1/c2"));
     QVERIFY(!without.button("C1", "e12")->isEnabled());
 
-    // A series without a ratio divides by zero: every panel 0, nothing to
-    // print or check.
-    // A main resin without a total cannot be delivered: a value within the
-    // limit shows no amount and neither prints nor checks.
+    // A main resin without a total delivers nothing through the second
+    // resin: a value within the limit shows the second resin's base amount
+    // nbs 10, and neither prints nor checks.
     Harness noTotal(true, 0, [](Fixture &f) { f.session.temp99[0].total = 0; });
     QCOMPARE(noTotal.box("C1/c1", "a12"), QStringLiteral("0.2800"));
+    QCOMPARE(noTotal.box("C1/c1", "a22"), QStringLiteral("10.0000"));
     noTotal.desired("C1/c1")->setValue(0.25);
     noTotal.screen->checkDesired(noTotal.desired("C1/c1"));
     QVERIFY(noTotal.messages.isEmpty());
-    QCOMPARE(noTotal.box("C1/c1", "a23"), QStringLiteral("0.0000"));
+    QCOMPARE(noTotal.box("C1/c1", "a23"), QStringLiteral("10.0000"));
     QVERIFY(!noTotal.button("C1", "c11")->isEnabled());
     QVERIFY(!noTotal.button("C1", "e11")->isEnabled());
+    noTotal.screen->reportPressed(0);
+    QVERIFY(noTotal.previews.isEmpty());
+
+    // A series without a ratio divides by zero: every panel 0, nothing to
+    // print or check.
 
     Harness zero(true, 0, [](Fixture &f) { f.session.tempSecondary[0].hPuhd = 0; });
     QCOMPARE(zero.box("C1/c1", "a11"), QStringLiteral("0.0000"));
@@ -305,6 +322,8 @@ void TestConcentration21Screen::equivalentRule() {
              (QStringList{"e11-", "e12-", "e13-"}));
 }
 
+// The other finish's group shows zeros; its desired boxes take typing, and a
+// value above 0 exceeds its limit of 0 and is refused with the message.
 void TestConcentration21Screen::finishSwitch() {
     Harness h(true);
     auto *metallic = h.screen->findChild<QRadioButton *>("Option2");
@@ -312,6 +331,28 @@ void TestConcentration21Screen::finishSwitch() {
     QVERIFY(h.container("C2")->isVisibleTo(h.screen.get()));
     QVERIFY(!h.container("C1")->isVisibleTo(h.screen.get()));
     QCOMPARE(h.box("C2/C4", "a11"), QStringLiteral("0.0000"));
+    for (QPushButton *b : h.container("C2")->findChildren<QPushButton *>())
+        QVERIFY2(!b->isEnabled(), qPrintable(b->objectName()));
+    QVERIFY(h.show());
+    QDoubleSpinBox *box = h.desired("C2/C4");
+    QVERIFY(box->isEnabled());
+    box->setFocus();
+    QApplication::processEvents();
+    QTest::keyClicks(box, "0.1");
+    QTest::keyClick(box, Qt::Key_Tab);
+    QApplication::processEvents();
+    QCOMPARE(h.messages.size(), 1);
+    QCOMPARE(h.messages[0].lines,
+             (QStringList{"The concentration inputted is", "greater than LAPC 0.0000!"}));
+    QCOMPARE(box->value(), 0.0);
+    QCOMPARE(h.box("C2/C4", "a23"), QStringLiteral("0.0000"));
+    h.desired("C2/C1")->setValue(-1);
+    h.screen->checkDesired(h.desired("C2/C1"));
+    QCOMPARE(h.messages.size(), 2);
+    QCOMPARE(h.messages[1].lines, QStringList{"The enter value should be greater than 0!"});
+    QCOMPARE(h.desired("C2/C1")->value(), 0.0);
+    h.screen->checkDesired(h.desired("C2/C1")); // 0 is taken without a word
+    QCOMPARE(h.messages.size(), 2);
     for (QPushButton *b : h.container("C2")->findChildren<QPushButton *>())
         QVERIFY2(!b->isEnabled(), qPrintable(b->objectName()));
     // Nothing of the other finish can be printed or checked.
@@ -401,6 +442,7 @@ void TestConcentration21Screen::windowChoices() {
     QTEST(w.findChild<QPushButton *>("printer")->isEnabled(), "printer");
     QVERIFY(w.findChild<QPushButton *>("Command1")->isEnabled());
     QVERIFY(w.findChild<QWidget *>("choice"));
+    QVERIFY(testsupport::showsEmptyTitle(&w));
 }
 
 // Two checks in one window, each of its own variant: the main resin is never
@@ -464,12 +506,66 @@ void TestConcentration21Screen::duplicateIngredient() {
     QCOMPARE(enq[1].output2, 11.0);
 }
 
+// The series ratio in the report's head is written as the short number text,
+// as on the weight report: 2.5, not 3.
+void TestConcentration21Screen::reportSeriesRatio_data() {
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("English") << 0 << "Series PU paint : curing agent = 2.5:1";
+    QTest::newRow("Chinese") << 1 << QStringLiteral("系列PU色漆:PU硬化剂 = 2.5:1");
+}
+
+void TestConcentration21Screen::reportSeriesRatio() {
+    QFETCH(int, language);
+    QFETCH(QString, text);
+    Fixture fx(true, 2.5);
+    fx.session.language = language;
+    fx.adjust();
+    QCOMPARE(fx.session.run.puhd, 2.5);
+    const Line21Concentration m = fx.open();
+    m.report(fx.session, Additive::Colour, 10, 0);
+    const QString name = m.layout(fx.session);
+    QString error;
+    const std::optional<report::Layout> layout = report::Layout::load(name, &error);
+    QVERIFY2(layout, qPrintable(error));
+    const report::Document doc = report::render(
+        *layout, {report::rowsOf(fx.session.print), report::sessionValues(fx.session)});
+    // The head may wrap the line: compare without line ends.
+    const QString printed = doc.text().replace(QLatin1Char('\n'), QLatin1Char(' '));
+    QVERIFY2(printed.contains(text), qPrintable(printed));
+}
+
 void TestConcentration21Screen::registered() {
     Session session;
     ScreenRegistry registry;
     registerScreens(registry, session);
     QVERIFY(registry.has(QStringLiteral("density21")));
     QVERIFY(registry.has(QStringLiteral("density_enq21")));
+}
+
+// The screen opens in the first desired box of the formula's finish, as the
+// screens of lines 04 to 10 do: a value typed at once is taken.
+void TestConcentration21Screen::opensInADesiredBox_data() {
+    QTest::addColumn<bool>("solid");
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<QString>("amount"); // a23 for 0.25, the original colour
+    QTest::newRow("Solid") << true << "C1/c1"
+                           << "17.5000";
+    QTest::newRow("Metallic") << false << "C2/C1"
+                              << "27.5000";
+}
+
+void TestConcentration21Screen::opensInADesiredBox() {
+    QFETCH(bool, solid);
+    QFETCH(QString, panel);
+    Harness h(solid);
+    QVERIFY(h.show());
+    QCOMPARE(QApplication::focusWidget(), h.desired(panel));
+    QTest::keyClicks(QApplication::focusWidget(), "0.25");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QApplication::processEvents();
+    QCOMPARE(h.desired(panel)->value(), 0.25);
+    QTEST(h.box(panel, "a23"), "amount");
 }
 
 QTEST_MAIN(TestConcentration21Screen)

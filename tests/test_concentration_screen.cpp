@@ -1,4 +1,5 @@
 #include "Screens.h"
+#include "TestSupport.h"
 #include "concentration/ConcentrationScreen.h"
 #include "frame/MessageDialogs.h"
 #include "frame/Numeric.h"
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTimer>
 #include <QtTest>
 
@@ -183,6 +185,15 @@ private slots:
     void line09Screen();
     void finishSwitchKeepsExitOnScreen_data();
     void finishSwitchKeepsExitOnScreen();
+    void everyButtonOnTheScreen_data();
+    void everyButtonOnTheScreen();
+    void halfTypedValueChangesNothing_data();
+    void halfTypedValueChangesNothing();
+    void clickSelectsInTheFocusedBox_data();
+    void clickSelectsInTheFocusedBox();
+
+private:
+    testsupport::ModalWatchdog watchdog_;
 };
 
 void TestConcentrationScreen::opening_data() {
@@ -245,6 +256,7 @@ void TestConcentrationScreen::opening() {
     QCOMPARE(h.box(c + "/" + prefix + "1", "a12"), QStringLiteral("0.3741"));
     // All coefficients came back: nothing to say.
     QVERIFY(!h.screen->findChild<QLabel *>("notice")->isVisible());
+    QVERIFY(testsupport::showsEmptyTitle(h.screen.get()));
 }
 
 // The check on leaving a desired box: message, box, amount, Report, focus.
@@ -907,6 +919,137 @@ void TestConcentrationScreen::finishSwitchKeepsExitOnScreen() {
     });
     h.screen->run();
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
+}
+
+// Run as the program runs it, on a screen of 1280x800 (registered a second
+// time so), every button of the container shown lies whole on the screen,
+// without scrolling, also after the finish is switched.
+void TestConcentrationScreen::everyButtonOnTheScreen_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("finish");
+    for (const char *line : {"04", "06", "10", "21"})
+        for (int finish : {1, 2})
+            QTest::addRow("%s %s", line, finish == 1 ? "Solid" : "Metallic") << line << finish;
+}
+
+void TestConcentrationScreen::everyButtonOnTheScreen() {
+    QFETCH(QString, line);
+    QFETCH(int, finish);
+    Session session;
+    ScreenRegistry registry;
+    Calls calls;
+    const bool line21 = line == "21";
+    ConcentrationScreen screen(
+        session, registry, line21 ? line21Layout() : layoutOf(*lineConfig(line)),
+        line21 || lineConfig(line)->finishSelectable, std::make_unique<FakeModel>(calls),
+        QVariantList{line, line + "A1", "Series", finish, "Walnut"});
+    QStringList faults;
+    QTimer::singleShot(0, &screen, [&] {
+        if (!QTest::qWaitForWindowExposed(&screen))
+            faults << "not shown";
+        const QRect area = screen.screen()->availableGeometry();
+        const auto look = [&](const QString &step) {
+            QApplication::processEvents();
+            for (QPushButton *b : screen.findChildren<QPushButton *>()) {
+                if (!b->isVisible())
+                    continue;
+                // What of the button its parents show, on the screen.
+                QRect shown(b->mapToGlobal(QPoint(0, 0)), b->size());
+                for (QWidget *w = b->parentWidget(); w; w = w->parentWidget())
+                    shown &= QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+                shown &= area;
+                if (shown.size() != b->size())
+                    faults << QStringLiteral("%1: %2 shows %3 of %4 pixels wide")
+                                  .arg(step, b->objectName())
+                                  .arg(shown.width())
+                                  .arg(b->width());
+            }
+        };
+        look(QStringLiteral("opening"));
+        auto *sm = screen.findChild<QGroupBox *>("sm");
+        if (sm->isEnabled()) {
+            sm->findChild<QRadioButton *>(finish == 1 ? "Option2" : "Option1")->click();
+            look(QStringLiteral("other finish"));
+        }
+        screen.finish();
+    });
+    screen.run();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
+}
+
+// A desired box left with a half-typed text that is no number ("1,5" typed
+// after Home into "0.0000" reads "1,50.0000") keeps the value it had before
+// the edit: one notice, and no check, amount or message about a value nobody
+// typed.
+void TestConcentrationScreen::halfTypedValueChangesNothing_data() {
+    QTest::addColumn<double>("before");
+    QTest::addColumn<QString>("amount"); // a23 before and after
+    QTest::newRow("box at 0") << 0.0 << "0.0000";
+    QTest::newRow("box at 0.2") << 0.2 << "20.0000";
+}
+
+void TestConcentrationScreen::halfTypedValueChangesNothing() {
+    QFETCH(double, before);
+    QFETCH(QString, amount);
+    Harness h(0, 1, QStringLiteral("06"));
+    QVERIFY(h.show());
+    if (before != 0)
+        h.enter("C1/c1", before, "C1/c3");
+    QDoubleSpinBox *box = h.desired("C1/c1");
+    box->setFocus();
+    QApplication::processEvents();
+    h.messages.clear();
+    QTest::keyClick(box, Qt::Key_Home);
+    QTest::keyClicks(box, "1,5");
+    QTest::keyClick(box, Qt::Key_Tab);
+    QApplication::processEvents();
+    QCOMPARE(h.messages.size(), 1);
+    const QString shown = QString::number(before, 'f', 4);
+    QCOMPARE(h.messages[0].lines.value(0),
+             QStringLiteral("\"1,5%1\" is not taken as a number.").arg(shown));
+    QCOMPARE(box->value(), before);
+    QCOMPARE(box->findChild<QLineEdit *>()->text(), shown);
+    QCOMPARE(h.box("C1/c1", "a23"), amount);
+    QCOMPARE(h.report("C1", "cc13")->isEnabled(), before != 0);
+    QVERIFY(h.calls.reports.isEmpty());
+}
+
+// A click into the desired box that has the focus, with no edit under way,
+// selects its value as a click from elsewhere does: typing 0.05 gives 0.05,
+// not "0.050.0000".
+void TestConcentrationScreen::clickSelectsInTheFocusedBox_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("focusedBy");
+    for (const char *line : {"06", "10"}) {
+        QTest::addRow("%s after Tab", line) << line << "tab";
+        QTest::addRow("%s after the over-limit message", line) << line << "message";
+    }
+}
+
+void TestConcentrationScreen::clickSelectsInTheFocusedBox() {
+    QFETCH(QString, line);
+    QFETCH(QString, focusedBy);
+    Harness h(0, 1, line);
+    QVERIFY(h.show());
+    // From the matting panel (limit 0) on to the filler panel.
+    QDoubleSpinBox *from = h.desired("C1/c2");
+    QDoubleSpinBox *box = h.desired("C1/c3");
+    from->setFocus();
+    QApplication::processEvents();
+    if (focusedBy == "message")
+        QTest::keyClicks(from, "0.5");
+    QTest::keyClick(from, Qt::Key_Tab);
+    QApplication::processEvents();
+    QCOMPARE(QApplication::focusWidget(), box);
+    QCOMPARE(h.messages.size(), focusedBy == "message" ? 1 : 0);
+    QLineEdit *edit = box->findChild<QLineEdit *>();
+    QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, edit->rect().center());
+    QCOMPARE(edit->selectedText(), edit->text());
+    QTest::keyClicks(edit, "0.05");
+    QTest::keyClick(box, Qt::Key_Tab);
+    QApplication::processEvents();
+    QCOMPARE(box->value(), 0.05);
+    QCOMPARE(h.messages.size(), focusedBy == "message" ? 1 : 0);
 }
 
 QTEST_MAIN(TestConcentrationScreen)

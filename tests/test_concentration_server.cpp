@@ -163,6 +163,7 @@ private slots:
 
 private:
     QTemporaryDir dir_;
+    testsupport::ModalWatchdog watchdog_;
 };
 
 void TestConcentrationServer::initTestCase() {

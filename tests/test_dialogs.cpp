@@ -1,3 +1,4 @@
+#include "TestSupport.h"
 #include "frame/MainWindow.h"
 #include "frame/MessageDialogs.h"
 #include "frame/Screen.h"
@@ -7,7 +8,10 @@
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
+#include <QScreen>
 #include <QtTest>
+
+#include <cstdlib>
 
 // The message dialogs: buttons, answers, languages, and that only the buttons
 // close them.
@@ -24,6 +28,10 @@ private slots:
     void textShownAsItStands_data();
     void textShownAsItStands();
     void noControlBox();
+    void centredOnTheScreen_data();
+    void centredOnTheScreen();
+    void mainWindowShowsNoTitle();
+    void watchdogEndsForgottenScreens();
 
 private:
     struct Seen {
@@ -206,6 +214,75 @@ void TestDialogs::noControlBox() {
     QVERIFY(window.windowFlags() & Qt::CustomizeWindowHint);
     QCOMPARE(window.windowFlags() & buttons, Qt::WindowFlags());
     window.end();
+}
+
+// A message is centred on the screen at a position the window manager is
+// given, wherever its caller stands (a screen without a title bar at the
+// top-left corner, say).
+void TestDialogs::centredOnTheScreen_data() {
+    QTest::addColumn<bool>("caller");
+    QTest::newRow("no caller") << false;
+    QTest::newRow("caller at the top-left corner") << true;
+}
+
+void TestDialogs::centredOnTheScreen() {
+    QFETCH(bool, caller);
+    testsupport::ModalWatchdog watchdog;
+    Screen screen(nullptr, Screen::Placement::Centred);
+    screen.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    screen.resize(200, 100);
+    if (caller) {
+        screen.show();
+        screen.move(0, 0);
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    }
+    QRect shown;
+    bool placed = false;
+    QTimer::singleShot(0, [&] {
+        QWidget *d = QApplication::activeModalWidget();
+        QVERIFY(d);
+        shown = d->geometry();
+        placed = d->testAttribute(Qt::WA_Moved);
+        d->findChild<QPushButton *>(QStringLiteral("CmdExit"))->click();
+    });
+    messages::oneLineExit(QStringLiteral("All feilds must be filled"), QStringLiteral("Note"),
+                          caller ? &screen : nullptr);
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY(shown.isValid());
+    QVERIFY2(std::abs(shown.center().x() - area.center().x()) <= 2 &&
+                 std::abs(shown.center().y() - area.center().y()) <= 2,
+             qPrintable(QStringLiteral("at %1,%2").arg(shown.x()).arg(shown.y())));
+    QVERIFY(placed);
+}
+
+// The main window has an empty title until the main screen gives it one, not
+// the program's name.
+void TestDialogs::mainWindowShowsNoTitle() {
+    MainWindow window;
+    QVERIFY(testsupport::showsEmptyTitle(&window));
+}
+
+// A modal screen that nothing closes (a regression in a test's callback, say)
+// is closed by the watchdog within its limit, the screen inside it first, and
+// the test is told which; the waiting handlers return.
+void TestDialogs::watchdogEndsForgottenScreens() {
+    QStringList reported;
+    testsupport::ModalWatchdog watchdog(300, [&](const QString &w) { reported << w; });
+    Screen outer(nullptr, Screen::Placement::Centred);
+    outer.setObjectName(QStringLiteral("outer"));
+    bool innerReturned = false;
+    QTimer::singleShot(0, &outer, [&] {
+        Screen inner(&outer, Screen::Placement::Centred);
+        inner.setObjectName(QStringLiteral("inner"));
+        inner.run();
+        innerReturned = true;
+    });
+    QElapsedTimer clock;
+    clock.start();
+    outer.run();
+    QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(innerReturned);
+    QCOMPARE(reported, QStringList{QStringLiteral("inner in outer")});
 }
 
 QTEST_MAIN(TestDialogs)

@@ -5,13 +5,16 @@
 #include "formula/EntryModel.h"
 #include "formula/FormulaPicker.h"
 #include "formula/InputScreen.h"
+#include "formula/QuantityDelegate.h"
 #include "formula/ReportScreen.h"
 #include "frame/Login.h"
 #include "frame/MessageDialogs.h"
 #include "frame/ScreenRegistry.h"
 #include "frame/SeriesTable.h"
+#include "frame/ServerErrors.h"
 #include "frame/Session.h"
 #include "frame/Translation.h"
+#include "line21/ChooserScreen.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -32,6 +35,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest>
 
 #include <algorithm>
@@ -49,6 +53,7 @@ struct Message {
     QString dialog;
     QString text;
     QString title;
+    QString text2; // a two-line dialog's second line
 };
 
 // A program that adjusts every positive row to itself plus one and marks it.
@@ -137,8 +142,12 @@ private slots:
     void defaultKeepsHiddenCustomValues();
     void typedNumbersReadAsTyped_data();
     void typedNumbersReadAsTyped();
+    void halfTypedBatchSizeChangesNothing();
+    void refusedCellWritesNothing();
     void saveAndLoadRoundTrip();
     void saveWithoutQuantityKeepsStoredFormula();
+    void saveWhenTheServerFailsTheRun_data();
+    void saveWhenTheServerFailsTheRun();
     void storeHeldElsewhere();
     void pickerListsLoadsAndDeletes();
     void chineseTexts();
@@ -166,6 +175,7 @@ private:
     std::vector<Message> messages_;
     QVariant pickerAnswer_ = 0;
     int confirmAnswer_ = 1;
+    testsupport::ModalWatchdog watchdog_;
 };
 
 void TestInputScreen::initTestCase() {
@@ -184,7 +194,9 @@ void TestInputScreen::initTestCase() {
     }
     messages::setHook([this](QDialog *d) {
         auto *label = d->findChild<QLabel *>("Label1");
-        messages_.push_back({d->objectName(), label ? label->text() : QString(), d->windowTitle()});
+        auto *label2 = d->findChild<QLabel *>("Label2");
+        messages_.push_back({d->objectName(), label ? label->text() : QString(), d->windowTitle(),
+                             label2 ? label2->text() : QString()});
         return confirmAnswer_;
     });
 }
@@ -330,7 +342,8 @@ void TestInputScreen::dispatch_data() {
     QTest::addColumn<QString>("product");
     QTest::addColumn<QString>("screen"); // empty: nothing opens
     QTest::addColumn<QVariantList>("args");
-    QTest::addColumn<bool>("modal"); // parented to the waiting input screen
+    // Opened over the waiting input screen (the chooser: beside it).
+    QTest::addColumn<bool>("byScreen");
     QTest::addColumn<QString>("message");
 
     auto series = [](const QString &l, int s) {
@@ -362,7 +375,7 @@ void TestInputScreen::dispatch_data() {
         << "21" << 1 << "CmdCalculate" << false << "ABC" << QString() << QVariantList{} << false
         << "No recipe entered and can not be calculated";
     QTest::newRow("21 calculate") << "21" << 2 << "CmdCalculate" << true << "ABC"
-                                  << "choice21" << QVariantList{} << false << QString();
+                                  << "choice21" << QVariantList{} << true << QString();
     QTest::newRow("21 concentration empty")
         << "21" << 2 << "CmdConcentration" << false << "ABC"
         << "density21" << QVariantList{"21", "21A1", series("21", 1), 2, "ABC"} << true
@@ -388,7 +401,7 @@ void TestInputScreen::dispatch() {
     QFETCH(QString, product);
     QFETCH(QString, screen);
     QFETCH(QVariantList, args);
-    QFETCH(bool, modal);
+    QFETCH(bool, byScreen);
     QFETCH(QString, message);
 
     auto s = login(line);
@@ -409,7 +422,7 @@ void TestInputScreen::dispatch() {
     QCOMPARE(opened_.size(), size_t(1));
     QCOMPARE(opened_[0].name, screen);
     QCOMPARE(opened_[0].args, args);
-    QCOMPARE(opened_[0].parent == input.get(), modal);
+    QCOMPARE(opened_[0].parent == input.get(), byScreen);
     if (button != "CmdLoad") {
         // The hand-over values and the session's line and series.
         QCOMPARE(s->handOver.publicMno, line);
@@ -897,6 +910,61 @@ void TestInputScreen::saveWithoutQuantityKeepsStoredFormula() {
     QCOMPARE(s->last->quantities("KEEP", "04", "04A1", 1).size(), size_t(1));
 }
 
+// A statement of the run that the server refuses: Save stores the typed
+// quantities as ever (the stored formula of that name replaced) and shows one
+// message that says both, in the user's language, whether or not the program
+// went on without the server.
+void TestInputScreen::saveWhenTheServerFailsTheRun_data() {
+    QTest::addColumn<bool>("language1");
+    QTest::addColumn<bool>("programOk");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("title");
+    const QString en = QStringLiteral("The calculation failed; the formula was saved.");
+    const QString zh = QStringLiteral("计算失败，配方已储存。");
+    const QString enReason = QStringLiteral("The database server could not carry out a request. ");
+    const QString zhReason = QStringLiteral("数据库服务器无法执行请求。");
+    QTest::newRow("en, program fails") << false << false << en << enReason << "note";
+    QTest::newRow("en, program goes on") << false << true << en << enReason << "note";
+    QTest::newRow("zh, program fails") << true << false << zh << zhReason << "注意";
+}
+
+void TestInputScreen::saveWhenTheServerFailsTheRun() {
+    QFETCH(bool, language1);
+    QFETCH(bool, programOk);
+    QFETCH(QString, text);
+    QFETCH(QString, reason);
+    QFETCH(QString, title);
+    auto s = login("04");
+    QVERIFY(s);
+    serverErrors::install(*s);
+    auto input = screen(*s, "04A1", 1, [programOk](const QString &, int) {
+        return Program([programOk](Session &session, const BatchOptions &b) {
+            markingProgram(session, b);
+            if (session.server.select("SELECT no_such_column FROM sys_main"))
+                return ProgramOutcome{};
+            return ProgramOutcome{programOk, QStringLiteral("The coefficients are missing")};
+        });
+    });
+    QVERIFY(s->last->save("ABC", "04", "04A1", 1, {{"OLD", 1}}));
+    type(*input, "Grid1", 0, 10);
+    type(*input, "Grid1", 1, -2.5);
+    input->findChild<QLineEdit *>("formula")->setText("ABC");
+    translation::apply(language1);
+    click(*input, "CmdSave");
+    translation::apply(false);
+    QCOMPARE(messages_.size(), size_t(1));
+    QCOMPARE(messages_[0].dialog, QStringLiteral("messagebox_2line_exit"));
+    QCOMPARE(messages_[0].text, text);
+    QVERIFY2(messages_[0].text2.startsWith(reason), qPrintable(messages_[0].text2));
+    QCOMPARE(messages_[0].title, title);
+    QStringList stored;
+    for (const formula::StoredQuantity &q : s->last->quantities("ABC", "04", "04A1", 1))
+        stored << QStringLiteral("%1=%2").arg(q.code.trimmed()).arg(q.data);
+    QCOMPARE(stored, (QStringList{s->temp99[0].code.trimmed() + "=10",
+                                  s->temp99[1].code.trimmed() + "=-2.5"}));
+}
+
 void TestInputScreen::storeHeldElsewhere() {
     auto other = FormulaStore::open(LocalTables(folder_).filePath("last"));
     QVERIFY(other);
@@ -1214,9 +1282,71 @@ void TestInputScreen::realScreensThroughTheRegistry() {
     QCOMPARE(s->entry.temp88.size(), size_t(3));
 }
 
+// "1,5" typed after Home into the batch size 7 reads "1,57.0000": refused,
+// and the batch size stays 7 (not the half-typed 17 the first key made),
+// also for the calculation that follows.
+void TestInputScreen::halfTypedBatchSizeChangesNothing() {
+    auto s = login("04");
+    QVERIFY(s);
+    auto input =
+        screen(*s, "04A1", 1, [](const QString &, int) { return Program(markingProgram); });
+    input->show();
+    QVERIFY(QTest::qWaitForWindowActive(input.get()));
+    type(*input, "Grid1", 1, 10);
+    input->findChild<QWidget *>("auto")->findChild<QRadioButton *>("Option2")->click();
+    auto *unitvalue = input->findChild<QDoubleSpinBox *>("unitvalue");
+    unitvalue->setValue(7);
+    QLineEdit *edit = unitvalue->findChild<QLineEdit *>();
+    QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, edit->rect().center());
+    QTest::keyClick(unitvalue, Qt::Key_Home);
+    QTest::keyClicks(unitvalue, "1,5");
+    input->findChild<QLineEdit *>("formula")->setFocus();
+    QApplication::processEvents();
+    QCOMPARE(messageTexts(), QStringList{"\"1,57.0000\" is not taken as a number."});
+    QCOMPARE(unitvalue->value(), 7.0);
+    QCOMPARE(edit->text(), QStringLiteral("7.0000"));
+    click(*input, "CmdCalculate");
+    QCOMPARE(s->run.unitvalue, 7.0);
+    input->hide();
+}
+
+// A quantity cell left with a text that is no number writes nothing: the
+// value of another row with the same code (a material in two categories),
+// typed last, stays the formula's quantity.
+void TestInputScreen::refusedCellWritesNothing() {
+    std::vector<EntryRow> rows{{"PG-1", "Pigment", 3}, {"PG-1", "Pigment", 0}};
+    std::vector<FormulaRow> temp99(1);
+    temp99[0].code = "PG-1";
+    temp99[0].data = 3;
+    EntryModel model;
+    model.setRows(&rows);
+    model.setWriter([&](int row, double v) { formula::setPageQuantity(rows, row, v, temp99); });
+    QTableView grid;
+    grid.setModel(&model);
+    grid.setItemDelegateForColumn(EntryModel::Quantity, new QuantityDelegate(&grid));
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowActive(&grid));
+    QVERIFY(model.setData(model.index(1, EntryModel::Quantity), 5.0));
+    QCOMPARE(temp99[0].data, 5.0);
+    const QModelIndex first = model.index(0, EntryModel::Quantity);
+    grid.setCurrentIndex(first);
+    grid.edit(first);
+    auto *editor = grid.viewport()->findChild<QLineEdit *>("Quantity");
+    QVERIFY(editor);
+    editor->selectAll();
+    QTest::keyClicks(editor, "1,500");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+    QCOMPARE(messageTexts(), QStringList{"\"1,500\" is not taken as a number."});
+    QCOMPARE(rows[0].data, 3.0);
+    QCOMPARE(temp99[0].data, 5.0);
+}
+
 void TestInputScreen::chooserStaysUsableBesideTheScreen() {
     // The main window waits for the input screen; the line-21 chooser opened
-    // by Calculate takes clicks beside it and outlives it.
+    // by Calculate stands above the input screen (a click there does not hide
+    // it), takes clicks beside it and outlives it, standing above the main
+    // window from then on.
     auto s = login("21");
     QVERIFY(s);
     QWidget main;
@@ -1227,28 +1357,34 @@ void TestInputScreen::chooserStaysUsableBesideTheScreen() {
     QVERIFY(QTest::qWaitForWindowExposed(&main));
 
     ScreenRegistry screens;
-    QPointer<QPushButton> chooser;
-    int chooserClicks = 0;
+    QPointer<ChooserScreen> chooser;
     QVariantList chooserArgs{"none yet"};
-    screens.add("choice21", [&](QWidget *parent, const QVariantList &args) {
+    int reports = 0;
+    screens.add("choice21", [&](QWidget *beside, const QVariantList &args) {
         chooserArgs = args;
-        if (!chooser) {
-            chooser = new QPushButton("Next", parent);
-            chooser->setAttribute(Qt::WA_DeleteOnClose);
-            connect(chooser, &QPushButton::clicked, [&] { ++chooserClicks; });
-            chooser->show();
-        }
+        if (!chooser)
+            chooser = ChooserScreen::open(*s, screens, beside);
         return QVariant();
     });
+    screens.add("report21", [&](QWidget *, const QVariantList &) {
+        ++reports;
+        return QVariant();
+    });
+    const auto clickNext = [&] {
+        auto *next = chooser->findChild<QPushButton *>("next");
+        clickWindow(chooser, next->mapTo(chooser, next->rect().center()));
+    };
     InputScreen input(*s, screens, LocalTables(folder_), "21", "21A1", 1, &main,
                       [](const QString &, int) { return Program(markingProgram); });
     bool chooserExposed = false;
+    QWindow *standsOver = nullptr;
     QTimer::singleShot(0, [&] {
         type(input, "Grid1", 0, 10);
         click(input, "CmdCalculate");
         if (chooser) {
             chooserExposed = QTest::qWaitForWindowExposed(chooser);
-            clickWindow(chooser, chooser->rect().center());
+            standsOver = chooser->windowHandle()->transientParent();
+            clickNext();
         }
         clickWindow(&main, mainButton->geometry().center());
         click(input, "CmdExit");
@@ -1257,11 +1393,17 @@ void TestInputScreen::chooserStaysUsableBesideTheScreen() {
     QVERIFY(chooser);
     QVERIFY(chooserExposed);
     QCOMPARE(chooser->parentWidget(), nullptr);
+    QCOMPARE(standsOver, input.windowHandle());
     QCOMPARE(chooserArgs, QVariantList());
-    QCOMPARE(chooserClicks, 1);
+    QCOMPARE(reports, 1);
     QCOMPARE(mainClicks, 0);
     QCOMPARE(s->handOver.publicMno, QStringLiteral("21"));
-    QVERIFY(chooser->isVisible()); // still open after the input screen's Exit
+    // Still open after the input screen's Exit, above the main window, and
+    // still taking clicks.
+    QVERIFY(chooser->isVisible());
+    QCOMPARE(chooser->windowHandle()->transientParent(), main.windowHandle());
+    clickNext();
+    QCOMPARE(reports, 2);
     delete chooser;
 }
 

@@ -1,3 +1,5 @@
+#include "Screens.h"
+#include "TestSupport.h"
 #include "formula/ReportScreen.h"
 #include "frame/MessageDialogs.h"
 #include "frame/NumberBox.h"
@@ -9,19 +11,26 @@
 #include "line21/MixThinnerScreen.h"
 #include "line21/VolumeScreen.h"
 #include "report/ReportOutput.h"
+#include "report/SessionValues.h"
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest>
 
+#include <cstdlib>
 #include <functional>
 
 namespace {
@@ -86,6 +95,28 @@ void onNextScreen(std::function<void(QWidget *)> act) {
     });
 }
 
+// Acts on the modal screen of that name once it is the active one, however
+// deep the screens that open it are nested.
+void whenModal(const QString &name, std::function<void(QWidget *)> act) {
+    auto *timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, name, act] {
+        QWidget *w = QApplication::activeModalWidget();
+        if (!w || w->objectName() != name)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        act(w);
+    });
+    timer->start();
+}
+
+// Ends every modal screen, innermost first.
+void closeModals() {
+    while (auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+        d->done(QDialog::Rejected);
+}
+
 // A click as the window system delivers it: a window that a modal screen
 // blocks does not get it.
 void clickWindow(QWidget *button) {
@@ -113,7 +144,12 @@ private slots:
     void chooserCaptions();
     void choosersReadAtTheClick();
     void closeAllEndsOpenScreens();
-    void choosersUsableBesideModalScreens();
+    void chooserStandsBesideItsScreen();
+    void flowScreensModalToTheProgram_data();
+    void flowScreensModalToTheProgram();
+    void windowRules_data();
+    void windowRules();
+    void thinnerScreenOpensCentred();
     void weightReport();
     void balance_data();
     void balance();
@@ -122,10 +158,13 @@ private slots:
     void gravityMessages();
     void thinnerScreen();
     void thinnerExitAndReadjust();
+    void thinnerExitWithoutOriginalRatio();
+    void checkResultsStaySessionWide();
 
 private:
     std::vector<report::Document> reports_;
     QStringList messages_;
+    testsupport::ModalWatchdog watchdog_;
 };
 
 void TestLine21Screens::initTestCase() {
@@ -230,7 +269,6 @@ void TestLine21Screens::closeAllEndsOpenScreens() {
     screens.add("report21", [&](QWidget *parent, const QVariantList &args) {
         ReportScreen screen(s, args.value(0).toString(), args.value(1).toInt(),
                             args.value(2).toString(), parent);
-        screen.setWindowModality(Qt::WindowModal);
         screen.run();
         reportEnded = true;
         return QVariant();
@@ -245,10 +283,10 @@ void TestLine21Screens::closeAllEndsOpenScreens() {
     QVERIFY(ChooserScreen::openChoosers().isEmpty());
 }
 
-void TestLine21Screens::choosersUsableBesideModalScreens() {
-    // The input screen waits, window-modal over the main window; a chooser
-    // beside it takes clicks, and while one chooser's weight report is open
-    // another chooser still does.
+void TestLine21Screens::chooserStandsBesideItsScreen() {
+    // The input screen waits, window-modal over the main window; the chooser
+    // stands above it (a click on the input screen does not hide it), takes
+    // clicks beside it, and stands above the main window once it has closed.
     Session s;
     setUp(s, 10);
     QWidget main;
@@ -256,35 +294,189 @@ void TestLine21Screens::choosersUsableBesideModalScreens() {
     Screen input(&main);
     input.setWindowModality(Qt::WindowModal);
     ScreenRegistry screens;
-    QPointer<ChooserScreen> first, second;
-    QStringList opened;
-    screens.add("report21", [&](QWidget *parent, const QVariantList &) {
-        opened << parent->objectName();
-        if (opened.size() > 1)
-            return QVariant();
-        ReportScreen report(s, "21", 1, "P", parent);
-        report.setWindowModality(Qt::WindowModal);
-        QTimer::singleShot(0, [&] {
-            clickWindow(second->findChild<QPushButton *>("next"));
-            // The chooser that waits for its report takes no click.
-            clickWindow(first->findChild<QPushButton *>("next"));
-            report.finish();
-        });
-        report.run();
+    int reports = 0;
+    screens.add("report21", [&](QWidget *, const QVariantList &) {
+        ++reports;
         return QVariant();
     });
+    QPointer<ChooserScreen> chooser;
+    QWindow *above = nullptr;
     QTimer::singleShot(0, [&] {
-        first = ChooserScreen::open(s, screens);
-        second = ChooserScreen::open(s, screens);
-        QVERIFY(QTest::qWaitForWindowExposed(first));
+        chooser = ChooserScreen::open(s, screens, &input);
+        QVERIFY(QTest::qWaitForWindowExposed(chooser));
+        above = chooser->windowHandle()->transientParent();
+        clickWindow(chooser->findChild<QPushButton *>("next"));
+        input.finish();
+    });
+    input.run();
+    QVERIFY(chooser && chooser->isVisible());
+    QCOMPARE(chooser->parentWidget(), nullptr);
+    QCOMPARE(above, input.windowHandle());
+    QCOMPARE(chooser->windowHandle()->transientParent(), main.windowHandle());
+    QCOMPARE(reports, 1);
+    clickWindow(chooser->findChild<QPushButton *>("next"));
+    QCOMPARE(reports, 2);
+}
+
+// The weight report, the balance screen and the screens of the volume flow,
+// as the program registers them, are modal to the whole program: while one
+// is open neither the input screen, nor the main window, nor any chooser
+// takes a click.
+void TestLine21Screens::flowScreensModalToTheProgram_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<int>("choice"); // the chooser's option
+    QTest::newRow("report21") << "report21" << 1;
+    QTest::newRow("volume21") << "volume21" << 2;
+    QTest::newRow("mix_2_21") << "mix_2_21" << 2;
+    QTest::newRow("mix_3_21") << "mix_3_21" << 2;
+}
+
+void TestLine21Screens::flowScreensModalToTheProgram() {
+    QFETCH(QString, screen);
+    QFETCH(int, choice);
+    Session s;
+    setUp(s, 4);
+    s.temp99 = {row("A", 60, 60, 150), row("B", 40, 40, 75)};
+    s.tempSecondary[0].hHdnco = 16;
+    ScreenRegistry program;
+    registerScreens(program, s);
+    // The program's screens, counted: a second one opened shows that a
+    // click got through.
+    ScreenRegistry screens;
+    QMap<QString, int> opened;
+    for (const char *name : {"report21", "volume21"})
+        screens.add(name, [&, name](QWidget *parent, const QVariantList &args) {
+            if (++opened[name] > 1)
+                return QVariant();
+            return program.open(name, parent, args);
+        });
+    QWidget main;
+    auto *mainButton = new QPushButton("main", &main);
+    main.show();
+    Screen input(&main);
+    input.setObjectName("input1");
+    input.setWindowModality(Qt::WindowModal);
+    auto *inputButton = new QPushButton("Calculate", &input);
+    int clicks = 0;
+    connect(mainButton, &QPushButton::clicked, [&] { ++clicks; });
+    connect(inputButton, &QPushButton::clicked, [&] { ++clicks; });
+    QPointer<ChooserScreen> first, second;
+    QStringList seen;
+
+    if (screen.startsWith("mix"))
+        whenModal("volume21", [](QWidget *w) { w->findChild<QPushButton *>("VC")->click(); });
+    if (screen == "mix_3_21")
+        whenModal("mix_2_21", [](QWidget *w) {
+            const double values[] = {1.2, 1.05, 0.9, 0.87};
+            int i = 0;
+            for (const char *box : {"P", "H", "S", "Ha"})
+                w->findChild<NumberBox *>(box)->setValue(values[i++]);
+            w->findChild<QPushButton *>("next")->click();
+        });
+    whenModal(screen, [&](QWidget *w) {
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        seen << QApplication::activeModalWidget()->objectName();
+        QCOMPARE(w->windowModality(), Qt::ApplicationModal);
+        clickWindow(inputButton);
+        clickWindow(mainButton);
+        clickWindow(second->findChild<QPushButton *>("next"));
+        second->findChild<QRadioButton *>("Option2")->click();
+        clickWindow(second->findChild<QPushButton *>("next"));
+        clickWindow(first->findChild<QPushButton *>("exit"));
+        seen << QApplication::activeModalWidget()->objectName();
+        closeModals();
+    });
+    QTimer::singleShot(0, [&] {
+        first = ChooserScreen::open(s, screens, &input);
+        second = ChooserScreen::open(s, screens, &input);
         QVERIFY(QTest::qWaitForWindowExposed(second));
+        first->findChild<QRadioButton *>(choice == 1 ? "Option1" : "Option2")->click();
         clickWindow(first->findChild<QPushButton *>("next"));
         input.finish();
     });
     input.run();
-    QCOMPARE(opened, (QStringList{"choice21", "choice21"}));
+    QCOMPARE(seen, (QStringList{screen, screen}));
+    QCOMPARE(clicks, 0);
+    QCOMPARE(opened.value(choice == 1 ? "report21" : "volume21"), 1);
+    QCOMPARE(opened.value(choice == 1 ? "volume21" : "report21"), 0);
     QVERIFY(first && first->isVisible());
-    QVERIFY(second && second->isVisible());
+}
+
+// Window rules of the line-21 screens: which have a title bar, and the
+// caption each shows (the mix screens none).
+void TestLine21Screens::windowRules_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<bool>("titleBar");
+    QTest::addColumn<QString>("title"); // empty: the window shows no title
+    QTest::newRow("choice21") << "choice21" << false << "Loading........";
+    QTest::newRow("report21") << "report21" << true << "Report";
+    QTest::newRow("volume21") << "volume21" << false << "Volume";
+    QTest::newRow("mix_2_21") << "mix_2_21" << false << "";
+    QTest::newRow("mix_3_21") << "mix_3_21" << false << "";
+}
+
+void TestLine21Screens::windowRules() {
+    QFETCH(QString, screen);
+    QFETCH(bool, titleBar);
+    QFETCH(QString, title);
+    Session s;
+    setUp(s, 4);
+    ScreenRegistry screens;
+    volume::Flow flow =
+        volume::start({row("A", 60, 60, 150), row("B", 40, 40, 75)}, {"Hardener H", 16}, 4, "P", 1);
+    std::unique_ptr<QWidget> w;
+    if (screen == "choice21")
+        w.reset(new ChooserScreen(s, screens));
+    else if (screen == "report21")
+        w.reset(new ReportScreen(s, "21", 1, "P"));
+    else if (screen == "volume21")
+        w.reset(new VolumeScreen(s));
+    else if (screen == "mix_2_21")
+        w.reset(new MixGravityScreen(s, flow, 1));
+    else
+        w.reset(new MixThinnerScreen(s, flow, 1, 1.2, 1.05, 0.9, 0.87));
+    QCOMPARE(w->objectName(), screen);
+    QCOMPARE(!w->windowFlags().testFlag(Qt::FramelessWindowHint), titleBar);
+    if (title.isEmpty())
+        QVERIFY2(testsupport::showsEmptyTitle(w.get()), qPrintable(w->windowTitle()));
+    else
+        QCOMPARE(w->windowTitle(), title);
+}
+
+// The thinner screen opens centred on the screen wherever the screen of the
+// specific gravities stands, at a position the window manager is given.
+void TestLine21Screens::thinnerScreenOpensCentred() {
+    Session s;
+    setUp(s, 4);
+    volume::Flow flow =
+        volume::start({row("A", 60, 60, 150), row("B", 40, 40, 75)}, {"Hardener H", 16}, 4, "P", 1);
+    flow.p = 1.2;
+    flow.h = 1.05;
+    flow.s = 0.9;
+    flow.ha = 0.87;
+    MixGravityScreen gravities(s, flow, 1);
+    gravities.show();
+    gravities.move(0, 0);
+    QVERIFY(QTest::qWaitForWindowExposed(&gravities));
+    QRect shown;
+    bool placed = false;
+    onNextScreen([&](QWidget *w) {
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        shown = w->geometry();
+        placed = w->testAttribute(Qt::WA_Moved);
+        w->findChild<QPushButton *>("RS")->click();
+    });
+    gravities.next();
+    const QRect area = gravities.screen()->availableGeometry();
+    QVERIFY(shown.isValid());
+    QVERIFY2(std::abs(shown.center().x() - area.center().x()) <= 2 &&
+                 std::abs(shown.center().y() - area.center().y()) <= 2,
+             qPrintable(QStringLiteral("%1,%2 %3x%4")
+                            .arg(shown.x())
+                            .arg(shown.y())
+                            .arg(shown.width())
+                            .arg(shown.height())));
+    QVERIFY(placed);
 }
 
 void TestLine21Screens::weightReport() {
@@ -337,6 +529,11 @@ void TestLine21Screens::balance_data() {
     QTest::newRow("chk 0.0099") << 10.1 << "P : Hardener H =  1:0.1 = 10.1:1"
                                 << "Equivalent balance"
                                 << "9.9010";
+    // 10 against 10 / 1.01: a deviation of 0.01 (0.010000000000000009 in
+    // binary) is still in balance.
+    QTest::newRow("chk exactly 0.01") << 10.0 / 1.01 << "P : Hardener H =  1:0.1 = 9.901:1"
+                                      << "Equivalent balance"
+                                      << "10.1000";
     // chk = 0.1 / 9.9 = 0.0101: out of it, the line ends in 1 / x.
     QTest::newRow("chk 0.0101") << 9.9 << "P : Hardener H =  1:0.1 = 10:1"
                                 << "Equivalent not balance"
@@ -525,17 +722,31 @@ void TestLine21Screens::thinnerScreen() {
 void TestLine21Screens::thinnerExitAndReadjust() {
     Session s;
     setUp(s, 4);
-    // An original ratio of 0 (no curing agent needed) with a new ratio typed:
-    // no suggestion, and Exit still ends the flow.
+    // An original ratio of 0 (no OH value: no curing agent by equivalents)
+    // with a new ratio typed: no suggestion, and Exit goes back to the
+    // specific gravities; with none typed it ends the flow.
     volume::Flow flow = volume::start({row("A", 60, 60, 0)}, {"Hardener H", 16}, 4, "P", 1);
-    {
+    for (const auto &[typed, ends] : {std::pair{2.0, false}, std::pair{0.0, true}}) {
         MixThinnerScreen screen(s, flow, 1, 1.2, 1.05, 0.9, 0.87);
         QCOMPARE(screen.mixing().original, 0.0);
-        screen.findChild<NumberBox *>("new")->setValue(2);
+        screen.findChild<NumberBox *>("new")->setValue(typed);
         QCOMPARE(screen.findChild<QLineEdit *>("suggest")->text(), QString());
+        flow.returnexit = !ends;
         screen.open();
         screen.findChild<QPushButton *>("exit")->click();
-        QVERIFY(flow.returnexit);
+        QCOMPARE(flow.returnexit, ends);
+        QVERIFY(!screen.isVisible());
+    }
+    // With an original ratio Exit ends the flow, whatever is typed.
+    volume::Flow example =
+        volume::start({row("A", 60, 60, 150), row("B", 40, 40, 75)}, {"Hardener H", 16}, 4, "P", 1);
+    for (double typed : {0.0, 2.0}) {
+        MixThinnerScreen screen(s, example, 1, 1.2, 1.05, 0.9, 0.87);
+        screen.findChild<NumberBox *>("new")->setValue(typed);
+        example.returnexit = false;
+        screen.open();
+        screen.findChild<QPushButton *>("exit")->click();
+        QVERIFY(example.returnexit);
     }
     flow.returnexit = false;
     MixThinnerScreen screen(s, flow, 1, 1.2, 1.05, 0.9, 0.87);
@@ -543,6 +754,103 @@ void TestLine21Screens::thinnerExitAndReadjust() {
     screen.findChild<QPushButton *>("RS")->click();
     QVERIFY(!flow.returnexit);
     QVERIFY(!screen.isVisible());
+}
+
+// Through the chain of screens: Exit on mix_3_21 with an original ratio of 0
+// and a new ratio typed leaves mix_2_21 open with its gravities; a second
+// round with nothing typed ends the flow.
+void TestLine21Screens::thinnerExitWithoutOriginalRatio() {
+    Session s;
+    setUp(s, 4);
+    volume::Flow flow = volume::start({row("A", 60, 60, 0)}, {"Hardener H", 16}, 4, "P", 1);
+    MixGravityScreen gravity(s, flow, 1);
+    const char *boxes[] = {"P", "H", "S", "Ha"};
+    const double values[] = {1.2, 1.05, 0.9, 0.87};
+    for (int i = 0; i < 4; ++i)
+        gravity.findChild<NumberBox *>(boxes[i])->setValue(values[i]);
+    // A thinner screen that the Exit fails to close ends the test within
+    // seconds instead of leaving it waiting.
+    QPointer<QWidget> stuck;
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    connect(&watchdog, &QTimer::timeout, [&] {
+        if (auto *w = qobject_cast<Screen *>(QApplication::activeModalWidget())) {
+            stuck = w;
+            w->finish();
+        }
+    });
+    QStringList opened;
+    const auto round = [&](double typed) {
+        onNextScreen([&opened, typed](QWidget *w) {
+            opened << w->objectName() + " " + w->findChild<QLineEdit *>("original")->text();
+            w->findChild<NumberBox *>("new")->setValue(typed);
+            w->findChild<QPushButton *>("exit")->click();
+        });
+        watchdog.start(5000);
+        gravity.findChild<QPushButton *>("next")->click();
+        watchdog.stop();
+        QVERIFY(!stuck);
+    };
+    gravity.open();
+    round(2);
+    QVERIFY(!flow.returnexit);
+    QVERIFY(gravity.isVisible());
+    QCOMPARE(gravity.findChild<NumberBox *>("Ha")->value(), 0.87);
+    round(0);
+    QVERIFY(flow.returnexit);
+    QTRY_VERIFY(!gravity.isVisible());
+    QCOMPARE(opened, (QStringList{"mix_3_21 0.0000", "mix_3_21 0.0000"}));
+}
+
+// The results of the NCO/OH check outlive the screen that ran it: the
+// session keeps them for every later report, so that a site's own layout
+// can print them, until the next check replaces them.
+void TestLine21Screens::checkResultsStaySessionWide() {
+    Session s;
+    setUp(s, 10);
+    QVERIFY(!report::sessionValues(s).contains("hh"));
+    { VolumeScreen screen(s); }
+    QVERIFY(s.enq21);
+    const QVariantMap after = report::sessionValues(s);
+    QCOMPARE(after.value("hh").toDouble(), 4.2);
+    QCOMPARE(after.value("x").toDouble(), 0.1);
+    QCOMPARE(after.value("chk").toDouble(), 0.0);
+    QCOMPARE(after.value("puhd_r").toDouble(), 10.0);
+    QCOMPARE(after.value("ffvalue").toString(), QStringLiteral("112.2*(50/100)+"));
+    QCOMPARE(after.value("ffvalue1").toString(),
+             QStringLiteral("1*{(4200/56100)*[112.2*(50/100)]}"));
+    QCOMPARE(after.value("ffvalue2").toString(), QStringLiteral("=42.0000 * X"));
+    QCOMPARE(after.value("ffvalue3").toString(), QStringLiteral("X = 0.1000"));
+
+    // A site's own weight report layout prints them after the screen closed.
+    QTemporaryDir site;
+    QVERIFY(site.isValid());
+    const QString cwd = QDir::currentPath();
+    QVERIFY(QDir().mkpath(site.filePath("layouts")));
+    QFile layout(site.filePath("layouts/report21_en.json"));
+    QVERIFY(layout.open(QIODevice::WriteOnly));
+    layout.write(R"({"name": "report21_en", "title": {"fields": [
+        {"x": 0, "y": 0, "w": 180, "text": "check {ffvalue1} {ffvalue3}"},
+        {"x": 0, "y": 5, "w": 180, "text": "hh {hh} chk {chk|n4} against {puhd_r}"}]}})");
+    layout.close();
+    QVERIFY(QDir::setCurrent(site.path()));
+    ReportScreen weight(s, "21", 1, "P");
+    weight.findChild<QPushButton *>("REPORT")->click();
+    // The weight report's own check replaces them.
+    s.run.puhdin = 10.1;
+    weight.findChild<QRadioButton *>("Option2")->click();
+    weight.findChild<QPushButton *>("REPORT")->click();
+    weight.findChild<QRadioButton *>("Option1")->click();
+    weight.findChild<QPushButton *>("REPORT")->click();
+    QDir::setCurrent(cwd);
+    QCOMPARE(reports_.size(), size_t(3));
+    const QString first = reports_[0].text();
+    QVERIFY2(first.contains("check 1*{(4200/56100)*[112.2*(50/100)]} X = 0.1000"),
+             qPrintable(first));
+    QVERIFY2(first.contains("hh 4.2 chk 0.0000 against 10"), qPrintable(first));
+    QVERIFY2(reports_[2].text().contains("hh 4.2 chk 0.0099 against 10.1"),
+             qPrintable(reports_[2].text()));
+    QCOMPARE(s.enq21->puhdR, 10.1);
 }
 
 QTEST_MAIN(TestLine21Screens)

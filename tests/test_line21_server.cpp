@@ -79,6 +79,7 @@ private:
     QString folder_;
     std::vector<report::Document> reports_;
     QStringList messages_;
+    testsupport::ModalWatchdog watchdog_;
 };
 
 void TestLine21Server::initTestCase() {

@@ -12,7 +12,6 @@
 #include "frame/ServerErrors.h"
 #include "frame/Session.h"
 
-#include <QCryptographicHash>
 #include <QDialog>
 #include <QDir>
 #include <QLabel>
@@ -65,14 +64,19 @@ void TestLostConnection::cleanupTestCase() {
 }
 
 // The server goes while the input screen is open: each action on it shows one
-// message, the typed quantity stays and Save stores nothing.
+// message and the typed quantity stays. Save stores the typed formula all the
+// same, and its one message says so beside the server's failure; without a
+// product name it stops before it runs anything.
 void TestLostConnection::actionsOnTheInputScreen() {
     Session session;
     serverErrors::install(session);
     QStringList shown;
     messages::setHook([&shown](QDialog *d) {
-        shown << d->objectName() + QLatin1Char('|') +
-                     d->findChild<QLabel *>(QStringLiteral("Label1"))->text();
+        QStringList texts{d->objectName()};
+        for (const char *label : {"Label1", "Label2"})
+            if (auto *l = d->findChild<QLabel *>(QString::fromLatin1(label)))
+                texts << l->text();
+        shown << texts.join(QLatin1Char('|'));
         return 0;
     });
     const auto unhook = qScopeGuard([] { messages::setHook({}); });
@@ -86,26 +90,61 @@ void TestLostConnection::actionsOnTheInputScreen() {
                       QStringLiteral("04A1"), 1);
     QVERIFY(shown.isEmpty());
     auto *grid = input.findChild<QTableView *>(QStringLiteral("Grid1"));
-    QVERIFY(grid->model()->setData(grid->model()->index(0, EntryModel::Quantity), 10.0));
-    input.findChild<QLineEdit *>(QStringLiteral("formula"))->setText(QStringLiteral("Walnut"));
-    const QString last = LocalTables(workstation.path()).filePath(QStringLiteral("last"));
-    auto digest = [&last] {
-        QFile f(last);
-        return f.open(QIODevice::ReadOnly)
-                   ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256)
-                   : QByteArray();
+    const QModelIndex cell = grid->model()->index(0, EntryModel::Quantity);
+    const QString code = grid->model()->index(0, EntryModel::Code).data().toString();
+    QVERIFY(grid->model()->setData(cell, 10.0));
+    auto *name = input.findChild<QLineEdit *>(QStringLiteral("formula"));
+    QVERIFY(session.last);
+    QVERIFY(session.last->save(QStringLiteral("Walnut"), QStringLiteral("04"),
+                               QStringLiteral("04A1"), 1, {{code, 3}, {QStringLiteral("OLD"), 1}}));
+
+    auto stored = [&session] {
+        QStringList rows;
+        for (const formula::StoredQuantity &q : session.last->quantities(
+                 QStringLiteral("Walnut"), QStringLiteral("04"), QStringLiteral("04A1"), 1))
+            rows << q.code.trimmed() + QLatin1Char('=') + QString::number(q.data);
+        return rows;
     };
-    const QByteArray before = digest();
+    const QStringList before{code + QStringLiteral("=3"), QStringLiteral("OLD=1")};
+    QCOMPARE(stored(), before);
 
     QVERIFY(standin(QStringLiteral("stop")));
-    for (const char *button : {"CmdCalculate", "CmdCalculate", "CmdSave", "CmdConcentration"}) {
+    const QString lost1 = QStringLiteral("The connection to the database server was lost.");
+    const QString lost2 = QStringLiteral("Exit the program and log in again. Saved formulas are "
+                                         "kept.");
+    const QString lostMessage = lost() + '|' + lost2;
+    struct Action {
+        const char *button;
+        QString product;
+        QString message;
+        QStringList stored; // Walnut afterwards
+    };
+    const Action actions[] = {
+        {"CmdCalculate", QStringLiteral("Walnut"), lostMessage, before},
+        {"CmdCalculate", QStringLiteral("Walnut"), lostMessage, before},
+        {"CmdSave", QStringLiteral("  "),
+         QStringLiteral("messagebox_1line_exit|Please input product name !"), before},
+        {"CmdSave",
+         QStringLiteral("Walnut"),
+         QStringLiteral("messagebox_2line_exit|The calculation failed; the formula was saved.|") +
+             lost1 + ' ' + lost2,
+         {code + QStringLiteral("=10")}},
+        {"CmdConcentration", QStringLiteral("Walnut"), lostMessage, {code + QStringLiteral("=10")}},
+    };
+    for (const Action &a : actions) {
         shown.clear();
         QCoreApplication::processEvents(); // each click is an action of its own
-        input.findChild<QPushButton *>(QString::fromLatin1(button))->click();
-        QVERIFY2(shown == QStringList{lost()}, qPrintable(button + shown.join(QLatin1Char('/'))));
-        QCOMPARE(grid->model()->index(0, EntryModel::Quantity).data(Qt::EditRole).toDouble(), 10.0);
+        name->setText(a.product);
+        const long long failures = session.server.failureCount();
+        input.findChild<QPushButton *>(QString::fromLatin1(a.button))->click();
+        QVERIFY2(shown == QStringList{a.message},
+                 qPrintable(a.button + shown.join(QLatin1Char('/'))));
+        QCOMPARE(cell.data(Qt::EditRole).toDouble(), 10.0);
+        QCOMPARE(stored(), a.stored);
+        // Without a name nothing runs.
+        if (a.product.trimmed().isEmpty())
+            QCOMPARE(session.server.failureCount(), failures);
     }
-    QCOMPARE(digest(), before);
     input.findChild<QPushButton *>(QStringLiteral("CmdExit"))->click();
 }
 

@@ -134,6 +134,7 @@ private:
     QTemporaryDir workstation_;
     std::vector<Message> messages_;
     std::deque<int> answers_; // answers to OK/Cancel questions; 1 when empty
+    testsupport::ModalWatchdog watchdog_;
 };
 
 namespace {
@@ -1579,7 +1580,7 @@ void TestMaintenanceServer::paintAddChangeDelete() {
 
     whenOpen<MaintenanceDialog>([&](MaintenanceDialog *d) {
         QCOMPARE(d->objectName(), QStringLiteral("prod101c_edit"));
-        QVERIFY(d->windowTitle().isEmpty());
+        QVERIFY(testsupport::showsEmptyTitle(d));
         QVERIFY(child<QLineEdit>(d, "category")->isHidden());
         typeInto(d, "code", QStringLiteral("PBC-9"));
         typeInto(d, "name1", QStringLiteral("Blue paste"));

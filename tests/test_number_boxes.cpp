@@ -40,6 +40,8 @@ private slots:
     void typedNumbers();
     void buttonAfterARefusedText_data();
     void buttonAfterARefusedText();
+    void priceCellAfterANotice_data();
+    void priceCellAfterANotice();
 
 private:
     // The screen with one of its number boxes (or, for the price form, the
@@ -71,6 +73,7 @@ private:
     volume::Flow flow_;
     QStringList messages_; // line 1 of every message
     int reports_ = 0;
+    testsupport::ModalWatchdog watchdog_;
 };
 
 namespace {
@@ -169,20 +172,26 @@ int TestNumberBoxes::notices() const {
     return static_cast<int>(messages_.filter(QStringLiteral("is not taken as a number.")).size());
 }
 
-// Entering a box by a click or by Tab selects its content, so what is typed
-// replaces the value; a comma is the decimal point, and "1,500", which reads
-// two ways, is refused with the notice while the box keeps its value. The
-// wheel over the box and the arrow and page keys change nothing.
+// Entering a box by a click or by Tab, or clicking into the box that has the
+// focus, selects its content, so what is typed replaces the value; a comma is
+// the decimal point, and "1,500", which reads two ways, is refused with the
+// notice while the box keeps its value. So is "1,5" typed after Home, which
+// reads "1,52.2500": the value before the edit stands, not the half-typed
+// "12.2500" the first key made. The wheel over the box and the arrow and page
+// keys change nothing.
 void TestNumberBoxes::typedNumbers_data() {
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("taken");
-    for (const char *screen : {"gravity", "thinner", "maintenance", "price"})
-        for (const char *entry : {"click", "tab"}) {
+    for (const char *screen : {"gravity", "thinner", "maintenance", "price"}) {
+        for (const char *entry : {"click", "tab", "focused click"}) {
             QTest::addRow("%s %s 1,5", screen, entry) << screen << entry << "1,5" << true;
             QTest::addRow("%s %s 1,500", screen, entry) << screen << entry << "1,500" << false;
         }
+        QTest::addRow("%s home 1,5", screen) << screen << "home"
+                                             << "1,5" << false;
+    }
 }
 
 void TestNumberBoxes::typedNumbers() {
@@ -199,7 +208,20 @@ void TestNumberBoxes::typedNumbers() {
             s.grid->model()->setData(s.cell, s.start, Qt::EditRole);
     });
 
-    if (entry == "click") {
+    if (entry == "focused click" || entry == "home") {
+        // The box (a cell's editor) has the focus, its value selected.
+        NumberBox *box = s.editor();
+        QVERIFY(box);
+        box->setFocus();
+        QApplication::processEvents();
+        QCOMPARE(QApplication::focusWidget(), box);
+        auto *edit = box->findChild<QLineEdit *>();
+        if (entry == "home") {
+            QTest::keyClick(box, Qt::Key_Home);
+        } else {
+            QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, edit->rect().center());
+        }
+    } else if (entry == "click") {
         if (s.grid) {
             const QPoint at = s.grid->visualRect(s.cell).center();
             QTest::mouseClick(s.grid->viewport(), Qt::LeftButton, Qt::NoModifier, at);
@@ -227,7 +249,8 @@ void TestNumberBoxes::typedNumbers() {
     if (auto *box = qobject_cast<NumberBox *>(QApplication::focusWidget())) {
         auto *edit = box->findChild<QLineEdit *>();
         QVERIFY(!edit->text().isEmpty());
-        QCOMPARE(edit->selectedText(), edit->text());
+        if (entry != "home")
+            QCOMPARE(edit->selectedText(), edit->text());
     } else {
         QVERIFY2(s.grid && entry == "tab", "the box has no focus");
     }
@@ -238,6 +261,13 @@ void TestNumberBoxes::typedNumbers() {
     QApplication::processEvents();
     QCOMPARE(s.value(), value);
     QCOMPARE(notices(), taken ? 0 : 1);
+    if (s.grid && !taken) {
+        // The cell's edit went on with the refused text; Esc gives it up.
+        QVERIFY(s.grid->indexWidget(s.cell));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QApplication::processEvents();
+        QVERIFY(!s.grid->indexWidget(s.cell));
+    }
 
     NumberBox *box = s.editor();
     QVERIFY(box);
@@ -291,6 +321,79 @@ void TestNumberBoxes::buttonAfterARefusedText() {
     QVERIFY(s.window->isVisible());
     QCOMPARE(s.box->value(), s.start);
     QCOMPARE(QApplication::focusWidget(), s.box);
+}
+
+// A price cell that refused its text ("1,500" reads two ways), however the
+// edit ended: one notice, the form stays open and the cell is edited again
+// with the text as typed, all of it selected. Enter there is the cell's, never
+// the form's: the same text again is refused again, a corrected one is written,
+// and Enter outside an edit leaves the form open.
+void TestNumberBoxes::priceCellAfterANotice_data() {
+    QTest::addColumn<QString>("end");
+    for (const char *end : {"Enter", "Tab", "other cell", "other page", "Exit"})
+        QTest::newRow(end) << QString::fromLatin1(end);
+}
+
+void TestNumberBoxes::priceCellAfterANotice() {
+    QFETCH(QString, end);
+    Subject s;
+    QVERIFY(open(QStringLiteral("price"), s));
+    auto restore = qScopeGuard([&s] { s.grid->model()->setData(s.cell, s.start, Qt::EditRole); });
+    auto *form = static_cast<PriceForm *>(s.window.get());
+    auto editing = [&s]() -> QLineEdit * {
+        auto *box = qobject_cast<NumberBox *>(s.grid->indexWidget(s.cell));
+        return box && QApplication::focusWidget() == box ? box->findChild<QLineEdit *>() : nullptr;
+    };
+    auto typeIntoCell = [&s](const QString &text) {
+        for (QChar c : text)
+            QTest::keyClicks(QApplication::focusWidget(), QString(c));
+    };
+
+    s.grid->setFocus();
+    s.grid->setCurrentIndex(s.cell);
+    typeIntoCell(QStringLiteral("1,500"));
+    QVERIFY(editing());
+    if (end == "Enter" || end == "Tab") {
+        QTest::keyClick(QApplication::focusWidget(), end == "Enter" ? Qt::Key_Return : Qt::Key_Tab);
+    } else if (end == "other cell") {
+        const QModelIndex other = s.cell.sibling(s.cell.row() == 0 ? 1 : 0, 2);
+        QTest::mouseClick(s.grid->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          s.grid->visualRect(other).center());
+    } else if (end == "other page") {
+        form->pages()->setCurrentIndex(0);
+    } else {
+        QTest::mouseClick(child<QPushButton>(form, "Exit"), Qt::LeftButton);
+    }
+    QApplication::processEvents();
+    QCOMPARE(notices(), 1);
+    QVERIFY(form->isVisible());
+    QCOMPARE(form->pages()->currentWidget(), s.grid->parentWidget());
+    QCOMPARE(s.value(), s.start);
+    QLineEdit *edit = editing();
+    QVERIFY2(edit, "the cell is not edited again");
+    QCOMPARE(edit->text(), QStringLiteral("1,500"));
+    QCOMPARE(edit->selectedText(), edit->text());
+
+    // Enter on the same text: refused again, and the cell is still edited.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
+    QCOMPARE(notices(), 2);
+    QVERIFY(form->isVisible());
+    QVERIFY(editing());
+    QCOMPARE(editing()->text(), QStringLiteral("1,500"));
+
+    // The corrected price replaces the selected text and is written.
+    typeIntoCell(QStringLiteral("1.5"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
+    QCOMPARE(s.value(), 1.5);
+    QCOMPARE(notices(), 2);
+    QVERIFY(!s.grid->indexWidget(s.cell));
+    QTest::keyClick(s.grid, Qt::Key_Return);
+    QApplication::processEvents();
+    QVERIFY(form->isVisible());
+    QCOMPARE(notices(), 2);
+    QCOMPARE(messages_.size(), 2);
 }
 
 QTEST_MAIN(TestNumberBoxes)

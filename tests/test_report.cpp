@@ -127,6 +127,370 @@ QVariantMap row(int group, const QString &title, const QString &code, double dat
     return {{"n", group}, {"title", title}, {"Code", code}, {"Data", data}, {"rem", rem}};
 }
 
+// Report fixtures fed to the program's layouts: every field with a typical
+// value, or with the longest text (of the widest characters) and the largest
+// number its source holds.
+enum class Fill { Typical, Longest };
+
+struct Fixture {
+    Fill fill = Fill::Typical;
+    bool chinese = false; // texts of Chinese characters (wider than any Latin one)
+    bool ep = false;      // the EP check's texts, else the PU check's
+    int rows = 3;
+};
+
+QString wide(int n, const Fixture &f) {
+    return QString(n, f.chinese ? QChar(0x6F06) : QChar(u'W'));
+}
+
+// The calculation texts of the equivalent checks and the mixing report,
+// shaped as the program writes them, one term (or one row text) a row.
+QString calcText(const QString &name, const Fixture &f) {
+    const bool longest = f.fill == Fill::Longest;
+    const QString n11 = longest ? "999999.9999" : "100";
+    const QString n12 = longest ? "9999999.9999" : "89.068";
+    const QString rowName = longest ? wide(40, f) : "Acrylic resin";
+    QStringList parts;
+    if (!f.ep) {
+        if (name == "ffvalue1") {
+            for (int i = 0; i < f.rows; ++i)
+                parts << n11 + "*(" + n11 + "/" + n12 + ")";
+            return "(4200/56100)*[" + parts.join('+') + "]";
+        }
+        if (name == "ffvalue2")
+            return "=" + n11 + " x X";
+        if (name == "ffvalue3")
+            return "X = " + n11;
+    }
+    if (name == "ffvalue1") {
+        for (int i = 0; i < f.rows; ++i)
+            parts << "The Curing agent dosage of " + rowName + cr + "=" + n11 + "x" + n11 + "x(" +
+                         n11 + "/" + n11 + ")=" + n11;
+        return parts.join(cr);
+    }
+    if (name == "ffvalue2")
+        return "=" + QStringList(f.rows, n11).join('+') + cr + "=" + n11;
+    if (name == "ffvalue3")
+        return "EP paint:EP Curing agent=" + n12 + ":" + n11 + "=" + n11 + ":1";
+    const QString side = longest ? wide(40, f) : "Grey topcoat";
+    const QHash<QString, QString> mix{
+        {"pstr1", "Weight Ratio of PU paint to PU curing agent"},
+        {"pstr2", n11 + "*[(4200/56100)*" + n11 + "]=" + n11 + " * X"},
+        {"pstr3", side + " : " + side},
+        {"pstr4", "=1 : " + n11},
+        {"pstr5", "=" + n11 + " :  1"},
+        {"pstr6", "Volume Ratio of PU paint to PU curing agent"},
+        {"pstr7", "=[(" + n11 + " / " + n11 + ")+(" + n11 + "/" + n11 + ")]:{[(" + n11 + "+" + n11 +
+                      ")/" + n11 + "]/" + n11 + "}"},
+        {"pstr8", "=" + n11 + " : " + n11},
+        {"pstr9", "=" + n11 + " : 1"}};
+    return mix.value(name);
+}
+
+// A field's value by its name; invalid for a name no fixture knows.
+QVariant fieldValue(const QString &name, const Fixture &f) {
+    const bool longest = f.fill == Fill::Longest;
+    // Texts: a typical one and the width of the source. The product box takes
+    // 20 characters; twice that makes the product line wrap onto the series
+    // line's place.
+    static const QHash<QString, std::pair<const char *, int>> texts{
+        {"formula", {"Grey topcoat", 40}},
+        {"product", {"Grey topcoat", 40}},
+        {"sname", {"Gloss topcoat", 40}},
+        {"sno", {"04A1", 20}},
+        {"h_code", {"H-100", 16}},
+        {"h_name", {"Hardener", 40}},
+        {"Code", {"A-001", 16}},
+        {"Name", {"Acrylic resin", 40}},
+        {"desc", {"Acrylic resin", 40}},
+        {"proname", {"Grey topcoat", 40}},
+        {"rtitle", {"Adjusted formula", 200}},
+        {"title", {"Adjusted formula", 200}}};
+    // Numbers: a typical one and the largest of the source's width.
+    static const QHash<QString, std::pair<double, double>> numbers{
+        {"hdnco", {12.5, 999999.9999}},    {"puhd", {2.5, 999999.9999}},
+        {"ephd", {4, 999999.9999}},        {"hdew", {100, 999999.9999}},
+        {"er", {1, 999999.9999}},          {"hh", {4.492, 999999.9999}},
+        {"puhd_r", {3, 999999.9999}},      {"total", {100, 9999999.9999}},
+        {"Data", {12.3456, 9999999.9999}}, {"ndata", {10, 999999.9999}},
+        {"Output", {60, 999999.9999}},     {"output2", {60, 999999.9999}},
+        {"quantity", {60, 999999.9999}},   {"value", {112.2, 999999.9999}},
+        {"tquantity", {100, 999999.9999}}, {"tvalue", {112.2, 999999.9999}},
+        {"price", {2.5, 99999.9999}},      {"amount", {30.864, 9999999.9999}},
+        {"ohvalue", {100, 999999.9999}}};
+    if (auto t = texts.constFind(name); t != texts.constEnd())
+        return longest ? wide(t->second, f) : QString(t->first);
+    if (auto n = numbers.constFind(name); n != numbers.constEnd())
+        return longest ? n->second : n->first;
+    const QString number = longest ? "999999.9999" : "0.3594";
+    if (QStringList{"eewtext", "ewtext", "tewtext", "percent", "tpercent", "xtext", "chktext"}
+            .contains(name))
+        return number;
+    if (name == "mno")
+        return "21";
+    if (name == "date")
+        return "2024/05/17";
+    if (name == "publicsm")
+        return longest ? "Metallic" : "Solid";
+    if (name == "www")
+        return longest ? "metric ton" : "kg";
+    if (name == "wei")
+        return longest ? "9999999.9999 metric ton" : "12.5000 kg";
+    if (name == "rem")
+        return "*";
+    if (name == "chkok")
+        return longest ? "Error in equivalent balance" : "Accuracy verified.";
+    const QString calc = calcText(name, f);
+    return calc.isEmpty() ? QVariant() : QVariant(calc);
+}
+
+// Every name a layout's texts and conditions read, by band (rows or values).
+struct LayoutNames {
+    QStringList rowNames, valueNames;
+};
+
+LayoutNames namesOf(const report::Layout &layout) {
+    static const QRegularExpression placeholder(
+        "\\{(?:sum:)?([A-Za-z_][A-Za-z0-9_]*)(?:\\|[a-z0-9]+)?\\}");
+    LayoutNames out;
+    const auto collect = [&](const report::Band &band, QStringList &into) {
+        for (const report::Field &field : band.fields) {
+            for (auto it = placeholder.globalMatch(field.text); it.hasNext();) {
+                const QString name = it.next().captured(1);
+                if (name != "page" && name != "pages" && !into.contains(name))
+                    into << name;
+            }
+            if (!field.when.isEmpty() && !into.contains(field.when))
+                into << field.when;
+        }
+    };
+    for (const report::Band *band : {&layout.groupHeader, &layout.detail, &layout.groupFooter})
+        collect(*band, out.rowNames);
+    for (const report::Band *band :
+         {&layout.title, &layout.pageHeader, &layout.reportFooter, &layout.pageFooter})
+        collect(*band, out.valueNames);
+    return out;
+}
+
+// The name of the first text of a layout's rows.
+QString rowKey(const report::Layout &layout) {
+    static const QRegularExpression name("\\{([A-Za-z_][A-Za-z0-9_]*)");
+    return layout.detail.fields.empty() ? QString()
+                                        : name.match(layout.detail.fields.front().text).captured(1);
+}
+
+// A layout's data for a fixture: `rows` rows in two groups (when it groups
+// them), every name filled; a name no fixture knows is reported in `unknown`.
+report::ReportData fixtureData(const report::Layout &layout, const Fixture &f,
+                               QStringList *unknown) {
+    const LayoutNames names = namesOf(layout);
+    report::ReportData data;
+    for (const QString &name : names.valueNames) {
+        const QVariant v = fieldValue(name, f);
+        if (!v.isValid())
+            *unknown << name;
+        data.values.insert(name, v);
+    }
+    for (int i = 0; i < f.rows; ++i) {
+        QVariantMap row;
+        for (const QString &name : names.rowNames) {
+            const QVariant v = fieldValue(name, f);
+            if (!v.isValid() && !unknown->contains(name))
+                *unknown << name;
+            row.insert(name, v);
+        }
+        if (!layout.groupBy.isEmpty())
+            row.insert(layout.groupBy, i < f.rows / 2 ? 1 : 3);
+        // The row's first text (its code, or its name on the mixing report)
+        // tells the rows apart.
+        const QString first = rowKey(layout);
+        row.insert(first, QString("R%1").arg(i, 3, 10, QChar('0')) +
+                              (f.fill == Fill::Longest ? wide(12, f) : QString()));
+        data.rows.append(row);
+    }
+    return data;
+}
+
+constexpr double tolerance = 0.01; // mm
+
+// The box each line of a text covers on the page, measured with the metrics
+// of the resolution the report was laid out for.
+struct LineBox {
+    QRectF box;
+    size_t item;
+};
+
+std::vector<LineBox> lineBoxes(const report::Document &doc, const report::Page &page) {
+    QImage device(8, 8, QImage::Format_RGB32);
+    device.setDotsPerMeterX(qRound(doc.dpiX / 0.0254));
+    device.setDotsPerMeterY(qRound(doc.dpiY / 0.0254));
+    std::vector<LineBox> out;
+    for (size_t i = 0; i < page.texts.size(); ++i) {
+        const report::TextItem &t = page.texts[i];
+        QFont font(doc.fontFamily);
+        font.setPointSizeF(t.size);
+        font.setBold(t.bold);
+        const QFontMetricsF m(font, &device);
+        const double lineHeight = m.lineSpacing() * 25.4 / doc.dpiY;
+        const QStringList lines = t.text.split('\n');
+        for (qsizetype k = 0; k < lines.size(); ++k) {
+            if (lines[k].isEmpty())
+                continue;
+            const double w = m.horizontalAdvance(lines[k]) * 25.4 / doc.dpiX;
+            double x = t.rect.left();
+            if (t.align & Qt::AlignRight)
+                x = t.rect.right() - w;
+            else if (t.align & Qt::AlignHCenter)
+                x = t.rect.center().x() - w / 2;
+            out.push_back({QRectF(x, t.rect.top() + double(k) * lineHeight, w, lineHeight), i});
+        }
+    }
+    return out;
+}
+
+bool overlaps(const QRectF &a, const QRectF &b, double by) {
+    const QRectF common = a.intersected(b);
+    return common.width() > by && common.height() > by;
+}
+
+QRectF grown(const QRectF &r, double by) {
+    return r.adjusted(-by, -by, by, by);
+}
+
+QString describe(const report::TextItem &t) {
+    return QString("\"%1\"").arg(t.text.left(40).replace('\n', "|"));
+}
+
+// What prints over another text, past its field or off the page's margins,
+// in the page model.
+QStringList modelFaults(const report::Document &doc, const report::Layout &layout) {
+    QStringList faults;
+    const QRectF paper(QPointF(0, 0), doc.pageSize);
+    const QRectF printable = paper.marginsRemoved(layout.margins);
+    for (size_t p = 0; p < doc.pages.size(); ++p) {
+        const report::Page &page = doc.pages[p];
+        const std::vector<LineBox> boxes = lineBoxes(doc, page);
+        for (const report::TextItem &t : page.texts) {
+            if (!grown(printable, tolerance).contains(t.rect))
+                faults << QString("page %1: %2 off the page").arg(p + 1).arg(describe(t));
+        }
+        for (size_t i = 0; i < boxes.size(); ++i) {
+            const report::TextItem &t = page.texts[boxes[i].item];
+            if (!grown(t.rect, tolerance).contains(boxes[i].box))
+                faults << QString("page %1: %2 runs past its field").arg(p + 1).arg(describe(t));
+            for (size_t k = i + 1; k < boxes.size(); ++k) {
+                if (boxes[k].item != boxes[i].item &&
+                    overlaps(boxes[i].box, boxes[k].box, tolerance))
+                    faults << QString("page %1: %2 prints over %3")
+                                  .arg(p + 1)
+                                  .arg(describe(t), describe(page.texts[boxes[k].item]));
+            }
+        }
+    }
+    return faults;
+}
+
+// Texts of two fields that meet with no space between them ("12.3456" and a
+// mark "*") read as one word: the word cut where the first text ends, as
+// wide as the font makes that part.
+std::vector<testsupport::PdfWord> splitAtFields(const report::Document &doc,
+                                                const report::Page &page,
+                                                const std::vector<testsupport::PdfWord> &words) {
+    QImage device(8, 8, QImage::Format_RGB32);
+    device.setDotsPerMeterX(qRound(doc.dpiX / 0.0254));
+    device.setDotsPerMeterY(qRound(doc.dpiY / 0.0254));
+    std::vector<testsupport::PdfWord> out;
+    for (const testsupport::PdfWord &word : words) {
+        bool split = false;
+        for (const report::TextItem &left : page.texts) {
+            const QRectF box = word.box;
+            if (split || box.right() <= left.rect.right() + 0.1 ||
+                !left.rect.contains(QPointF(box.left() + 0.05, box.center().y())))
+                continue;
+            const QStringList heads = left.text.split('\n');
+            for (const report::TextItem &right : page.texts) {
+                if (&right == &left ||
+                    !right.rect.contains(QPointF(box.right() - 0.05, box.center().y())))
+                    continue;
+                const QStringList tails = right.text.split('\n');
+                for (qsizetype k = 1; k < word.text.size() && !split; ++k) {
+                    const QString head = word.text.left(k), tail = word.text.mid(k);
+                    if (std::none_of(heads.begin(), heads.end(),
+                                     [&head](const QString &l) { return l.endsWith(head); }) ||
+                        std::none_of(tails.begin(), tails.end(),
+                                     [&tail](const QString &l) { return l.startsWith(tail); }))
+                        continue;
+                    QFont font(doc.fontFamily);
+                    font.setPointSizeF(left.size);
+                    font.setBold(left.bold);
+                    const double w =
+                        QFontMetricsF(font, &device).horizontalAdvance(head) * 25.4 / doc.dpiX;
+                    out.push_back({QRectF(box.left(), box.top(), w, box.height()), head});
+                    out.push_back(
+                        {QRectF(box.left() + w, box.top(), box.width() - w, box.height()), tail});
+                    split = true;
+                }
+            }
+        }
+        if (!split)
+            out.push_back(word);
+    }
+    return out;
+}
+
+// The same in the PDF that Export PDF writes: every word inside the field
+// of the text it belongs to and the page's margins, no two texts' words over
+// each other.
+QStringList pdfFaults(const report::Document &doc, const report::Layout &layout,
+                      const QString &path) {
+    const auto pages = testsupport::pdfWords(path);
+    if (!pages)
+        return {"no words read from " + path};
+    if (pages->size() != doc.pages.size())
+        return {
+            QString("%1 pages in the PDF, %2 laid out").arg(pages->size()).arg(doc.pages.size())};
+    constexpr double slack = 0.1; // mm: the PDF's coordinates are rounded
+    QStringList faults;
+    const QRectF printable = QRectF(QPointF(0, 0), doc.pageSize).marginsRemoved(layout.margins);
+    for (size_t p = 0; p < pages->size(); ++p) {
+        const report::Page &page = doc.pages[p];
+        const std::vector<testsupport::PdfWord> words = splitAtFields(doc, page, (*pages)[p]);
+        std::vector<size_t> owner(words.size(), page.texts.size());
+        for (size_t w = 0; w < words.size(); ++w) {
+            // The text the word belongs to: the one whose field holds its
+            // middle, the one with that word where fields meet.
+            const QPointF middle = words[w].box.center();
+            for (size_t i = 0; i < page.texts.size(); ++i) {
+                const report::TextItem &t = page.texts[i];
+                if (grown(t.rect, slack).contains(middle) &&
+                    (owner[w] == page.texts.size() || t.text.contains(words[w].text)))
+                    owner[w] = i;
+            }
+            if (owner[w] == page.texts.size()) {
+                faults
+                    << QString("page %1: \"%2\" outside every field").arg(p + 1).arg(words[w].text);
+                continue;
+            }
+            const report::TextItem &t = page.texts[owner[w]];
+            if (!grown(t.rect, slack).contains(words[w].box))
+                faults << QString("page %1: \"%2\" of %3 runs past its field")
+                              .arg(p + 1)
+                              .arg(words[w].text, describe(t));
+            if (!grown(printable, slack).contains(words[w].box))
+                faults << QString("page %1: \"%2\" off the page").arg(p + 1).arg(words[w].text);
+        }
+        for (size_t a = 0; a < words.size(); ++a) {
+            for (size_t b = a + 1; b < words.size(); ++b) {
+                if (owner[a] != owner[b] && overlaps(words[a].box, words[b].box, slack))
+                    faults << QString("page %1: \"%2\" prints over \"%3\"")
+                                  .arg(p + 1)
+                                  .arg(words[a].text, words[b].text);
+            }
+        }
+    }
+    return faults;
+}
+
 } // namespace
 
 class TestReport : public QObject {
@@ -147,6 +511,10 @@ private slots:
     void textsNearTheirWidth();
     void badLayouts_data();
     void badLayouts();
+    void pagesKeepTextsApart_data();
+    void pagesKeepTextsApart();
+    void totalsStayWithTheirRows_data();
+    void totalsStayWithTheirRows();
     void programLayouts_data();
     void programLayouts();
     void formulaPdf_data();
@@ -349,14 +717,16 @@ void TestReport::textsNearTheirWidth() {
         data.rows.append(QVariantMap{{"Code", texts.back()}});
     }
     const report::Document doc = report::render(layout, data);
+    // Measured at the resolution the report was laid out for.
+    QCOMPARE(doc.dpiX, report::pdfResolution);
     QImage device(8, 8, QImage::Format_RGB32);
-    device.setDotsPerMeterX(2835); // 72 dots per inch, as the layout measures
-    device.setDotsPerMeterY(2835);
+    device.setDotsPerMeterX(qRound(doc.dpiX / 0.0254));
+    device.setDotsPerMeterY(qRound(doc.dpiY / 0.0254));
     QFont font(layout.fontFamily);
     font.setPointSizeF(layout.fontSize);
     font.setBold(bold);
     const QFontMetricsF metrics(font, &device);
-    const double width = 20 / (25.4 / 72);
+    const double width = 20 * doc.dpiX / 25.4;
     QStringList joined;
     int multiLine = 0;
     for (const report::Page &page : doc.pages) {
@@ -386,6 +756,103 @@ void TestReport::badLayouts() {
     QVERIFY(!report::Layout::fromJson(json, &error));
     QVERIFY(!error.isEmpty());
     QVERIFY(!report::Layout::load("no_such_layout", &error));
+}
+
+// Every layout of the program, with typical values and with the longest and
+// largest ones its fields' sources hold: no text prints over another, past
+// its field or off the page, neither on the laid-out pages nor in the PDF
+// that Export PDF writes (at 300 dpi, where fonts come out larger than at
+// other resolutions).
+void TestReport::pagesKeepTextsApart_data() {
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<bool>("longest");
+    QTest::addColumn<int>("rows");
+    for (const QString &name : report::Layout::builtInNames()) {
+        QTest::addRow("%s typical", qPrintable(name)) << name << false << 3;
+        QTest::addRow("%s longest", qPrintable(name)) << name << true << 4;
+    }
+    // Calculation texts of a term per row, many lines long.
+    QTest::newRow("chk01_en 300 rows") << "chk01_en" << false << 300;
+    QTest::newRow("chk21_ch 300 rows") << "chk21_ch" << false << 300;
+}
+
+void TestReport::pagesKeepTextsApart() {
+    QFETCH(QString, layout);
+    QFETCH(bool, longest);
+    QFETCH(int, rows);
+    const std::optional<report::Layout> l = report::Layout::builtIn(layout);
+    QVERIFY(l);
+    Fixture f;
+    f.fill = longest ? Fill::Longest : Fill::Typical;
+    f.chinese = layout.contains("_ch", Qt::CaseInsensitive);
+    f.ep = QRegularExpression("^chk(03|06|08|09|10)_").match(layout).hasMatch();
+    f.rows = rows;
+    QStringList unknown;
+    const report::ReportData data = fixtureData(*l, f, &unknown);
+    QVERIFY2(unknown.isEmpty(), qPrintable("no fixture value for " + unknown.join(", ")));
+    const report::Document doc = report::render(*l, data);
+    QCOMPARE(doc.dpiX, report::pdfResolution);
+    const QStringList model = modelFaults(doc, *l);
+    QVERIFY2(model.isEmpty(), qPrintable(model.mid(0, 8).join('\n')));
+    // The preview lays the report out for its printer (1200 dpi), and
+    // exports the PDF from that copy.
+    QImage printer(8, 8, QImage::Format_RGB32);
+    printer.setDotsPerMeterX(qRound(1200 / 0.0254));
+    printer.setDotsPerMeterY(qRound(1200 / 0.0254));
+    const report::Document previewed = report::layOutFor(doc, printer);
+    QCOMPARE(previewed.dpiX, 1200);
+    const QStringList preview = modelFaults(previewed, *l);
+    QVERIFY2(preview.isEmpty(), qPrintable(preview.mid(0, 8).join('\n')));
+    QTemporaryDir dir;
+    const QString path = dir.filePath("report.pdf");
+    QVERIFY(report::writePdf(previewed, path));
+    const QStringList pdf = pdfFaults(doc, *l, path);
+    QVERIFY2(pdf.isEmpty(), qPrintable(pdf.mid(0, 8).join('\n')));
+}
+
+void TestReport::totalsStayWithTheirRows_data() {
+    QTest::addColumn<QString>("layout");
+    // The layouts of each kind of rows and totals.
+    for (const char *name :
+         {"report_en", "report_ch", "report21_en", "Concentration_EN", "Concentration_CH21",
+          "mix_en_vm21", "mix_ch_vm21", "chk01_en", "chk08_en", "chk21_ch"})
+        QTest::newRow(name) << QString(name);
+}
+
+void TestReport::totalsStayWithTheirRows() {
+    QFETCH(QString, layout);
+    const std::optional<report::Layout> l = report::Layout::builtIn(layout);
+    QVERIFY(l);
+    const report::Band &footer = l->groupBy.isEmpty() ? l->reportFooter : l->groupFooter;
+    QVERIFY(!footer.fields.empty());
+    const QString total = footer.fields.front().text;
+    static const QRegularExpression rowCode("^R\\d{3}$");
+    Fixture f;
+    f.ep = QRegularExpression("^chk(03|06|08|09|10)_").match(layout).hasMatch();
+    // Two pages and more of rows, in two groups.
+    for (f.rows = 40; f.rows <= 130; ++f.rows) {
+        QStringList unknown;
+        const report::Document doc = report::render(*l, fixtureData(*l, f, &unknown));
+        QVERIFY(unknown.isEmpty());
+        int totals = 0;
+        for (size_t p = 0; p < doc.pages.size(); ++p) {
+            const auto &texts = doc.pages[p].texts;
+            for (const report::TextItem &t : texts) {
+                if (t.text != total)
+                    continue;
+                ++totals;
+                const bool rowAbove = std::any_of(texts.begin(), texts.end(), [&t](const auto &r) {
+                    return rowCode.match(r.text).hasMatch() &&
+                           r.rect.bottom() <= t.rect.top() + 0.5;
+                });
+                QVERIFY2(rowAbove, qPrintable(QString("%1 rows: \"%2\" alone at the top of page %3")
+                                                  .arg(f.rows)
+                                                  .arg(total)
+                                                  .arg(p + 1)));
+            }
+        }
+        QCOMPARE(totals, l->groupBy.isEmpty() ? 1 : 2);
+    }
 }
 
 void TestReport::programLayouts_data() {

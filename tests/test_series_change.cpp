@@ -1,4 +1,5 @@
 #include "Screens.h"
+#include "TestSupport.h"
 #include "data/LocalDb.h"
 #include "formula/ChangeDialog.h"
 #include "formula/ExclusiveTable.h"
@@ -83,6 +84,7 @@ private slots:
 private:
     QTemporaryDir dir_;
     QString folder_;
+    testsupport::ModalWatchdog watchdog_;
 };
 
 void TestSeriesChange::initTestCase() {

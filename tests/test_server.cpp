@@ -20,6 +20,7 @@ private slots:
     void accountsSeeOnlyTheirOwnRows();
     void accountWithoutMainRow();
     void failedStatementIsReported();
+    void heldFailuresAreLeftToTheCaller();
 
 private:
     ServerChoice standin() const {
@@ -203,6 +204,38 @@ void TestServer::failedStatementIsReported() {
         {QStringLiteral("x' OR '1'='1")});
     QVERIFY(rs.has_value());
     QCOMPARE(rs->number(0, QStringLiteral("n")), 0.0);
+}
+
+// Inside a held scope no failure reaches the handler, whether a statement's,
+// one reported after a transaction or one of a scope within; the scope keeps
+// the first. Once it closes, failures are reported again.
+void TestServer::heldFailuresAreLeftToTheCaller() {
+    Session session;
+    QVERIFY(login::run(session, standin(), QStringLiteral("LINE04"), QStringLiteral("pw04")));
+    QStringList errors;
+    session.server.setErrorHandler([&errors](const ServerError &e) { errors << e.statement; });
+    const QString first = QStringLiteral("SELECT * FROM no_such_table");
+    {
+        ServerLink::HeldErrors held(session.server);
+        {
+            ServerLink::HeldErrors inner(session.server);
+            QVERIFY(!session.server.select(first).has_value());
+            QCOMPARE(inner.error().statement, first);
+        }
+        QVERIFY(!session.server.execute(QStringLiteral("UPDATE no_such_table SET a = 1")));
+        {
+            ServerLink::Transaction t(session.server);
+            QVERIFY(!session.server.select(QStringLiteral("SELECT * FROM nor_this")).has_value());
+            QVERIFY(!t.commit());
+            session.server.report(t.error());
+        }
+        QVERIFY(session.server.select(QStringLiteral("SELECT 1 AS one")).has_value());
+        QCOMPARE(errors, QStringList());
+        QCOMPARE(held.error().kind, ServerError::Kind::Statement);
+        QCOMPARE(held.error().statement, first);
+    }
+    QVERIFY(!session.server.select(first).has_value());
+    QCOMPARE(errors, QStringList{first});
 }
 
 QTEST_GUILESS_MAIN(TestServer)

@@ -258,6 +258,9 @@ void TestServerWait::callSitesReturnWithinTheLimit() {
                                QStringLiteral("04A1"), 1);
             elapsed = clock.elapsed();
         } else if (site == QLatin1String("Calculate") || site == QLatin1String("Save")) {
+            if (site == QLatin1String("Save")) // typed since the last save
+                QVERIFY(
+                    grid->model()->setData(grid->model()->index(0, EntryModel::Quantity), 12.0));
             input->findChild<QPushButton *>(QStringLiteral("Cmd") + site)->click();
             elapsed = clock.elapsed();
         } else if (site == QLatin1String("material list")) {
@@ -271,12 +274,23 @@ void TestServerWait::callSitesReturnWithinTheLimit() {
     qInfo("%s: returned after %lld ms, messages: %s", qPrintable(site), elapsed,
           qPrintable(shown_.join(QLatin1Char('/'))));
     QVERIFY2(elapsed >= limitMs && elapsed < withinMs, qPrintable(QString::number(elapsed)));
+    // Save stores the typed formula all the same, and says both in its message.
+    const bool save = site == QLatin1String("Save");
     QCOMPARE(shown_,
-             QStringList{QStringLiteral("The database server could not carry out a request.")});
+             QStringList{save ? QStringLiteral("The calculation failed; the formula was saved.")
+                              : QStringLiteral("The database server could not carry out a "
+                                               "request.")});
     QVERIFY(!opened.contains(QStringLiteral("report")));
     if (grid)
-        QCOMPARE(quantity(), 10.0);
-    QCOMPARE(lastDigest(), lastBefore);
+        QCOMPARE(quantity(), save ? 12.0 : 10.0);
+    if (save) {
+        const std::vector<formula::StoredQuantity> stored = s->last->quantities(
+            QStringLiteral("Oak"), QStringLiteral("04"), QStringLiteral("04A1"), 1);
+        QCOMPARE(stored.size(), size_t(1));
+        QCOMPARE(stored[0].data, 12.0);
+    } else {
+        QCOMPARE(lastDigest(), lastBefore);
+    }
 
     // The statement was cancelled, not the connection: once the server is
     // free again the session goes on.

@@ -52,7 +52,8 @@ private slots:
     void cleanup() { translation::apply(false); }
     void tablesOfTheExample();
     void originalRatioTexts();
-    void equivalenceTextWithZeroTotals();
+    void equivalenceText_data();
+    void equivalenceText();
     void sidesWithoutFigures_data();
     void sidesWithoutFigures();
     void workingFormulaValuesAreUsed();
@@ -65,6 +66,8 @@ private slots:
     void firstReportDropsTheThinner();
     void verdict_data();
     void verdict();
+    void exitEndsFlow_data();
+    void exitEndsFlow();
     void gravities_data();
     void gravities();
     void chineseTexts();
@@ -132,15 +135,37 @@ void TestVolumeRatio::originalRatioTexts() {
     QCOMPARE(f.pstr[9], QStringLiteral("=1.5583 : 1"));
 }
 
-void TestVolumeRatio::equivalenceTextWithZeroTotals() {
-    // Every OH value 0 and no NCO content: blanks stand for the totals.
-    const volume::Flow f =
-        volume::start({row("A", 50, 0)}, {QStringLiteral("H"), 0}, 10, QStringLiteral("P"), 1);
-    QCOMPARE(f.vmNewprint.front().p1, QStringLiteral("1.0000 * [(4200/56100)*") + QString(16, ' ') +
-                                          "]=" + QString(14, ' ') + " * X");
-    QCOMPARE(f.ccc1, 3);
-    QCOMPARE(f.ccc2, 3);
-    QVERIFY(f.vmPrint.front().infsw);
+// The equivalence text `p1`: a total of 0 turns into blanks (16 for the OH
+// value, 14 for the NCO content), the equivalent ratio is always written.
+void TestVolumeRatio::equivalenceText_data() {
+    QTest::addColumn<double>("ohvalue");
+    QTest::addColumn<double>("nco");
+    QTest::addColumn<double>("er");
+    QTest::addColumn<QString>("p1");
+    QTest::newRow("totals 0") << 0.0 << 0.0 << 1.0
+                              << "1.0000 * [(4200/56100)*" + QString(16, ' ') +
+                                     "]=" + QString(14, ' ') + " * X";
+    QTest::newRow("equivalent ratio 0")
+        << 120.0 << 16.0 << 0.0 << "0.0000 * [(4200/56100)*120.0000]=16.0000 * X";
+    QTest::newRow("equivalent ratio 1.05")
+        << 120.0 << 16.0 << 1.05 << "1.0500 * [(4200/56100)*120.0000]=16.0000 * X";
+}
+
+void TestVolumeRatio::equivalenceText() {
+    QFETCH(double, ohvalue);
+    QFETCH(double, nco);
+    QFETCH(double, er);
+    const volume::Flow f = volume::start({row("A", 50, ohvalue)}, {QStringLiteral("H"), nco}, 10,
+                                         QStringLiteral("P"), er);
+    for (const volume::VmRow &r : f.vmNewprint)
+        QTEST(r.p1, "p1");
+    if (ohvalue == 0) {
+        QCOMPARE(f.ccc1, 3);
+        QCOMPARE(f.ccc2, 3);
+        QVERIFY(f.vmPrint.front().infsw);
+    }
+    if (er == 0)
+        QCOMPARE(f.vmX, 0.0);
 }
 
 void TestVolumeRatio::sidesWithoutFigures_data() {
@@ -358,6 +383,26 @@ void TestVolumeRatio::verdict() {
     QFETCH(double, newRatio);
     QFETCH(double, cc);
     QTEST(volume::verified(newRatio, cc), "ok");
+}
+
+// Exit on the thinner screen ends the flow, except when the original ratio is
+// 0 while a new ratio is typed: then it goes back to the specific gravities.
+void TestVolumeRatio::exitEndsFlow_data() {
+    QTest::addColumn<double>("original");
+    QTest::addColumn<double>("newRatio");
+    QTest::addColumn<bool>("ends");
+    QTest::newRow("original and new") << 1.5583 << 2.0 << true;
+    QTest::newRow("nothing typed") << 1.5583 << 0.0 << true;
+    QTest::newRow("original 0, nothing typed") << 0.0 << 0.0 << true;
+    QTest::newRow("original 0, new typed") << 0.0 << 2.0 << false;
+    QTest::newRow("original 0, negative typed") << 0.0 << -1.0 << false;
+}
+
+void TestVolumeRatio::exitEndsFlow() {
+    QFETCH(double, original);
+    QFETCH(double, newRatio);
+    const volume::Mixing m{1, 1.2, 1.05, 0.9, 0.87, 100, 25, original};
+    QTEST(volume::exitEndsFlow(m, newRatio), "ends");
 }
 
 void TestVolumeRatio::gravities_data() {

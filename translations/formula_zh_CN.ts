@@ -190,6 +190,10 @@
         <translation>无法存档配方: </translation>
     </message>
     <message>
+        <source>The calculation failed; the formula was saved.</source>
+        <translation>计算失败，配方已储存。</translation>
+    </message>
+    <message>
         <location filename="../src/gui/formula/InputScreen.cpp" line="395"/>
         <source>Save Successfully !</source>
         <translation>储存成功</translation>

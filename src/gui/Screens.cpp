@@ -172,24 +172,23 @@ void registerScreens(ScreenRegistry &screens, Session &session) {
                     window.run();
                     return QVariant();
                 });
-    // Line 21 after Calculate: the modeless chooser, not waited for, and the
-    // two screens it opens. Those block only the chooser that opened them,
-    // so the input screen and other choosers stay usable beside them.
-    screens.add(QStringLiteral("choice21"), [&session, &screens](QWidget *, const QVariantList &) {
-        ChooserScreen::open(session, screens);
-        return QVariant();
-    });
+    // Line 21 after Calculate: the modeless chooser beside the screen that
+    // opens it (not its child: it outlives that screen), not waited for, and
+    // the two screens it opens, modal to the whole program.
+    screens.add(QStringLiteral("choice21"),
+                [&session, &screens](QWidget *beside, const QVariantList &) {
+                    ChooserScreen::open(session, screens, beside);
+                    return QVariant();
+                });
     // report21(line code, batch option, product name).
     screens.add(QStringLiteral("report21"), [&session](QWidget *parent, const QVariantList &args) {
         ReportScreen screen(session, args.value(0).toString(), args.value(1).toInt(),
                             args.value(2).toString(), parent);
-        screen.setWindowModality(Qt::WindowModal);
         screen.run();
         return QVariant();
     });
     screens.add(QStringLiteral("volume21"), [&session](QWidget *parent, const QVariantList &) {
         VolumeScreen screen(session, parent);
-        screen.setWindowModality(Qt::WindowModal);
         screen.run();
         return QVariant();
     });

@@ -3,14 +3,18 @@
 #include "data/LocalDb.h"
 #include "data/LocalTables.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -72,6 +76,37 @@ QString pdfText(const QString &path) {
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
+std::optional<std::vector<std::vector<PdfWord>>> pdfWords(const QString &path) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+    if (!p.waitForFinished(20000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return std::nullopt;
+    const QString html = QString::fromUtf8(p.readAllStandardOutput());
+    static const QRegularExpression tag(QStringLiteral(
+        R"re(<page [^>]*>|<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    constexpr double mmPerPoint = 25.4 / 72;
+    std::vector<std::vector<PdfWord>> pages;
+    for (auto it = tag.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (m.captured(0).startsWith(QLatin1String("<page"))) {
+            pages.emplace_back();
+            continue;
+        }
+        if (pages.empty())
+            return std::nullopt;
+        QString text = m.captured(5);
+        text.replace(QLatin1String("&lt;"), QLatin1String("<"))
+            .replace(QLatin1String("&gt;"), QLatin1String(">"))
+            .replace(QLatin1String("&quot;"), QLatin1String("\""))
+            .replace(QLatin1String("&apos;"), QLatin1String("'"))
+            .replace(QLatin1String("&amp;"), QLatin1String("&"));
+        const QPointF topLeft(m.captured(1).toDouble(), m.captured(2).toDouble());
+        const QPointF bottomRight(m.captured(3).toDouble(), m.captured(4).toDouble());
+        pages.back().push_back({QRectF(topLeft * mmPerPoint, bottomRight * mmPerPoint), text});
+    }
+    return pages;
+}
+
 bool useDecimalCommaLocale(QString *why) {
     static const char *name = "de_DE.UTF-8";
     static QString folder;
@@ -123,6 +158,48 @@ void useCLocale() {
 
 bool decimalCommaRequested() {
     return qEnvironmentVariableIsSet("ADJUST_DECIMAL_COMMA");
+}
+
+ModalWatchdog::ModalWatchdog(int limitMs, Report report)
+    : limitMs_(limitMs), report_(std::move(report)) {
+    if (!report_)
+        report_ = [](const QString &windows) {
+            QTest::qFail(qPrintable(QStringLiteral("a modal window stayed open: ") + windows),
+                         __FILE__, __LINE__);
+        };
+    timer_.setInterval(std::max(10, std::min(100, limitMs_ / 4)));
+    QObject::connect(&timer_, &QTimer::timeout, [this] { look(); });
+    timer_.start();
+}
+
+void ModalWatchdog::look() {
+    QWidget *modal = QApplication::activeModalWidget();
+    if (modal != watched_) {
+        watched_ = modal;
+        since_.start();
+        return;
+    }
+    if (!modal || since_.elapsed() < limitMs_)
+        return;
+    QStringList closed;
+    // Innermost first: each waiting handler returns once its window is gone.
+    for (int i = 0; i < 50; ++i) {
+        QWidget *w = QApplication::activeModalWidget();
+        if (!w)
+            break;
+        closed << (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
+                                             : w->objectName());
+        if (auto *dialog = qobject_cast<QDialog *>(w))
+            dialog->done(QDialog::Rejected);
+        else
+            w->hide();
+    }
+    watched_ = nullptr;
+    report_(closed.join(QStringLiteral(" in ")));
+}
+
+bool showsEmptyTitle(const QWidget *window) {
+    return !window->windowTitle().isEmpty() && window->windowTitle().trimmed().isEmpty();
 }
 
 } // namespace testsupport

@@ -37,6 +37,9 @@ public:
     // What the desired amount box shows for desired value t and the amount
     // `desired` gave (line 21 shows the second resin that delivers it).
     virtual double shown(double, double amount) const { return amount; }
+    // Whether a panel's amounts can be printed at all, whatever its desired
+    // value (line 21 cannot without the main resin's total).
+    virtual bool reportUsable(Additive) const { return true; }
     // Whether a panel's equivalent check can be used (lines with one).
     virtual bool equivalentUsable(Additive, const PanelValues &) const { return false; }
     // Builds the report rows of every variant of a panel, without titles, for

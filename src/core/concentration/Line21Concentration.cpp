@@ -51,6 +51,10 @@ double Line21Concentration::shown(double t, double amount) const {
     return t == 0 ? 0 : line21::secondFor(pass_, amount);
 }
 
+bool Line21Concentration::reportUsable(Additive) const {
+    return line21::deliverable(pass_);
+}
+
 bool Line21Concentration::equivalentUsable(Additive, const PanelValues &values) const {
     return line21::equivalentUsable(pass_, values);
 }

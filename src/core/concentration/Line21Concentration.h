@@ -23,6 +23,7 @@ public:
                 double limitAmount) const override;
     QString layout(const Session &session) const override;
     double shown(double t, double amount) const override;
+    bool reportUsable(Additive additive) const override;
     bool equivalentUsable(Additive additive, const PanelValues &values) const override;
     void equivalentRows(Session &session, Additive additive, double amount) const override;
 

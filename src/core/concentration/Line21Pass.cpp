@@ -130,10 +130,14 @@ double solventFor(const Pass &pass, double x) {
 }
 
 bool solvable(const Pass &pass) {
-    if (!pass.ccc2 || !pass.ddd2 || pass.puhd == 0 || pass.mainTotal == 0)
+    if (!pass.ccc2 || !pass.ddd2 || pass.puhd == 0)
         return false;
     const double share = pass.mainResc + pass.hdresc / pass.puhd;
     return std::isfinite(share) && share != 0;
+}
+
+bool deliverable(const Pass &pass) {
+    return solvable(pass) && pass.mainTotal != 0;
 }
 
 PanelValues panelValues(const Pass &pass, Additive additive) {
@@ -169,7 +173,7 @@ std::optional<double> mainResinFor(const Pass &pass, Additive additive, double n
 }
 
 bool equivalentUsable(const Pass &pass, const PanelValues &values) {
-    if (!solvable(pass))
+    if (!deliverable(pass))
         return false;
     return !(values.a11 == 0 && values.a12 == 0 && pass.bvalue == 0);
 }

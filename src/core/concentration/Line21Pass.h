@@ -69,10 +69,14 @@ double secondFor(const Pass &pass, double x);
 double solventFor(const Pass &pass, double x);
 
 // Whether a desired concentration can be turned into an amount at all: the
-// sums and the ratio are defined, the main resin can be delivered (its total is
-// not 0) and the curing-agent share of A is not 0. A panel that cannot shows 0
-// and neither prints nor checks.
+// sums and the ratio are defined and the curing-agent share of A is not 0. A
+// panel that cannot shows 0 and neither prints nor checks.
 bool solvable(const Pass &pass);
+// Whether the amounts can also be printed and checked: the main resin can be
+// delivered, its total is not 0. Without it the second resin stays at its base
+// amount, and the report's special solvent of the main resin (which divides by
+// that total) has no value.
+bool deliverable(const Pass &pass);
 
 // The boxes of a panel: a11, a12 (0 for a zero or missing sum), a21 the
 // second resin's adjusted quantity and a22 the second resin at the limit.
@@ -85,7 +89,7 @@ std::optional<double> mainResinFor(const Pass &pass, Additive additive, double n
 
 // Whether a panel's Equivalent button stays usable after the opening: not
 // when a11, a12 and the second resin's adjusted quantity are all 0, nor when
-// the panel cannot be solved.
+// the amounts are not deliverable.
 bool equivalentUsable(const Pass &pass, const PanelValues &values);
 
 } // namespace concentration::line21

@@ -37,10 +37,12 @@ VariantAmounts variantAt(const Pass &pass, const std::vector<FormulaRow> &temp99
     VariantAmounts v;
     v.second = secondFor(pass, x);
     v.solvent = solventFor(pass, x);
+    // The working column holds 4 decimals: the paint total Q sums the rounded
+    // quantities, while the ratio and the trim below take Wt as it came.
     tmpoutput.assign(temp99.size(), 0);
     for (size_t i = 0; i < temp99.size(); ++i) {
         const FormulaRow &f = temp99[i];
-        tmpoutput[i] = isSecond(f) ? v.second : isSolvent(f) ? v.solvent : f.output2;
+        tmpoutput[i] = num::r4(isSecond(f) ? v.second : isSolvent(f) ? v.solvent : f.output2);
         v.total += tmpoutput[i];
     }
     v.total = num::decimal(v.total);

@@ -33,7 +33,8 @@ struct VariantAmounts {
     double ratio = 0;   // n: 0 when it cannot be formed
     double trimmed = 0; // W2: the special solvent at the ratio, never negative
 };
-// `tmpoutput` receives the variant's quantities, row by row of `temp99`.
+// `tmpoutput` receives the variant's quantities, row by row of `temp99`, held at 4
+// decimals as the working column holds them.
 VariantAmounts variantAt(const Pass &pass, const std::vector<FormulaRow> &temp99, double x,
                          std::vector<double> &tmpoutput);
 

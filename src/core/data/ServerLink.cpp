@@ -409,6 +409,10 @@ void ServerLink::fail(ServerError::Kind kind, const QString &sql, const QString 
             held_ = lastError_;
         return;
     }
+    if (holding_) {
+        holding_->hold(lastError_);
+        return;
+    }
     if (handler_)
         handler_(lastError_);
 }
@@ -683,8 +687,29 @@ bool ServerLink::lockCode(const QString &key) {
 }
 
 void ServerLink::report(const ServerError &error) {
-    if (handler_ && error.kind != ServerError::Kind::None)
+    if (error.kind == ServerError::Kind::None)
+        return;
+    if (holding_) {
+        holding_->hold(error);
+        return;
+    }
+    if (handler_)
         handler_(error);
+}
+
+ServerLink::HeldErrors::HeldErrors(ServerLink &link) : link_(link), outer_(link.holding_) {
+    link_.holding_ = this;
+}
+
+ServerLink::HeldErrors::~HeldErrors() {
+    link_.holding_ = outer_;
+    if (outer_ && error_.kind != ServerError::Kind::None)
+        outer_->hold(error_);
+}
+
+void ServerLink::HeldErrors::hold(const ServerError &error) {
+    if (error_.kind == ServerError::Kind::None)
+        error_ = error;
 }
 
 // Begins, commits or rolls back through the driver's own transaction calls,

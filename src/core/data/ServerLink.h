@@ -159,6 +159,28 @@ public:
     // transaction would have.
     void report(const ServerError &error);
 
+    // A piece of an action whose failures the caller shows itself, in the one
+    // message that also tells how the rest of the action went. While the
+    // scope is open no failure reaches the error handler, not even one passed
+    // to `report`; `error()` is the first of them. Unlike a Transaction it
+    // sends nothing to the server.
+    class HeldErrors {
+    public:
+        explicit HeldErrors(ServerLink &link);
+        ~HeldErrors();
+        HeldErrors(const HeldErrors &) = delete;
+        HeldErrors &operator=(const HeldErrors &) = delete;
+        // The first failure inside the scope (kind None when there was none).
+        const ServerError &error() const { return error_; }
+
+    private:
+        friend class ServerLink;
+        void hold(const ServerError &error);
+        ServerLink &link_;
+        HeldErrors *outer_;
+        ServerError error_;
+    };
+
     void setErrorHandler(std::function<void(const ServerError &)> handler);
     const ServerError &lastError() const { return lastError_; }
     // Failed statements so far: a caller compares it before and after a piece
@@ -228,6 +250,7 @@ private:
     ServerError lastError_;
     bool inTransaction_ = false;
     ServerError held_; // first failure inside the open transaction
+    HeldErrors *holding_ = nullptr;
     std::function<void(const ServerError &)> handler_;
     std::function<void(bool)> waitHandler_;
     std::shared_ptr<serverlink::Worker> worker_;

@@ -6,6 +6,7 @@
 #include "formula/ReportRows.h"
 #include "formula/RunValues.h"
 #include "formula/WorkingFormula.h"
+#include "line21/Enq21.h"
 
 #include <QString>
 
@@ -71,6 +72,11 @@ public:
     // Session-wide values of the adjustment run and the hand-over values.
     RunValues run;
     HandOver handOver;
+    // The results of line 21's last NCO/OH equivalent check (`hh`, `ffvalue`,
+    // `puhd_r`, `ffvalue1` to `ffvalue3`, `x`, `chk`), whichever screen ran
+    // it: they outlive that screen, so later reports can print them. Nothing
+    // until a check has run.
+    std::optional<enq21::Result> enq21;
 
     // Language 1 selects the Simplified Chinese texts, any other value English.
     bool chinese() const { return language.value_or(0) == 1; }

@@ -258,7 +258,8 @@ void perprocess(Flow &flow, double er) {
     const double ncot = qh == 0 ? 0 : num::r4(weighted / qh);
     setCuringTotals(rows, qh, ncot);
 
-    const QString p1 = fixedOrBlank(er, 12) + QStringLiteral(" * [(4200/56100)*") +
+    // Only a total of 0 turns into blanks; er is always written.
+    const QString p1 = num::fixed(er, 12, 4).trimmed() + QStringLiteral(" * [(4200/56100)*") +
                        fixedOrBlank(oht, 16) + QStringLiteral("]=") + fixedOrBlank(ncot, 14) +
                        QStringLiteral(" * X");
     const QString p2 = sideName(rows, 1) + QStringLiteral(" : ") + sideName(rows, 2);
@@ -361,6 +362,10 @@ std::optional<double> suggestedThinner(const Mixing &m, double newRatio) {
     if (ts < 0)
         return std::nullopt;
     return ts;
+}
+
+bool exitEndsFlow(const Mixing &m, double newRatio) {
+    return !num::equal(m.original, 0) || num::equal(newRatio, 0);
 }
 
 void firstReport(Flow &flow, const Mixing &m) {

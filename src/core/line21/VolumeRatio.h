@@ -146,6 +146,11 @@ Mixing openMixing(Flow &flow, double er, double p, double h, double s, double ha
 // is 0, or when the figures would make it negative.
 std::optional<double> suggestedThinner(const Mixing &m, double newRatio);
 
+// Whether Exit on the thinner screen ends the flow (`returnexit`): it does,
+// except when the original ratio is 0 while a new ratio is typed; then the
+// user goes back to the specific gravities.
+bool exitEndsFlow(const Mixing &m, double newRatio);
+
 // The first Report: `vm_newprint` without thinner rows, `original`, a blank
 // verdict and the titles. Texts in the installed language.
 void firstReport(Flow &flow, const Mixing &m);

@@ -14,7 +14,7 @@ PaintDialog::PaintDialog(Session &session, int mode, const QString &category, co
     : MaintenanceDialog(session, mode, parent),
       pahdMax_(maintenance::pahdBound(session.tempSecondary)) {
     setObjectName(QStringLiteral("prod101c_edit"));
-    setWindowTitle(QString());
+    setWindowTitle(emptyTitle());
 
     category_ = addCode(QStringLiteral("category"), QString());
     category_->setVisible(false);

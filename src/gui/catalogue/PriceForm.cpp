@@ -9,8 +9,8 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
@@ -20,6 +20,7 @@
 
 #include <cmath>
 #include <functional>
+#include <utility>
 
 // A price list: code and name read-only, the price editable. Setting a price
 // asks `commit`, which writes it or refuses; the cell keeps the old price
@@ -92,10 +93,19 @@ namespace {
 // The price cell's editor: the number box of every screen, four decimals,
 // five digits before the point, a sign allowed (a negative price is written
 // like any other). A text the box refuses writes nothing: the cell keeps its
-// price and says why.
+// price, and once the edit has ended the form says why and takes the user
+// back into the cell with the text as typed.
 class PriceDelegate : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    struct Refused {
+        QPersistentModelIndex cell;
+        QString text;
+    };
+    using Resume = std::function<void(const Refused &refused)>;
+
+    PriceDelegate(Resume resume, QObject *parent)
+        : QStyledItemDelegate(parent), resume_(std::move(resume)) {}
+
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &,
                           const QModelIndex &) const override {
         auto *box = new NumberBox(-99999.9999, 99999.9999, 4, parent);
@@ -112,17 +122,40 @@ public:
         // has read its text.
         box->interpretText();
         if (const QString refused = box->takeRefused(); !refused.isEmpty()) {
-            // The editor goes with the edit: the view shows the notice once
-            // the edit has ended.
-            QPointer<QWidget> view = editor->parentWidget();
-            QTimer::singleShot(0, model, [view, refused] {
-                if (view && view->isVisible())
-                    NumberBox::showRefused(refused, view);
-            });
+            // The editor goes with the edit: the notice and the way back into
+            // the cell wait for the edit to end, unless an action takes them
+            // first (Exit).
+            if (refused_.text.isEmpty()) {
+                refused_ = {QPersistentModelIndex(index), refused};
+                auto *self = const_cast<PriceDelegate *>(this);
+                QTimer::singleShot(0, self, [self] {
+                    if (const Refused r = self->takeRefused(); !r.text.isEmpty())
+                        self->resume_(r);
+                });
+            }
             return;
         }
         model->setData(index, box->value(), Qt::EditRole);
     }
+
+    // The cell refused since the last call whose notice has not been shown,
+    // and no notice any more.
+    Refused takeRefused() { return std::exchange(refused_, Refused()); }
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override {
+        // Esc gives the edit up: its text goes unread, with no notice.
+        if (event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+            if (auto *box = qobject_cast<NumberBox *>(object))
+                box->setValue(box->value());
+        }
+        return QStyledItemDelegate::eventFilter(object, event);
+    }
+
+private:
+    Resume resume_;
+    mutable Refused refused_;
 };
 
 } // namespace
@@ -208,7 +241,14 @@ PriceForm::PriceForm(Session &session, const QString &screen,
     auto *buttons = new QHBoxLayout;
     auto *exit = new QPushButton(tr("Exit"), this);
     exit->setObjectName(QStringLiteral("Exit"));
-    connect(exit, &QPushButton::clicked, this, [this] { finish(); });
+    // Enter belongs to the price cells: it never closes the form.
+    exit->setAutoDefault(false);
+    connect(exit, &QPushButton::clicked, this, [this] {
+        // A click that ended a refused edit shows the notice and goes back
+        // into the cell instead of dropping what was typed.
+        if (!resumeRefused())
+            finish();
+    });
     buttons->addStretch();
     buttons->addWidget(exit);
     layout->addLayout(buttons);
@@ -226,7 +266,10 @@ PriceForm::Page &PriceForm::addPage(prices::Table table, const QString &name,
     grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
                           QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     grid->verticalHeader()->hide();
-    grid->setItemDelegateForColumn(2, new PriceDelegate(grid));
+    grid->setItemDelegateForColumn(
+        2,
+        new PriceDelegate(
+            [this, grid](const PriceDelegate::Refused &r) { resume(grid, r.cell, r.text); }, grid));
     layout->addWidget(grid);
     pages_->addTab(page, caption);
     Page p;
@@ -258,6 +301,35 @@ void PriceForm::chooseCategory(int index) {
         if (model->rowCount() > 0)
             page.grid->setCurrentIndex(model->index(0, 2));
     }
+}
+
+void PriceForm::resume(QTableView *grid, const QPersistentModelIndex &cell, const QString &text) {
+    // Exit closed the form meanwhile.
+    if (!isVisible())
+        return;
+    NumberBox::showRefused(text, this);
+    // The grid shows the cell's list still (not another category's).
+    if (!cell.isValid() || grid->model() != cell.model())
+        return;
+    pages_->setCurrentWidget(grid->parentWidget());
+    grid->setFocus(Qt::OtherFocusReason);
+    grid->setCurrentIndex(cell);
+    grid->edit(cell);
+    if (auto *box = qobject_cast<NumberBox *>(grid->indexWidget(cell)))
+        box->resumeEdit(text);
+}
+
+bool PriceForm::resumeRefused() {
+    for (Page &page : pageList_) {
+        auto *delegate = dynamic_cast<PriceDelegate *>(page.grid->itemDelegateForColumn(2));
+        if (!delegate)
+            continue;
+        if (const PriceDelegate::Refused r = delegate->takeRefused(); !r.text.isEmpty()) {
+            resume(page.grid, r.cell, r.text);
+            return true;
+        }
+    }
+    return false;
 }
 
 bool PriceForm::commit(prices::Table table, prices::PriceRow &row, double price) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 class QComboBox;
+class QPersistentModelIndex;
 class QTabWidget;
 class QTableView;
 class PriceModel;
@@ -16,7 +17,8 @@ class Session;
 // one design whose pages list resins, special solvents, raw materials or
 // paints with their unit price, the only column that can be edited. A price
 // that the user changes is written when the cell is left, on every row of the
-// account with that code; an unchanged cell writes nothing.
+// account with that code; an unchanged cell writes nothing. A typed text that
+// is no number is never dropped: the form says so and the cell's edit goes on.
 class PriceForm : public Screen {
     Q_OBJECT
 public:
@@ -41,6 +43,11 @@ private:
                          const QString &priceHeader, bool editable = true);
     bool commit(prices::Table table, prices::PriceRow &row, double price);
     void chooseCategory(int index);
+    // After a price cell refused its text: the notice, then the cell's edit
+    // again with the text as typed.
+    void resume(QTableView *grid, const QPersistentModelIndex &cell, const QString &text);
+    // Resumes a refused edit whose notice is still to come; false when none is.
+    bool resumeRefused();
 
     Session &session_;
     QTabWidget *pages_ = nullptr;

@@ -115,7 +115,7 @@ ConcentrationScreen::ConcentrationScreen(Session &session, const ScreenRegistry 
                                          const QVariantList &args, QWidget *parent)
     : Screen(parent), session_(session), screens_(screens), layout_(std::move(layout)),
       model_(std::move(model)) {
-    setWindowTitle(QString());
+    setWindowTitle(emptyTitle());
     const QString mno = args.value(0).toString();
     const QString sno = args.value(1).toString();
     const QString sname = args.value(2).toString();
@@ -206,12 +206,14 @@ ConcentrationScreen::ConcentrationScreen(Session &session, const ScreenRegistry 
     connect(sm_, &QButtonGroup::idClicked, this, [this](int id) { showFinish(id); });
     showFinish(opening);
 
-    // The other finish's container keeps its zeros: nothing was computed for it.
+    // The other finish's container keeps its zeros: nothing was computed for
+    // it, so it prints and checks nothing. Its desired boxes take no value,
+    // or (line 21) only 0: anything above exceeds the limit of 0.
     for (size_t i = 0; i < containers_.size(); ++i) {
         if (static_cast<int>(i) == computed_)
             continue;
         for (Panel &p : containers_[i].panels) {
-            p.a13->setEnabled(false);
+            p.a13->setEnabled(layout_.otherFinishTyped);
             p.report->setEnabled(false);
             if (p.equivalent)
                 p.equivalent->setEnabled(false);
@@ -237,6 +239,10 @@ ConcentrationScreen::ConcentrationScreen(Session &session, const ScreenRegistry 
             p.equivalent->setEnabled(model_->equivalentUsable(p.layout->additive, p.values));
     }
     process1();
+    // The screen opens in the first desired box, also where the finish
+    // option could take the focus first.
+    if (!containers_[static_cast<size_t>(computed_)].panels.empty())
+        containers_[static_cast<size_t>(computed_)].panels.front().a13->setFocus();
 }
 
 ConcentrationScreen::~ConcentrationScreen() = default;
@@ -257,6 +263,10 @@ QWidget *ConcentrationScreen::buildContainer(Container &c) {
     w->setObjectName(c.layout->name);
     c.widget = w;
     auto *grid = new QGridLayout(w);
+    // Close-set, so the Metallic container's two columns of panels with their
+    // buttons fit a screen 1280 pixels wide.
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(8);
     const int rows = 3;
     c.panels.resize(c.layout->panels.size());
     for (size_t i = 0; i < c.panels.size(); ++i) {
@@ -299,6 +309,8 @@ QWidget *ConcentrationScreen::buildPanel(QWidget *container, Panel &p) {
     w->setFrameShape(QFrame::Box);
     p.widget = w;
     auto *grid = new QGridLayout(w);
+    grid->setContentsMargins(4, 4, 4, 4);
+    grid->setSpacing(4);
     for (int i = 0; i < p.layout->columns.size(); ++i)
         grid->addWidget(picture(w, p.layout->columns.at(i)), 0, i + 1);
     grid->addWidget(picture(w, p.layout->rowStem), 1, 0);
@@ -346,9 +358,10 @@ void ConcentrationScreen::showFinish(int finish) {
 }
 
 ConcentrationScreen::Panel *ConcentrationScreen::panelOf(QDoubleSpinBox *box) {
-    for (Panel &p : containers_[static_cast<size_t>(computed_)].panels)
-        if (p.a13 == box)
-            return &p;
+    for (Container &c : containers_)
+        for (Panel &p : c.panels)
+            if (p.a13 == box)
+                return &p;
     return nullptr;
 }
 
@@ -372,8 +385,9 @@ void ConcentrationScreen::process1() {
         // A value that cannot be solved shows no amount at all.
         setNumber(p.a23, r ? model_->shown(t, *r) : 0.0);
         // Report: a desired value above 0 and within the limit, and an amount
-        // that could be computed for it.
-        p.report->setEnabled(concentration::reportAllowed(t, r, p.values));
+        // that could be computed and printed for it.
+        p.report->setEnabled(concentration::reportAllowed(t, r, p.values) &&
+                             model_->reportUsable(p.layout->additive));
     }
 }
 
@@ -384,6 +398,12 @@ void ConcentrationScreen::checkDesired(QDoubleSpinBox *box) {
         return;
     checking_ = true;
     box->interpretText();
+    // A text that was no number left the value as it was; its notice comes,
+    // and nothing else.
+    if (auto *number = qobject_cast<NumberBox *>(box); number && number->hasRefused()) {
+        checking_ = false;
+        return;
+    }
     const double v = num::r4(box->value());
     if (num::compare(v, 0) < 0) {
         messages::oneLineExit(tr("The enter value should be greater than 0!"), tr("Warring"), this);

@@ -25,8 +25,9 @@ class Session;
 // Opened with the line code, series code, series name, finish (1 Solid, else
 // Metallic) and product name. Only the container of the opening finish is
 // computed; on lines whose finish option is open, the other container can be
-// looked at but takes no desired value and prints nothing, since the first
-// pass computed nothing for it.
+// looked at but prints nothing, since the first pass computed nothing for it.
+// Its desired boxes take no value, or on line 21 are checked like the others
+// against a limit of 0 (so only 0 is taken).
 //
 // Line 21 (`density21`) adds an Equivalent button beside each Report button:
 // it builds the report rows of the panel's three variants and opens the

@@ -18,7 +18,7 @@
 EquivalentWindow::EquivalentWindow(Session &session, const QVariantList &args, QWidget *parent)
     : Screen(parent, Placement::Centred), session_(session) {
     setObjectName(QStringLiteral("density_enq21"));
-    setWindowTitle(QString());
+    setWindowTitle(emptyTitle());
     auto *root = new QVBoxLayout(this);
 
     auto *box = new QGroupBox(this);
@@ -64,6 +64,7 @@ void EquivalentWindow::check() {
         concentration::line21::enqFor(session_.temp99, session_.print, choice);
     const equivalent::CuringAgent agent = equivalent::curingAgent(session_);
     const enq21::Result result = enq21::run(enq, agent.er, agent.hdnco, session_.run.puhdin);
+    session_.enq21 = result;
     report::showLayout(
         report::enq21Layout(session_), report::enq21Data(session_, enq, result, agent), this,
         nullptr,

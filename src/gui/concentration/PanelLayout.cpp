@@ -48,6 +48,7 @@ ScreenLayout standardLayout(const QString &metallicPanelPrefix) {
 ScreenLayout line21Layout() {
     ScreenLayout s = standardLayout(QStringLiteral("C"));
     s.exitTranslated = true;
+    s.otherFinishTyped = true;
     for (ContainerLayout &c : s.containers) {
         const int group = c.solid ? 1 : 2;
         for (size_t i = 0; i < c.panels.size(); ++i) {

@@ -32,6 +32,10 @@ struct ContainerLayout {
 struct ScreenLayout {
     std::vector<ContainerLayout> containers;
     bool exitTranslated = false; // Exit reads "离开" in Chinese
+    // The desired boxes of the other finish's container (which nothing
+    // computed) take typing and are checked against their limit of 0;
+    // otherwise they are disabled.
+    bool otherFinishTyped = false;
 };
 
 namespace concentration {

@@ -7,6 +7,7 @@
 #include "frame/MessageDialogs.h"
 #include "frame/NumberBox.h"
 #include "frame/ScreenRegistry.h"
+#include "frame/ServerErrors.h"
 #include "frame/Session.h"
 
 #include <QButtonGroup>
@@ -343,11 +344,12 @@ formula::RunInput InputScreen::runInput() const {
 bool InputScreen::adjust() {
     const long long failuresBefore = session_.server.failureCount();
     const ProgramOutcome outcome = formula::adjustCompute(session_, runInput(), programs_);
-    // A server statement that failed has told the user already: one message
-    // for the action.
-    serverFailed_ = session_.server.failureCount() != failuresBefore;
+    // A server statement that failed has told the user already, or its
+    // message waits for the rest of the action (Save): one message for the
+    // action.
+    const bool serverFailed = session_.server.failureCount() != failuresBefore;
     // A failed run, or a run that went through with a note.
-    if (!outcome.message.isEmpty() && !serverFailed_)
+    if (!outcome.message.isEmpty() && !serverFailed)
         messages::oneLineExit(outcome.message, tr("note"), this);
     return outcome.ok;
 }
@@ -375,8 +377,8 @@ void InputScreen::calculate() {
         if (!adjust())
             return;
         setHandOver();
-        // Modeless and outliving this screen: not parented to it.
-        screens_.open(QStringLiteral("choice21"), nullptr);
+        // Modeless, beside this screen and outliving it.
+        screens_.open(QStringLiteral("choice21"), this);
         return;
     }
     setHandOver();
@@ -450,18 +452,33 @@ void InputScreen::save() {
     if (!haveStore())
         return;
     syncSession();
-    // The run's results are not stored; a program that cannot compute does not
-    // keep the typed quantities from being saved. A server that failed the run
-    // does: the save stops with the server's message, the store as it was.
-    adjust();
-    if (serverFailed_)
-        return;
+    // The run's results are not stored, so neither a program that cannot
+    // compute nor a server that fails the run keeps the typed quantities from
+    // being saved. The server's failure is told with the outcome of the save,
+    // in one message.
+    ServerError failure;
+    {
+        ServerLink::HeldErrors held(session_.server);
+        adjust();
+        failure = held.error();
+    }
     std::vector<formula::StoredQuantity> rows;
     for (const FormulaRow &r : session_.temp99) {
         if (r.data != 0)
             rows.push_back({r.code, r.data});
     }
-    if (!session_.last->save(name, mno_, sno_, sm_, rows)) {
+    const bool saved = session_.last->save(name, mno_, sno_, sm_, rows);
+    if (failure.kind != ServerError::Kind::None) {
+        const QStringList why = serverErrors::lines(failure);
+        // A Chinese sentence ends in its own full stop, with no blank after it.
+        const QString joint = why.at(0).endsWith(QChar(0x3002)) ? QString() : QStringLiteral(" ");
+        messages::twoLineExit(saved ? tr("The calculation failed; the formula was saved.")
+                                    : tr("The formula could not be saved: ") +
+                                          session_.last->lastError(),
+                              why.at(0) + joint + why.at(1), tr("note"), this);
+        return;
+    }
+    if (!saved) {
         messages::oneLineExit(tr("The formula could not be saved: ") + session_.last->lastError(),
                               tr("note"), this);
         return;

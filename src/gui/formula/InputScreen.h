@@ -93,6 +93,4 @@ private:
     QButtonGroup *unit_;
     NumberBox *unitvalue_;
     QLineEdit *formula_;
-    // Whether a server statement failed during the last adjustment run.
-    bool serverFailed_ = false;
 };

@@ -32,14 +32,13 @@ void QuantityDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
         return;
     // Leaving the cell writes its value, changed or not; a blank reads as 0
     // and a lone sign or point as well. A text that is no number ("1,500"
-    // reads two ways) keeps the cell's value and says so.
+    // reads two ways) writes nothing: the cell keeps its value and says so.
     const QString text = edit->text().trimmed();
     const num::Typed t = num::readTyped(text);
     double v = 0;
     if (t.isNumber() && t.value >= lowest && t.value <= highest) {
         v = t.value;
     } else if (t.state == num::Typed::State::Refused || t.isNumber()) {
-        v = index.data(Qt::EditRole).toDouble();
         // The notice waits for the edit to end (it takes the focus), unless an
         // action takes it first.
         if (refused_.isEmpty()) {
@@ -52,6 +51,7 @@ void QuantityDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
                     NumberBox::showRefused(refused, view);
             });
         }
+        return;
     }
     model->setData(index, num::r4(v), Qt::EditRole);
 }

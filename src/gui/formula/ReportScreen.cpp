@@ -76,6 +76,7 @@ ReportScreen::Print ReportScreen::prepare() {
         if (choice() == 2) {
             const std::vector<enq21::Row> enq = enq21::rowsOf(session_.temp99);
             const enq21::Result r = enq21::run(enq, agent.er, agent.hdnco, session_.run.puhdin);
+            session_.enq21 = r;
             out.layout = report::enq21Layout(session_);
             out.title = report::reportTitle(tr("Equivalent check"), product_, session_);
             out.data = report::enq21Data(session_, enq, r, agent);

@@ -1,11 +1,13 @@
 #include "MainWindow.h"
 
+#include "Screen.h"
+
 #include <QCloseEvent>
 #include <QScreen>
 
 MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("screen"));
-    setWindowTitle(QString());
+    setWindowTitle(Screen::emptyTitle());
 }
 
 void MainWindow::prepare() {

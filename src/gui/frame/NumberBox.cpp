@@ -7,6 +7,7 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QTimer>
 #include <QWheelEvent>
 
@@ -22,15 +23,15 @@ NumberBox::NumberBox(double minimum, double maximum, int decimals, QWidget *pare
     setAlignment(Qt::AlignRight);
     // The wheel neither changes the value nor gives the focus.
     setFocusPolicy(Qt::StrongFocus);
+    // A value is taken when the edit ends, never from the keystrokes of one.
+    setKeyboardTracking(false);
     setValue(0);
     before_ = value();
     lineEdit()->installEventFilter(this);
     connect(this, &QAbstractSpinBox::editingFinished, this, [this] { before_ = value(); });
-    // A value the program sets (not one being typed) is the one to fall back on.
-    connect(this, &QDoubleSpinBox::valueChanged, this, [this](double v) {
-        if (lineEdit()->text() == textFromValue(v))
-            before_ = v;
-    });
+    // A value the program sets or an edit ends with (never a half-typed one,
+    // see setKeyboardTracking) is the one to fall back on.
+    connect(this, &QDoubleSpinBox::valueChanged, this, [this](double v) { before_ = v; });
 }
 
 QValidator::State NumberBox::validate(QString &input, int &) const {
@@ -73,7 +74,18 @@ void NumberBox::fixup(QString &input) const {
 }
 
 QString NumberBox::takeRefused() {
+    if (editing())
+        interpretText();
     return std::exchange(refused_, QString());
+}
+
+bool NumberBox::editing() const {
+    return lineEdit()->text() != textFromValue(value());
+}
+
+void NumberBox::resumeEdit(const QString &text) {
+    lineEdit()->setText(text);
+    selectAll();
 }
 
 void NumberBox::notice(const QString &text) {
@@ -94,7 +106,13 @@ void NumberBox::showRefused(const QString &text, QWidget *parent) {
 
 bool NumberBox::eventFilter(QObject *watched, QEvent *event) {
     if (watched == lineEdit()) {
-        if (event->type() == QEvent::MouseButtonRelease && selectOnRelease_) {
+        if (event->type() == QEvent::MouseButtonPress &&
+            static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton && !editing()) {
+            // A click that gives the focus, or one into the box that has it
+            // (after Tab, after a message moved the focus on): the value is
+            // to be replaced. During an edit a click places the cursor.
+            selectOnRelease_ = true;
+        } else if (event->type() == QEvent::MouseButtonRelease && selectOnRelease_) {
             selectOnRelease_ = false;
             // A drag that chose part of the text keeps its choice.
             if (!lineEdit()->hasSelectedText())
@@ -108,23 +126,23 @@ bool NumberBox::eventFilter(QObject *watched, QEvent *event) {
 
 void NumberBox::focusInEvent(QFocusEvent *event) {
     QDoubleSpinBox::focusInEvent(event);
-    const bool editing = lineEdit()->text() != textFromValue(value());
+    const bool underWay = editing();
     switch (event->reason()) {
     case Qt::PopupFocusReason:
         return;
     case Qt::ActiveWindowFocusReason:
         // Back from another window: an edit under way goes on as it was.
-        if (editing)
+        if (underWay)
             return;
         break;
     case Qt::MouseFocusReason:
-        // The press that gave the focus places the cursor after this event.
-        selectOnRelease_ = true;
+        // The press that gave the focus places the cursor after this event;
+        // its release selects (eventFilter).
         break;
     default:
         break;
     }
-    if (!editing)
+    if (!underWay)
         before_ = value();
     selectAll();
 }

@@ -10,6 +10,10 @@ Screen::Screen(QWidget *parent, Placement placement) : QDialog(parent), placemen
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 }
 
+QString Screen::emptyTitle() {
+    return QStringLiteral(" ");
+}
+
 int Screen::run() {
     QScreen *s = parentWidget() ? parentWidget()->screen() : screen();
     const QRect area = s ? s->availableGeometry() : QRect();
@@ -18,8 +22,10 @@ int Screen::run() {
         if (area.isValid())
             setGeometry(area);
         setWindowState(windowState() | Qt::WindowMaximized);
-    } else if (!parentWidget() || !parentWidget()->isVisible()) {
-        // Centred on the desktop; over a visible parent Qt centres it there.
+    } else {
+        // Centred on the screen, at a position the window manager is given:
+        // left to place it, a window manager may put a window without a
+        // title bar in the top-left corner.
         adjustSize();
         if (area.isValid())
             move(area.center() - rect().center());

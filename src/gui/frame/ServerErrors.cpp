@@ -47,6 +47,26 @@ QDialog *waitNotice(ServerLink &server) {
 
 } // namespace
 
+QStringList lines(const ServerError &error) {
+    switch (error.kind) {
+    case ServerError::Kind::ConnectionLost:
+    case ServerError::Kind::NotConnected:
+        return {QCoreApplication::translate("serverErrors",
+                                            "The connection to the database server was lost."),
+                QCoreApplication::translate(
+                    "serverErrors", "Exit the program and log in again. Saved formulas are kept.")};
+    case ServerError::Kind::Statement:
+        return {QCoreApplication::translate("serverErrors",
+                                            "The database server could not carry out a request."),
+                error.timedOut ? QCoreApplication::translate("serverErrors",
+                                                             "The server did not answer in time.")
+                               : error.detail.left(160)};
+    case ServerError::Kind::None:
+        break;
+    }
+    return {};
+}
+
 void install(Session &session) {
     ServerLink &server = session.server;
     server.setErrorHandler([](const ServerError &error) {
@@ -57,28 +77,12 @@ void install(Session &session) {
         static bool reported = false;
         if (reported)
             return;
-        QString line1;
-        QString line2;
-        switch (error.kind) {
-        case ServerError::Kind::ConnectionLost:
-        case ServerError::Kind::NotConnected:
-            line1 = QCoreApplication::translate("serverErrors",
-                                                "The connection to the database server was lost.");
-            line2 = QCoreApplication::translate(
-                "serverErrors", "Exit the program and log in again. Saved formulas are kept.");
-            break;
-        case ServerError::Kind::Statement:
-            line1 = QCoreApplication::translate(
-                "serverErrors", "The database server could not carry out a request.");
-            line2 = error.timedOut ? QCoreApplication::translate(
-                                         "serverErrors", "The server did not answer in time.")
-                                   : error.detail.left(160);
-            break;
-        case ServerError::Kind::None:
+        const QStringList text = lines(error);
+        if (text.isEmpty())
             return;
-        }
         reported = true;
-        messages::twoLineExit(line1, line2, QCoreApplication::translate("serverErrors", "Note"));
+        messages::twoLineExit(text.at(0), text.at(1),
+                              QCoreApplication::translate("serverErrors", "Note"));
         QTimer::singleShot(0, qApp, [] { reported = false; });
     });
 

@@ -1,8 +1,15 @@
 #pragma once
 
+#include <QStringList>
+
 class Session;
+struct ServerError;
 
 namespace serverErrors {
+
+// The two lines that tell the user what went wrong, in the user's language
+// (empty for no error).
+QStringList lines(const ServerError &error);
 
 // Makes every failed server statement of the session show a message dialog in
 // the user's language: a lost connection, or a statement the server refused.

@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace {
 
@@ -30,7 +31,9 @@ ChooserScreen::ChooserScreen(Session &session, const ScreenRegistry &screens, QW
     // Modeless, without a title bar.
     setModal(false);
     setWindowModality(Qt::NonModal);
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    // A dialog window: window systems keep such a window above the one it is
+    // transient for (standBeside).
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_DeleteOnClose);
 
     auto *box = new QGroupBox(this);
@@ -69,8 +72,11 @@ ChooserScreen::~ChooserScreen() {
     choosers().removeAll(this);
 }
 
-ChooserScreen *ChooserScreen::open(Session &session, const ScreenRegistry &screens) {
+ChooserScreen *ChooserScreen::open(Session &session, const ScreenRegistry &screens,
+                                   QWidget *beside) {
     auto *chooser = new ChooserScreen(session, screens);
+    if (beside)
+        chooser->standBeside(beside->window());
     chooser->adjustSize();
     if (QScreen *screen = QGuiApplication::primaryScreen())
         chooser->move(screen->availableGeometry().center() - chooser->rect().center());
@@ -78,6 +84,37 @@ ChooserScreen *ChooserScreen::open(Session &session, const ScreenRegistry &scree
     chooser->raise();
     chooser->activateWindow();
     return chooser;
+}
+
+void ChooserScreen::standBeside(QWidget *window) {
+    QWindow *handle = window->windowHandle();
+    if (!handle)
+        return;
+    // Not a child of that window, which would take the chooser with it.
+    create();
+    windowHandle()->setTransientParent(handle);
+    window->installEventFilter(this);
+}
+
+bool ChooserScreen::eventFilter(QObject *watched, QEvent *event) {
+    // The window it stands beside closes: it stands above the one below it
+    // from now on. The window system learns of it when the chooser is shown,
+    // and must before that window's own is gone (an owner takes the windows
+    // it owns with it).
+    if (event->type() == QEvent::Hide && !event->spontaneous() && watched->isWidgetType()) {
+        watched->removeEventFilter(this);
+        QWindow *closing = static_cast<QWidget *>(watched)->windowHandle();
+        if (windowHandle() && closing && windowHandle()->transientParent() == closing) {
+            windowHandle()->setTransientParent(closing->transientParent());
+            if (isVisible()) {
+                setAttribute(Qt::WA_ShowWithoutActivating);
+                hide();
+                show();
+                setAttribute(Qt::WA_ShowWithoutActivating, false);
+            }
+        }
+    }
+    return Screen::eventFilter(watched, event);
 }
 
 QList<ChooserScreen *> ChooserScreen::openChoosers() {

@@ -15,9 +15,9 @@
 MixGravityScreen::MixGravityScreen(Session &session, volume::Flow &flow, double er, QWidget *parent)
     : Screen(parent, Placement::Centred), session_(session), flow_(flow), er_(er) {
     setObjectName(QStringLiteral("mix_2_21"));
+    // No title bar, and no caption where the window is listed.
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    // Blocks the screens that wait for it, not the formula input screen.
-    setWindowModality(Qt::WindowModal);
+    setWindowTitle(emptyTitle());
 
     auto *layout = new QVBoxLayout(line21::framedBody(this));
     auto *explanation = new QLabel(volume::explanation(flow_.vmX), this);

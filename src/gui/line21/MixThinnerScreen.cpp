@@ -67,8 +67,9 @@ MixThinnerScreen::MixThinnerScreen(Session &session, volume::Flow &flow, double 
                                    double h, double s, double ha, QWidget *parent)
     : Screen(parent, Placement::Centred), session_(session), flow_(flow) {
     setObjectName(QStringLiteral("mix_3_21"));
+    // No title bar, and no caption where the window is listed.
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setWindowModality(Qt::WindowModal);
+    setWindowTitle(emptyTitle());
     mixing_ = volume::openMixing(flow_, er, p, h, s, ha);
 
     for (const auto &[name, value] :
@@ -107,15 +108,14 @@ MixThinnerScreen::MixThinnerScreen(Session &session, volume::Flow &flow, double 
     layout->addLayout(buttons);
     report2_->setEnabled(false);
 
-    // The suggestion follows the typed ratio, so it is current whenever the
-    // box is left or a button is pressed.
+    // The suggestion follows the ratio each time an edit of it ends (the box
+    // is left, Enter, a button pressed).
     connect(new_, &QDoubleSpinBox::valueChanged, this, &MixThinnerScreen::process);
     connect(r1, &QPushButton::clicked, this, &MixThinnerScreen::firstReport);
     connect(report2_, &QPushButton::clicked, this, &MixThinnerScreen::secondReport);
     connect(rs, &QPushButton::clicked, this, [this] { finish(); });
     connect(exit, &QPushButton::clicked, this, [this] {
-        // Exit always ends the flow.
-        flow_.returnexit = true;
+        flow_.returnexit = volume::exitEndsFlow(mixing_, newRatio());
         finish();
     });
 }

@@ -11,7 +11,8 @@ class Session;
 // The volume ratio and thinner screen `mix_3_21`: the original volume ratio
 // of paint to curing agent, a new ratio, the thinner suggested for it and the
 // two mixing reports. "Readjust SG" goes back to the specific gravities; Exit
-// ends the flow.
+// ends the flow, but for an original ratio of 0 with a new ratio typed, which
+// goes back to them too.
 class MixThinnerScreen : public Screen {
     Q_OBJECT
 public:

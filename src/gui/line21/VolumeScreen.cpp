@@ -47,7 +47,9 @@ QString totalText(const volume::SideTotals &t, bool equivalent) {
 VolumeScreen::VolumeScreen(Session &session, QWidget *parent)
     : Screen(parent, Placement::Maximised), session_(session) {
     setObjectName(QStringLiteral("volume21"));
+    // The caption names it where the window is listed; it has no title bar.
     setWindowTitle(QStringLiteral("Volume"));
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
 
     // The series' curing agent and ratio, as the weight report takes them.
     const equivalent::CuringAgent agent = line21::curingAgent(session_);
@@ -55,6 +57,7 @@ VolumeScreen::VolumeScreen(Session &session, QWidget *parent)
     product_ = line21::productName(session_);
     balance_ =
         line21::balance(session_.temp99, session_.print, session_.run.puhdin, agent, product_);
+    session_.enq21 = balance_.check;
     const line21::Balance &b = balance_;
 
     auto *layout = new QVBoxLayout(this);

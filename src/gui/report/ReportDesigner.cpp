@@ -115,7 +115,9 @@ bool ReportDesigner::refresh() {
     report::ReportData data;
     data.rows = report::rowsOf(session_.print);
     data.values = report::sessionValues(session_);
-    document_ = report::render(*layout, data);
+    // Laid out for the preview's printer, so that the page count told is
+    // the one shown.
+    document_ = report::render(*layout, data, &printer_);
     report::preparePrinter(document_, printer_);
     status_->setText(tr("Pages: %1").arg(document_.pages.size()));
     preview_->updatePreview();

@@ -16,7 +16,6 @@ namespace report {
 
 namespace {
 
-constexpr double mmPerPoint = 25.4 / 72.0;
 const QString pagesMark = QStringLiteral("\x01pages\x01");
 
 QVariant lookup(const QString &name, const QVariantMap *row, const QVariantMap &values) {
@@ -146,11 +145,9 @@ struct Context {
 
 class Renderer {
 public:
-    Renderer(const Layout &layout, const ReportData &data)
-        : layout_(layout), data_(data), measure_(8, 8, QImage::Format_RGB32) {
-        // Text is measured at 72 dots per inch: one pixel is one point.
-        measure_.setDotsPerMeterX(2835);
-        measure_.setDotsPerMeterY(2835);
+    Renderer(const Layout &layout, const ReportData &data, const QPaintDevice &device)
+        : layout_(layout), data_(data), device_(device), dpiX_(device.logicalDpiX()),
+          dpiY_(device.logicalDpiY()) {
         paper_ = layout.landscape ? layout.pageSize.transposed() : layout.pageSize;
         left_ = layout.margins.left();
         width_ = paper_.width() - layout.margins.left() - layout.margins.right();
@@ -161,18 +158,27 @@ public:
         doc_.fontFamily = layout_.fontFamily;
         doc_.pageSize = paper_;
         doc_.landscape = layout_.landscape;
+        doc_.dpiX = dpiX_;
+        doc_.dpiY = dpiY_;
         Context whole;
         whole.scope = &data_.rows;
         double footer = 0;
         measureBand(layout_.pageFooter, whole, footer);
         bottom_ = paper_.height() - layout_.margins.bottom() - footer;
+        double header = 0;
+        measureBand(layout_.pageHeader, whole, header);
+        pageTop_ = layout_.margins.top() + header + 0.01;
 
         newPage();
         place(layout_.title, whole);
         place(layout_.pageHeader, whole);
         if (layout_.groupBy.isEmpty()) {
-            for (const QVariantMap &row : data_.rows)
-                place(layout_.detail, rowContext(row, data_.rows));
+            // The report footer (the rows' total) never starts a page without
+            // the last row above it.
+            const double keep = keepHeight(layout_.reportFooter, whole);
+            const qsizetype n = data_.rows.size();
+            for (qsizetype i = 0; i < n; ++i)
+                place(layout_.detail, rowContext(data_.rows[i], data_.rows), i + 1 == n ? keep : 0);
         } else {
             runGroups();
         }
@@ -213,21 +219,55 @@ private:
             while (end < n && lookup(layout_.groupBy, &data_.rows[end], {}).toString() == key)
                 ++end;
             const QList<QVariantMap> group = data_.rows.mid(i, end - i);
-            // A group header is never left alone at the foot of a page.
+            // A group header is never left alone at the foot of a page, nor
+            // its footer (the group's total) at the top of the next one.
+            const double footer = keepHeight(layout_.groupFooter, rowContext(group.back(), group));
             double first = 0;
             measureBand(layout_.detail, rowContext(group.front(), group), first);
-            place(layout_.groupHeader, rowContext(group.front(), group), first);
-            for (const QVariantMap &row : group)
-                place(layout_.detail, rowContext(row, group));
+            place(layout_.groupHeader, rowContext(group.front(), group),
+                  first + (group.size() == 1 ? footer : 0));
+            for (qsizetype k = 0; k < group.size(); ++k)
+                place(layout_.detail, rowContext(group[k], group),
+                      k + 1 == group.size() ? footer : 0);
             place(layout_.groupFooter, rowContext(group.back(), group));
             i = end;
         }
     }
 
+    // What a band laid out as `items` and `height` high needs on the page it
+    // starts on: all of it, or its first line when it is higher than a page
+    // holds (it then flows on line by line).
+    double startHeight(const std::vector<TextItem> &items, double height) const {
+        if (height <= bottom_ - pageTop_)
+            return height;
+        double first = height;
+        for (const TextItem &item : items)
+            first = std::min(first, item.rect.top() + item.lineHeight);
+        return first;
+    }
+
+    // How much of a band must fit under the band placed before it.
+    double keepHeight(const Band &band, const Context &c) {
+        if (band.empty())
+            return 0;
+        double h = 0;
+        const auto items = measureBand(band, c, h);
+        return startHeight(items, h);
+    }
+
+    // A band's texts at their places in the band. A text that wraps onto more
+    // lines than its first pushes every text that starts below its first line
+    // down by as much as it grew, so that none prints over another; a text
+    // marked `after` starts below the text before it.
     std::vector<TextItem> measureBand(const Band &band, const Context &c, double &height) {
         std::vector<TextItem> items;
         height = band.height;
-        double previousBottom = 0;
+        struct Placed {
+            double nominalBottom; // where its first line ends, as laid out
+            double bottom;        // where it ends
+        };
+        std::vector<Placed> placed;
+        double previousBottom = 0, previousNominalBottom = 0;
         for (const Field &f : band.fields) {
             if (!f.when.isEmpty() && !holdsSomething(lookup(f.when, c.row, data_.values)))
                 continue;
@@ -242,13 +282,25 @@ private:
             item.size = f.size > 0 ? f.size : layout_.fontSize;
             item.bold = f.bold;
             item.align = alignmentOf(f.align);
+            item.lineHeight = lineHeight(item.size, item.bold);
             const double w = f.w > 0 ? f.w : width_ - f.x;
             int lineCount = 0;
             item.text = wrap(text, item.size, item.bold, w, lineCount);
-            const double h = lineCount * lineHeight(item.size, item.bold);
-            const double top = f.after ? previousBottom + f.y : f.y;
+            const double h = lineCount * item.lineHeight;
+            const double nominalTop = f.after ? previousNominalBottom + f.y : f.y;
+            double top = previousBottom + f.y;
+            if (!f.after) {
+                double shift = 0;
+                for (const Placed &p : placed) {
+                    if (p.nominalBottom <= nominalTop + 0.01)
+                        shift = std::max(shift, p.bottom - p.nominalBottom);
+                }
+                top = f.y + shift;
+            }
             item.rect = QRectF(left_ + f.x, top, w, h);
             previousBottom = top + h;
+            previousNominalBottom = nominalTop + item.lineHeight;
+            placed.push_back({previousNominalBottom, previousBottom});
             height = std::max(height, top + h);
             if (!item.text.isEmpty())
                 items.push_back(item);
@@ -258,17 +310,17 @@ private:
         return items;
     }
 
-    // A font of the layout with its metrics, made once per layout and kept
-    // for every field of that size and weight: making them per field costs
-    // more than measuring the text.
+    // A font of the layout with its metrics on the device, made once per
+    // layout and kept for every field of that size and weight: making them
+    // per field costs more than measuring the text.
     struct Measure {
         double size = 0;
         bool bold = false;
         QFont font;
         QFontMetricsF metrics{QFont()};
         double lineHeight = 0;         // mm
-        double maxWidth = 0;           // points: the widest advance of any character
-        QHash<QString, double> widths; // points, of the paragraphs measured
+        double maxWidth = 0;           // dots: the widest advance of any character
+        QHash<QString, double> widths; // dots, of the paragraphs measured
     };
 
     Measure &measure(double size, bool bold) {
@@ -282,8 +334,8 @@ private:
         m.font = QFont(layout_.fontFamily);
         m.font.setPointSizeF(size);
         m.font.setBold(bold);
-        m.metrics = QFontMetricsF(m.font, &measure_);
-        m.lineHeight = m.metrics.lineSpacing() * mmPerPoint;
+        m.metrics = QFontMetricsF(m.font, &device_);
+        m.lineHeight = m.metrics.lineSpacing() * 25.4 / dpiY_;
         m.maxWidth = m.metrics.maxWidth();
         measures_.push_back(std::move(m));
         return measures_.back();
@@ -299,11 +351,11 @@ private:
         return *it;
     }
 
-    // Whether a paragraph is well inside `points`, so that it is one line and
+    // Whether a paragraph is well inside `dots`, so that it is one line and
     // needs no layout: at once when it would be even with every character at
     // the font's widest advance, else by its width, measured once per text.
-    bool fitsOneLine(Measure &m, const QString &paragraph, double points) {
-        const double room = points - 1;
+    bool fitsOneLine(Measure &m, const QString &paragraph, double dots) {
+        const double room = dots - dpiX_ / 72.0; // a point to spare
         if (paragraph.contains(u'\t'))
             return false;
         if (double(paragraph.size()) * m.maxWidth < room)
@@ -319,7 +371,7 @@ private:
     QString wrap(const QString &text, double size, bool bold, double width, int &lineCount) {
         QStringList out;
         Measure &m = measure(size, bold);
-        const double points = width / mmPerPoint;
+        const double dots = width * dpiX_ / 25.4;
         const auto advance = [&m](const QString &s) { return m.metrics.horizontalAdvance(s); };
         for (const QString &paragraph : text.split(u'\n')) {
             if (paragraph.isEmpty()) {
@@ -327,14 +379,14 @@ private:
                 continue;
             }
             // A paragraph well inside the width is one line: no breaking needed.
-            if (fitsOneLine(m, paragraph, points)) {
+            if (fitsOneLine(m, paragraph, dots)) {
                 QString part = paragraph;
                 while (!part.isEmpty() && part.back().isSpace())
                     part.chop(1);
                 out << part;
                 continue;
             }
-            out << breakLines(paragraph, points, advance);
+            out << breakLines(paragraph, dots, advance);
         }
         lineCount = static_cast<int>(out.size());
         if (text.isEmpty())
@@ -367,20 +419,20 @@ private:
     }
 
     // Places a band under the last one, on a new page when it (and `keepWith`
-    // mm after it) does not fit what is left of this one.
+    // mm after it) does not fit what is left of this one. A band higher than
+    // a page holds (a long calculation text) starts where it is when its
+    // first line fits, and flows on line by line.
     void place(const Band &band, Context c, double keepWith = 0, bool mayBreak = true) {
         if (band.empty())
             return;
         c.page = static_cast<int>(doc_.pages.size());
         double h = 0;
         auto items = measureBand(band, c, h);
-        if (mayBreak && y_ + h + keepWith > bottom_ && y_ > pageTop()) {
+        if (mayBreak && y_ + startHeight(items, h) + keepWith > bottom_ && y_ > pageTop_) {
             newPage();
             c.page = static_cast<int>(doc_.pages.size());
             items = measureBand(band, c, h);
         }
-        // A band taller than what a fresh page holds (a long calculation
-        // text) would run off the paper: it flows on line by line instead.
         if (mayBreak && y_ + h > bottom_) {
             flow(band, items, h);
             return;
@@ -392,15 +444,14 @@ private:
     void flow(const Band &band, const std::vector<TextItem> &items, double height) {
         std::vector<TextItem> lines;
         for (const TextItem &item : items) {
-            const double lh = lineHeight(item.size, item.bold);
             const QStringList parts = item.text.split(u'\n');
             for (qsizetype i = 0; i < parts.size(); ++i) {
                 if (parts[i].isEmpty())
                     continue;
                 TextItem line = item;
                 line.text = parts[i];
-                line.rect = QRectF(item.rect.left(), item.rect.top() + double(i) * lh,
-                                   item.rect.width(), lh);
+                line.rect = QRectF(item.rect.left(), item.rect.top() + double(i) * item.lineHeight,
+                                   item.rect.width(), item.lineHeight);
                 lines.push_back(line);
             }
         }
@@ -423,23 +474,17 @@ private:
             doc_.pages.back().rules.push_back({left_, y_ - 0.5, left_ + width_, 0.2});
     }
 
-    // Where the first band of a page after the page header may start: breaking
-    // there again would not win any room.
-    double pageTop() {
-        Context c;
-        c.scope = &data_.rows;
-        double h = 0;
-        measureBand(layout_.pageHeader, c, h);
-        return layout_.margins.top() + h + 0.01;
-    }
-
     const Layout &layout_;
     const ReportData &data_;
-    QImage measure_;
+    const QPaintDevice &device_;
+    const int dpiX_, dpiY_;
     std::deque<Measure> measures_; // stable references
     QHash<QString, Template> templates_;
     QSizeF paper_;
     double left_ = 0, width_ = 0, bottom_ = 0, y_ = 0;
+    // Where the first band of a page after the page header may start:
+    // breaking there again would not win any room.
+    double pageTop_ = 0;
     Document doc_;
 };
 
@@ -450,8 +495,39 @@ QString expand(const QString &text, const QVariantMap *row, const QVariantMap &v
     return fill(parse(text), row, values, scope);
 }
 
-Document render(const Layout &layout, const ReportData &data) {
-    return Renderer(layout, data).run();
+namespace {
+
+// Stands in for an exported PDF when a report is laid out for no device: the
+// fonts' metrics depend on the resolution alone.
+QImage pdfLikeDevice() {
+    QImage image(8, 8, QImage::Format_RGB32);
+    const int dotsPerMeter = qRound(pdfResolution / 0.0254);
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    return image;
+}
+
+} // namespace
+
+Document render(const Layout &layout, const ReportData &data, const QPaintDevice *device) {
+    auto source = std::make_shared<const Source>(Source{layout, data});
+    Document doc;
+    if (device) {
+        doc = Renderer(source->layout, source->data, *device).run();
+    } else {
+        static const QImage pdf = pdfLikeDevice();
+        doc = Renderer(source->layout, source->data, pdf).run();
+    }
+    doc.source = std::move(source);
+    return doc;
+}
+
+Document layOutFor(const Document &doc, const QPaintDevice &device) {
+    if (!doc.source || (doc.dpiX == device.logicalDpiX() && doc.dpiY == device.logicalDpiY()))
+        return doc;
+    Document again = render(doc.source->layout, doc.source->data, &device);
+    again.title = doc.title;
+    return again;
 }
 
 } // namespace report

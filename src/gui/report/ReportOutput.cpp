@@ -47,8 +47,9 @@ QPrintPreviewDialog *makePreview(const Document &doc, QWidget *parent) {
     if (QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
         dialog->setGeometry(screen->availableGeometry());
     dialog->setWindowState(dialog->windowState() | Qt::WindowMaximized);
-    // The printer and the report live as long as the dialog.
-    auto copy = std::make_shared<const Document>(doc);
+    // The printer and the report live as long as the dialog; the report laid
+    // out for the printer the preview paints on.
+    auto copy = std::make_shared<const Document>(layOutFor(doc, *printer));
     QObject::connect(dialog, &QPrintPreviewDialog::paintRequested, dialog,
                      [copy, printer](QPrinter *p) { print(*copy, p); });
     // Printing offers a PDF file too; this saves one without the print dialog.

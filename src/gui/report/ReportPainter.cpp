@@ -1,5 +1,7 @@
 #include "ReportPainter.h"
 
+#include "report/ReportEngine.h"
+
 #include <QFile>
 #include <QPainter>
 #include <QPdfWriter>
@@ -14,7 +16,9 @@ QPageSize pageSizeOf(const Document &doc) {
     return QPageSize(portrait, QPageSize::Millimeter);
 }
 
-template <typename Device> void paintAll(const Document &doc, Device &device) {
+template <typename Device> void paintAll(const Document &report, Device &device) {
+    // Laid out with the metrics this device paints with.
+    const Document doc = layOutFor(report, device);
     QPainter painter;
     if (!painter.begin(&device))
         return;
@@ -53,9 +57,18 @@ void paintPage(QPainter &painter, const Document &doc, const Page &page) {
             painter.setFont(font);
             fontSet = true;
         }
-        const QRectF rect(item.rect.left() * dots, item.rect.top() * dotsY,
-                          item.rect.width() * dots, item.rect.height() * dotsY);
-        painter.drawText(rect, int(item.align | Qt::AlignTop | Qt::TextDontClip), item.text);
+        // Line by line at the places the layout gave them.
+        const QStringList lines = item.text.split(u'\n');
+        const double lineHeight =
+            item.lineHeight > 0 ? item.lineHeight : item.rect.height() / double(lines.size());
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            if (lines[i].isEmpty())
+                continue;
+            const double top = item.rect.top() + double(i) * lineHeight;
+            const QRectF rect(item.rect.left() * dots, top * dotsY, item.rect.width() * dots,
+                              lineHeight * dotsY);
+            painter.drawText(rect, int(item.align | Qt::AlignTop | Qt::TextDontClip), lines[i]);
+        }
     }
     painter.restore();
 }
@@ -78,7 +91,7 @@ bool writePdf(const Document &doc, const QString &path) {
     if (!file.open(QIODevice::WriteOnly))
         return false;
     QPdfWriter writer(&file);
-    writer.setResolution(300);
+    writer.setResolution(pdfResolution);
     writer.setPageSize(pageSizeOf(doc));
     writer.setPageOrientation(doc.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     writer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);

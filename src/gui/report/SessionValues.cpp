@@ -68,6 +68,9 @@ QVariantMap sessionValues(const Session &session) {
     v.insert("public_mno", session.handOver.publicMno);
     v.insert("public_sno", session.handOver.publicSno);
     v.insert("public_sm", session.handOver.publicSm);
+    // Line 21's last equivalent check, for the layouts that print it.
+    if (session.enq21)
+        insertEnq21Values(v, *session.enq21);
     const QDate today = QDate::currentDate();
     v.insert("date", QString::asprintf("%04d/%02d/%02d", today.year(), today.month(), today.day()));
     return v;
@@ -118,6 +121,12 @@ QVariantMap curingAgentValues(const equivalent::CuringAgent &agent) {
                        {"er", agent.er}};
 }
 
+void insertEnq21Values(QVariantMap &values, const enq21::Result &r) {
+    insertCheckValues(values, r);
+    values.insert("puhd_r", r.puhdR);
+    values.insert("ffvalue", r.ffvalue);
+}
+
 QString enq21Layout(const Session &session) {
     return session.chinese() ? QStringLiteral("chk21_ch") : QStringLiteral("chk21_en");
 }
@@ -134,9 +143,7 @@ ReportData enq21Data(const Session &session, const std::vector<enq21::Row> &enq,
     }
     data.values = sessionValues(session);
     data.values.insert(curingAgentValues(agent));
-    insertCheckValues(data.values, result);
-    data.values.insert("puhd_r", result.puhdR);
-    data.values.insert("ffvalue", result.ffvalue);
+    insertEnq21Values(data.values, result);
     return data;
 }
 

@@ -19,7 +19,8 @@ class Session;
 namespace report {
 
 // The session-wide values of the adjustment run and the concentration
-// reports, the line and series, and today's date (`date`, yyyy/mm/dd).
+// reports, the line and series, line 21's last equivalent check (when one has
+// run) and today's date (`date`, yyyy/mm/dd).
 QVariantMap sessionValues(const Session &session);
 // A report's title: what it is and for which product, "Adjusted Formula -
 // Walnut"; the series name stands for a product that was given no name.
@@ -49,6 +50,10 @@ template <class CheckResult> void insertCheckValues(QVariantMap &values, const C
     values.insert("ffvalue2", r.ffvalue2);
     values.insert("ffvalue3", r.ffvalue3);
 }
+
+// Line 21's check under the layouts' names: the values above with puhd_r and
+// ffvalue.
+void insertEnq21Values(QVariantMap &values, const enq21::Result &r);
 
 // The NCO/OH equivalent check report `chk21_ch` / `chk21_en` (by the
 // session's language) over `enq`: the rows with an inputted or a checked
