@@ -47,6 +47,11 @@ Demo accounts (type the account and the password, choose Line1 or Line2):
   CATNONE                     password catnone (line 04, no paint category)
   CATONE                      password catone  (line 21, one paint category)
   CATMANY                     password catmany (line 06, three paint categories)
+  EDITA, EDITB                password edita, editb (line 21, for the maintenance dialogs
+                                                and price forms; they share some codes)
+  BENCH14, BENCH104, BENCH1004, BENCH10004
+                              password bench   (line 04, 14 to 10,004 ingredients, for the
+                                                benchmark)
 TEXT
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then

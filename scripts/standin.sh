@@ -2,7 +2,11 @@
 # The database stand-in: a private PostgreSQL server holding the server tables,
 # procedures and function the program reads, with demo accounts and data.
 #
-#   standin.sh start DIR   create DIR anew, start the server, load data/server/*.sql
+#   standin.sh start DIR [case-insensitive]
+#                          create DIR anew, start the server, load data/server/*.sql;
+#                          case-insensitive: the code columns compare without
+#                          letter case, as on a usual SQL Server
+#                          (data/server/variants/case_insensitive_codes.sql)
 #   standin.sh stop DIR    stop the server of DIR
 #
 # The server listens on a Unix socket in DIR/sock only, with password
@@ -10,10 +14,15 @@
 # psqlODBC "SQL Server" (point ODBCSYSINI there).
 set -euo pipefail
 
-usage() { echo "usage: $0 start|stop DIR" >&2; exit 2; }
-[ $# -eq 2 ] || usage
+usage() { echo "usage: $0 start DIR [case-insensitive] | stop DIR" >&2; exit 2; }
+[ $# -eq 2 ] || [ $# -eq 3 ] || usage
 cmd=$1
 dir=$2
+variant=${3:-}
+case "$variant" in
+"" | case-insensitive) ;;
+*) usage ;;
+esac
 src="$(cd "$(dirname "$0")/.." && pwd)"
 pgbin=$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -n 1)
 [ -n "$pgbin" ] || { echo "PostgreSQL server binaries not found (apt-get install postgresql)" >&2; exit 1; }
@@ -53,6 +62,10 @@ start)
     "${psql[@]}" -d postgres -c "CREATE DATABASE adjust ENCODING 'UTF8' TEMPLATE template0" >/dev/null
     for f in "$src"/data/server/*.sql; do
         "${psql[@]}" -d adjust -f "$f" >/dev/null
+        # The variant changes the tables before any data, index or trigger.
+        if [ "$variant" = case-insensitive ] && [ "$(basename "$f")" = 10_tables.sql ]; then
+            "${psql[@]}" -d adjust -f "$src/data/server/variants/case_insensitive_codes.sql" >/dev/null
+        fi
     done
     driver=$(find /usr/lib -name psqlodbcw.so -print -quit 2>/dev/null)
     [ -n "$driver" ] || { echo "psqlODBC not found (apt-get install odbc-postgresql)" >&2; exit 1; }

@@ -1,5 +1,6 @@
 #include "Screens.h"
 #include "TestSupport.h"
+#include "calc/ProgramSteps.h"
 #include "catalogue/Edits.h"
 #include "catalogue/Maintenance.h"
 #include "catalogue/MaintenanceDialog.h"
@@ -11,6 +12,7 @@
 #include "catalogue/Prices.h"
 #include "catalogue/RowButtonDelegate.h"
 #include "data/LocalTables.h"
+#include "formula/AdjustmentRun.h"
 #include "formula/FormulaLoader.h"
 #include "frame/MessageDialogs.h"
 #include "frame/ScreenRegistry.h"
@@ -28,13 +30,18 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <QDeadlineTimer>
+
 #include <atomic>
+#include <cmath>
 #include <deque>
+#include <limits>
 #include <memory>
 #include <thread>
 
@@ -54,6 +61,12 @@ private slots:
     void rightsOutsideTheProgram();
     void serverRefusesCodes_data();
     void serverRefusesCodes();
+    void serverGuardReadsNoOldSnapshot_data();
+    void serverGuardReadsNoOldSnapshot();
+    void serverGuardTakesNoLockOfAnAccount();
+    void serverGuardTakesBulkInserts();
+    void codeLookupsUseTheIndex_data();
+    void codeLookupsUseTheIndex();
 
     void addChangeDeleteMaterialThroughTheList();
     void duplicateCodes_data();
@@ -64,6 +77,14 @@ private slots:
     void emptyAndPaddedCodes();
     void failedWriteKeepsTheDialog();
     void raceForACodeIsRefusedByTheServer();
+    void twoProgramsAddOneCode_data();
+    void twoProgramsAddOneCode();
+    void letterCaseAndTabsTellCodesApart();
+    void untouchedValuesAreKept();
+    void valuesNoColumnHolds();
+    void nationalTextBinding();
+    void calculateNamesAStoredNaN_data();
+    void calculateNamesAStoredNaN();
     void valueColumnOfTheLine_data();
     void valueColumnOfTheLine();
 
@@ -80,6 +101,7 @@ private slots:
     void priceFormPages_data();
     void priceFormPages();
     void materialPricePage();
+    void priceListsKeepLetterCase();
 
 private:
     struct Message {
@@ -92,7 +114,17 @@ private:
     std::unique_ptr<ServerLink> otherAccount();
     // psql as an account; the exit code and everything it wrote.
     std::pair<int, QString> psql(const QString &account, const QString &password,
-                                 const QStringList &statements);
+                                 const QStringList &statements,
+                                 const QString &database = QStringLiteral("adjust"),
+                                 const QStringList &files = {});
+    // psql as the stand-in's superuser.
+    std::pair<int, QString> psqlAdmin(const QStringList &statements,
+                                      const QString &database = QStringLiteral("adjust"),
+                                      const QStringList &files = {});
+    // A database of this test's own on the stand-in, with the tables, rights
+    // and guard of the server scripts (and the stand-in's variant) and no
+    // rows: the test may drop the guard there.
+    bool makeOwnDatabase(const QString &name);
     QStringList serverRows(ServerLink &link, const QString &sql, const QVariantList &params = {});
     QStringList serverRows(Session &session, const QString &sql, const QVariantList &params = {}) {
         return serverRows(session.server, sql, params);
@@ -145,6 +177,36 @@ template <class W> void whenOpen(std::function<void(W *)> act) {
             act(w);
     });
     timer->start();
+}
+
+// The stand-in whose code columns compare without letter case (the test
+// runs over both).
+bool caseInsensitiveStandin() {
+    return qEnvironmentVariable("ADJUST_STANDIN_VARIANT") == QLatin1String("case-insensitive");
+}
+
+QAbstractItemModel *pageModel(QObject *form, const char *grid) {
+    auto *view = child<QTableView>(form, grid);
+    return view ? view->model() : nullptr;
+}
+
+int rowWithCode(QAbstractItemModel *model, const QString &code) {
+    for (int r = 0; r < model->rowCount(); ++r) {
+        if (model->index(r, 0).data().toString() == code)
+            return r;
+    }
+    return -1;
+}
+
+// One line a helper process wrote, waiting for it up to `ms`.
+QString lineFrom(QProcess &p, int ms) {
+    QDeadlineTimer deadline(ms);
+    while (!p.canReadLine()) {
+        if (deadline.hasExpired() || !p.waitForReadyRead(int(deadline.remainingTime())))
+            return p.canReadLine() ? QString::fromUtf8(p.readLine()).trimmed()
+                                   : QStringLiteral("<no answer>");
+    }
+    return QString::fromUtf8(p.readLine()).trimmed();
 }
 
 void clickSave(QObject *dialog) {
@@ -230,7 +292,9 @@ std::unique_ptr<ServerLink> TestMaintenanceServer::otherAccount() {
 }
 
 std::pair<int, QString> TestMaintenanceServer::psql(const QString &account, const QString &password,
-                                                    const QStringList &statements) {
+                                                    const QStringList &statements,
+                                                    const QString &database,
+                                                    const QStringList &files) {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("PGPASSWORD"), password);
@@ -240,13 +304,48 @@ std::pair<int, QString> TestMaintenanceServer::psql(const QString &account, cons
                      QStringLiteral("-v"), QStringLiteral("ON_ERROR_STOP=1"),
                      QStringLiteral("-h"), testsupport::standinSocket(),
                      QStringLiteral("-U"), account,
-                     QStringLiteral("-d"), QStringLiteral("adjust")};
+                     QStringLiteral("-d"), database};
     for (const QString &s : statements)
         args << QStringLiteral("-c") << s;
+    for (const QString &f : files)
+        args << QStringLiteral("-f") << f;
     p.start(QStringLiteral("psql"), args);
     if (!p.waitForFinished(20000))
         return {-1, QStringLiteral("psql did not finish")};
     return {p.exitCode(), QString::fromUtf8(p.readAll())};
+}
+
+std::pair<int, QString> TestMaintenanceServer::psqlAdmin(const QStringList &statements,
+                                                         const QString &database,
+                                                         const QStringList &files) {
+    QFile pw(qEnvironmentVariable("ADJUST_STANDIN") + QStringLiteral("/superuser.pw"));
+    if (!pw.open(QIODevice::ReadOnly))
+        return {-1, QStringLiteral("no superuser password")};
+    return psql(QStringLiteral("postgres"), QString::fromUtf8(pw.readAll()).trimmed(), statements,
+                database, files);
+}
+
+bool TestMaintenanceServer::makeOwnDatabase(const QString &name) {
+    const QString scripts =
+        qEnvironmentVariable("ADJUST_SOURCE_DIR") + QStringLiteral("/data/server/");
+    QStringList files{scripts + QStringLiteral("10_tables.sql")};
+    if (caseInsensitiveStandin())
+        files << scripts + QStringLiteral("variants/case_insensitive_codes.sql");
+    files << scripts + QStringLiteral("60_maintenance.sql")
+          << scripts + QStringLiteral("60_rights.sql");
+    const auto made = psqlAdmin({QStringLiteral("DROP DATABASE IF EXISTS %1").arg(name),
+                                 QStringLiteral("CREATE DATABASE %1 ENCODING 'UTF8' TEMPLATE "
+                                                "template0")
+                                     .arg(name)},
+                                QStringLiteral("postgres"));
+    if (made.first != 0) {
+        qWarning("%s", qPrintable(made.second));
+        return false;
+    }
+    const auto loaded = psqlAdmin({}, name, files);
+    if (loaded.first != 0)
+        qWarning("%s", qPrintable(loaded.second));
+    return loaded.first == 0;
 }
 
 QStringList TestMaintenanceServer::serverRows(ServerLink &link, const QString &sql,
@@ -397,16 +496,43 @@ void TestMaintenanceServer::serverRefusesCodes_data() {
                                               << "duplicate code PG-2";
     QTest::newRow("empty code")
         << "INSERT INTO prod (account, category, code) VALUES ('EDITA', 'PIGMENT', '  ')"
-        << "empty code";
+        << "";
+    QTest::newRow("two empty codes")
+        << "INSERT INTO prod (account, category, code) VALUES ('EDITA', 'PIGMENT', ''), "
+           "('EDITA', 'FILLER', ' ')"
+        << "duplicate code";
+    // Only blanks are trailing padding; letter case counts, whatever the
+    // columns' collation.
+    QTest::newRow("trailing tab")
+        << "INSERT INTO prod (account, category, code) VALUES ('EDITA', 'FILLER', E'PG-1\\t')"
+        << "";
+    QTest::newRow("other letter case")
+        << "INSERT INTO prod1 (account, category, code) VALUES ('EDITA', 'BC', 'pg-1')"
+        << "";
+    QTest::newRow("demo duplicate gets no third row")
+        << "INSERT INTO prod (account, category, code) VALUES ('EDITA', 'ADDITIVE', 'DUP-1')"
+        << "duplicate code DUP-1";
     QTest::newRow("other account's code")
         << "INSERT INTO prod (account, category, code) VALUES ('EDITA', 'PIGMENT', 'B-ONLY')"
         << "";
     QTest::newRow("only begins like a code")
         << "INSERT INTO prod1 (account, category, code) VALUES ('EDITA', 'BC', 'PG-10')"
         << "";
-    // Rows stored before the check keep working while their code stays.
+    // Rows stored before the check keep working while their code stays, and
+    // can leave it and be deleted.
     QTest::newRow("demo duplicate keeps its code")
         << "UPDATE prod SET code = 'DUP-1', name = 'x' WHERE code = 'DUP-1'"
+        << "";
+    QTest::newRow("demo duplicates move away")
+        << "UPDATE prod SET code = code || '-' || category WHERE code = 'DUP-1'"
+        << "";
+    QTest::newRow("demo duplicate deleted, the other kept")
+        << "DELETE FROM prod WHERE code = 'DUP-1' AND category = 'FILLER'; "
+           "UPDATE prod SET name = 'x' WHERE code = 'DUP-1'"
+        << "";
+    QTest::newRow("code freed by a deletion")
+        << "DELETE FROM prod WHERE code = 'PG-2'; "
+           "INSERT INTO prod1 (account, category, code) VALUES ('EDITA', 'BC', 'PG-2')"
         << "";
 }
 
@@ -421,6 +547,124 @@ void TestMaintenanceServer::serverRefusesCodes() {
         QVERIFY(code != 0);
         QVERIFY2(out.contains(answer), qPrintable(out));
     }
+}
+
+// --- The stand-in's own guard ----------------------------------------------
+
+void TestMaintenanceServer::serverGuardReadsNoOldSnapshot_data() {
+    QTest::addColumn<QString>("level");
+    QTest::newRow("repeatable read") << "REPEATABLE READ";
+    QTest::newRow("serializable") << "SERIALIZABLE";
+}
+
+// A client whose transaction read before another one stored a code cannot
+// store it too: the guard does not look at the old snapshot.
+void TestMaintenanceServer::serverGuardReadsNoOldSnapshot() {
+    QFETCH(QString, level);
+    ServerLink late(QStringLiteral("late"));
+    ServerLink quick(QStringLiteral("quick"));
+    for (ServerLink *link : {&late, &quick})
+        QVERIFY(link->connect(testsupport::standinSocket(), QStringLiteral("adjust"), editA,
+                              QStringLiteral("edita")) > 0);
+    QVERIFY(late.execute(QStringLiteral("SET SESSION CHARACTERISTICS AS TRANSACTION ISOLATION "
+                                        "LEVEL ") +
+                         level));
+    const QString insert =
+        QStringLiteral("INSERT INTO prod (account, category, code) VALUES ('EDITA', ?, 'SNAP-1')");
+    {
+        ServerLink::Transaction t(late);
+        QCOMPARE(
+            serverRows(late, QStringLiteral("SELECT count(*) FROM prod WHERE code = 'SNAP-1'")),
+            QStringList{"0"});
+        QVERIFY(quick.write(insert, {QStringLiteral("PIGMENT")}));
+        QVERIFY(!late.write(insert, {QStringLiteral("FILLER")}));
+        QCOMPARE(t.error().kind, ServerError::Kind::Statement);
+    }
+    QCOMPARE(serverRows(quick, QStringLiteral("SELECT category FROM prod WHERE code = 'SNAP-1'")),
+             QStringList{"PIGMENT"});
+    QVERIFY(quick.write(QStringLiteral("DELETE FROM prod WHERE code = 'SNAP-1'")));
+}
+
+// The guard takes no lock that another account could take first: EDITB
+// holding the lock key an account-and-code guard would use does not hold up
+// EDITA's insert, and EDITA's insert holds no advisory lock at all.
+void TestMaintenanceServer::serverGuardTakesNoLockOfAnAccount() {
+    auto other = otherAccount();
+    QVERIFY(other);
+    ServerLink::Transaction t(*other);
+    QVERIFY(other->select(QStringLiteral(
+        "SELECT pg_advisory_xact_lock(hashtextextended('EDITA' || chr(1) || 'HOLD-1', 0))::text")));
+    const auto [code, out] = psql(
+        editA, QStringLiteral("edita"),
+        {QStringLiteral("SET lock_timeout = '2s'"), QStringLiteral("BEGIN"),
+         QStringLiteral("INSERT INTO prod (account, category, code) VALUES ('EDITA', 'PIGMENT', "
+                        "'HOLD-1')"),
+         QStringLiteral("SELECT 'advisory=' || count(*) FROM pg_locks WHERE locktype = "
+                        "'advisory' AND pid = pg_backend_pid()"),
+         QStringLiteral("ROLLBACK")});
+    QVERIFY2(code == 0, qPrintable(out));
+    QVERIFY2(out.contains(QLatin1String("advisory=0")), qPrintable(out));
+}
+
+// A bulk insert of 15,000 rows in one statement: one register entry per row,
+// no lock table entry per row.
+void TestMaintenanceServer::serverGuardTakesBulkInserts() {
+    const auto [code, out] = psql(
+        editA, QStringLiteral("edita"),
+        {QStringLiteral("BEGIN"),
+         QStringLiteral("INSERT INTO prod (account, category, code) SELECT 'EDITA', 'PIGMENT', "
+                        "'BULK-' || i FROM generate_series(1, 15000) AS i"),
+         QStringLiteral("INSERT INTO prod1 (account, category, code) VALUES ('EDITA', 'BC', "
+                        "'BULK-15000')"),
+         QStringLiteral("ROLLBACK")});
+    QVERIFY(code != 0);
+    QVERIFY2(out.contains(QLatin1String("duplicate code BULK-15000")), qPrintable(out));
+    QVERIFY2(!out.contains(QLatin1String("shared memory")), qPrintable(out));
+    const auto [ok, text] = psql(editA, QStringLiteral("edita"),
+                                 {QStringLiteral("BEGIN"),
+                                  QStringLiteral("INSERT INTO prod (account, category, code) "
+                                                 "SELECT 'EDITA', 'PIGMENT', 'BULK-' || i FROM "
+                                                 "generate_series(1, 15000) AS i"),
+                                  QStringLiteral("ROLLBACK")});
+    QVERIFY2(ok == 0, qPrintable(text));
+}
+
+void TestMaintenanceServer::codeLookupsUseTheIndex_data() {
+    QTest::addColumn<QString>("lookup");
+    QTest::addColumn<QStringList>("indexes");
+    QTest::newRow("code check") << "check" << QStringList{"prod_code", "prod1_code"};
+    QTest::newRow("a dialog's row") << "row" << QStringList{"prod_code"};
+    QTest::newRow("prices of a code") << "prices" << QStringList{"sys_resin_code"};
+    QTest::newRow("price write") << "price" << QStringList{"prod1_code"};
+}
+
+// What the program sends to find the rows of a code, with its own values, can
+// be served by the code indexes: the server plans no scan of the table even
+// where it would rather scan a small one.
+void TestMaintenanceServer::codeLookupsUseTheIndex() {
+    QFETCH(QString, lookup);
+    QFETCH(QStringList, indexes);
+    auto session = logIn(editA, QStringLiteral("edita"));
+    QVERIFY(session);
+    ServerLink &server = session->server;
+    if (lookup == "check")
+        QVERIFY(maintenance::codeTaken(server, QStringLiteral("PG-1")).has_value());
+    else if (lookup == "row")
+        QVERIFY(
+            maintenance::findMaterial(server, QStringLiteral("PIGMENT"), QStringLiteral("PG-1")));
+    else if (lookup == "prices")
+        QVERIFY(prices::distinctPrices(server, prices::Table::Resin, QStringLiteral("R-SHARED")));
+    else
+        QCOMPARE(prices::setPrice(server, prices::Table::Paint, QStringLiteral("PE-1"), 8),
+                 std::optional<long long>(1));
+    const SqlPart sent = server.lastSent();
+    ServerLink::Transaction t(server);
+    QVERIFY(server.execute(QStringLiteral("SET LOCAL enable_seqscan = off")));
+    const QStringList plan = serverRows(server, QStringLiteral("EXPLAIN ") + sent.sql, sent.params);
+    const QString text = plan.join(QLatin1Char('\n'));
+    QVERIFY2(!text.contains(QLatin1String("Seq Scan")), qPrintable(text));
+    for (const QString &index : indexes)
+        QVERIFY2(text.contains(index), qPrintable(text));
 }
 
 // --- Material dialogs -------------------------------------------------------
@@ -488,7 +732,8 @@ void TestMaintenanceServer::addChangeDeleteMaterialThroughTheList() {
     QCOMPARE(gridColumn(list.grid(), 0), (QStringList{"DUP-1", "PG-1", "PG-2", "PG-MOVED"}));
     QCOMPARE(list.grid()->model()->index(3, 9).data().toString(), QStringLiteral("0.0000"));
     QCOMPARE(serverRows(*session, QStringLiteral("SELECT code, ohvalue FROM prod "
-                                                 "WHERE code LIKE 'PG-%' ORDER BY code")),
+                                                 "WHERE code IN ('PG-1', 'PG-2', 'PG-MOVED') "
+                                                 "ORDER BY code")),
              (QStringList{"PG-1|12.5", "PG-2|0", "PG-MOVED|0"}));
 
     // DELETE asks first: Cancel keeps the dialog open and changes nothing; a
@@ -674,7 +919,8 @@ void TestMaintenanceServer::rowAddressedByCategoryAndCode() {
 }
 
 // A change that keeps the code sends no code check: the transaction and the
-// update only. A change of code to a free one moves the row.
+// update only. A change of code to a free one takes the code's lock, checks
+// and moves the row.
 void TestMaintenanceServer::changeKeepingTheCodeRunsNoCheck() {
     auto session = logIn(editA, QStringLiteral("edita"));
     QVERIFY(session);
@@ -695,7 +941,7 @@ void TestMaintenanceServer::changeKeepingTheCodeRunsNoCheck() {
         typeInto(&d, "name1", QStringLiteral("Talc"));
         const long long before = server.statementCount();
         clickSave(&d);
-        QCOMPARE(server.statementCount() - before, 4LL); // and the code check
+        QCOMPARE(server.statementCount() - before, 5LL); // and the lock and the code check
         QVERIFY(d.edit().isValid());
     }
     QCOMPARE(serverRows(*session, QStringLiteral("SELECT code, name FROM prod WHERE category = "
@@ -709,23 +955,33 @@ void TestMaintenanceServer::changeKeepingTheCodeRunsNoCheck() {
     QVERIFY(messages_.empty());
 }
 
-// An empty code is refused before anything is sent; a code typed with
-// trailing blanks is stored without them and then blocks the same code.
+// An empty code is a code like any other: stored, then refused as a
+// duplicate; a code typed with trailing blanks is stored without them and
+// then blocks the same code.
 void TestMaintenanceServer::emptyAndPaddedCodes() {
     auto session = logIn(editA, QStringLiteral("edita"));
     QVERIFY(session);
-    ServerLink &server = session->server;
     MaterialDialog empty(*session, QStringLiteral("prod01_edit"), 1, QStringLiteral("PIGMENT"));
-    empty.show();
     typeInto(&empty, "code", QStringLiteral("   "));
-    const long long before = server.statementCount();
     clickSave(&empty);
-    QCOMPARE(server.statementCount(), before);
-    QVERIFY(empty.isVisible());
+    QVERIFY(messages_.empty());
+    QCOMPARE(empty.edit().value<MaterialEdit>().row.code, QString());
+    QCOMPARE(serverRows(*session,
+                        QStringLiteral("SELECT category FROM prod WHERE code = '' ORDER BY 1")),
+             QStringList{"PIGMENT"});
+    MaterialDialog second(*session, QStringLiteral("prod01_edit"), 1, QStringLiteral("FILLER"));
+    second.show();
+    clickSave(&second);
+    QVERIFY(second.isVisible());
     QCOMPARE(messages_.size(), size_t(1));
-    QCOMPARE(messages_[0].line1, QStringLiteral("The Material No. must not be empty."));
-    empty.finish();
+    QCOMPARE(messages_[0].line1, QStringLiteral("The raw numbers are duplicated"));
+    second.finish();
+    MaterialDialog delEmpty(*session, QStringLiteral("prod01_edit"), 3, QStringLiteral("PIGMENT"),
+                            QString());
+    clickSave(&delEmpty);
+    QVERIFY(delEmpty.edit().isValid());
 
+    messages_.clear();
     MaterialDialog padded(*session, QStringLiteral("prod01_edit"), 1, QStringLiteral("PIGMENT"));
     typeInto(&padded, "code", QStringLiteral("PAD-1     "));
     clickSave(&padded);
@@ -775,7 +1031,7 @@ void TestMaintenanceServer::failedWriteKeepsTheDialog() {
                 .first == 0);
 
     // A category wider than the server's column: the server refuses the
-    // statement and the program's server message is shown.
+    // statement, and the dialog says that a text is too long and keeps it.
     messages_.clear();
     const QString wide = QStringLiteral("A CATEGORY TEXT FAR WIDER THAN THE FIELD OF THE SERVER");
     MaterialDialog d(*session, QStringLiteral("prod01_edit"), 1, wide);
@@ -785,8 +1041,9 @@ void TestMaintenanceServer::failedWriteKeepsTheDialog() {
     QVERIFY(d.isVisible());
     QVERIFY(!d.edit().isValid());
     QCOMPARE(messages_.size(), size_t(1));
-    QCOMPARE(messages_[0].line1,
-             QStringLiteral("The database server could not carry out a request."));
+    QCOMPARE(messages_[0].line1, QStringLiteral("A text is longer than the server can hold."));
+    QCOMPARE(messages_[0].line2, QStringLiteral("Nothing was saved."));
+    QCOMPARE(child<QLineEdit>(&d, "category")->text(), wide);
     QCOMPARE(
         serverRows(*session, QStringLiteral("SELECT count(*) FROM prod WHERE code = 'WIDE-1'")),
         QStringList{"0"});
@@ -850,6 +1107,395 @@ void TestMaintenanceServer::raceForACodeIsRefusedByTheServer() {
                        QStringLiteral("RACE-1"));
     clickSave(&del);
     QVERIFY(del.edit().isValid());
+}
+
+void TestMaintenanceServer::twoProgramsAddOneCode_data() {
+    QTest::addColumn<bool>("guard");
+    QTest::newRow("with the server's guard") << true;
+    QTest::newRow("the program's check alone") << false;
+}
+
+// Two programs on two workstations add the same code at the same moment,
+// round after round: each time one of them stores it and the other is told
+// it is taken. Without the stand-in's guard (as on SQL Server, which has
+// none) the program's own lock and check hold alone. In a database of the
+// test's own, where the guard can be dropped.
+void TestMaintenanceServer::twoProgramsAddOneCode() {
+    QFETCH(bool, guard);
+    const QString db = QStringLiteral("adjust_race");
+    QVERIFY(makeOwnDatabase(db));
+    if (!guard) {
+        const auto dropped = psqlAdmin({QStringLiteral("DROP TRIGGER maintained_code ON prod"),
+                                        QStringLiteral("DROP TRIGGER maintained_code ON prod1")},
+                                       db);
+        QVERIFY2(dropped.first == 0, qPrintable(dropped.second));
+    }
+    std::vector<std::unique_ptr<QProcess>> programs;
+    for (int i = 0; i < 2; ++i) {
+        auto &p = programs.emplace_back(std::make_unique<QProcess>());
+        p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p->start(QStringLiteral(CODE_RACE),
+                 {testsupport::standinSocket(), db, editA, QStringLiteral("edita")});
+    }
+    for (auto &p : programs)
+        QCOMPARE(lineFrom(*p, 10000), QStringLiteral("ready"));
+    // The barrier the programs wait at before each add.
+    ServerLink gate(QStringLiteral("gate"));
+    QVERIFY(gate.connect(testsupport::standinSocket(), db, editA, QStringLiteral("edita")) > 0);
+    const QString waiting = QStringLiteral(
+        "SELECT count(*) AS n FROM pg_locks WHERE locktype = 'advisory' AND NOT granted");
+    const int rounds = 30;
+    QStringList outcomes;
+    for (int round = 0; round < rounds; ++round) {
+        QVERIFY(gate.select(QStringLiteral("SELECT pg_advisory_lock(1)::text")));
+        const QByteArray code = "RACE-" + QByteArray::number(round) + "\n";
+        for (auto &p : programs) {
+            p->write(code);
+            QVERIFY(p->waitForBytesWritten(5000));
+        }
+        QDeadlineTimer patience(10000);
+        while (gate.select(waiting)->number(0, "n") < 2)
+            QVERIFY2(!patience.hasExpired(), "the programs do not reach the barrier");
+        QVERIFY(gate.select(QStringLiteral("SELECT pg_advisory_unlock(1)")));
+        QStringList answers;
+        for (auto &p : programs)
+            answers << lineFrom(*p, 10000);
+        answers.sort();
+        outcomes << answers.join(QLatin1Char('+'));
+    }
+    for (auto &p : programs) {
+        p->closeWriteChannel();
+        QVERIFY(p->waitForFinished(10000));
+    }
+    gate.disconnectAll();
+    QCOMPARE(outcomes, QStringList(rounds, QStringLiteral("done+duplicate")));
+    const auto [code, out] =
+        psql(editA, QStringLiteral("edita"),
+             {QStringLiteral("SELECT 'rows=' || count(*) || ' codes=' || count(DISTINCT code) "
+                             "FROM prod")},
+             db);
+    QVERIFY2(out.contains(QStringLiteral("rows=%1 codes=%1").arg(rounds)), qPrintable(out));
+    QCOMPARE(
+        psqlAdmin({QStringLiteral("DROP DATABASE %1").arg(db)}, QStringLiteral("postgres")).first,
+        0);
+}
+
+// Codes differ by letter case and by any trailing character but a blank, on
+// every server: "CS-1" stands beside "cs-1", "cs-2" becomes "CS-2", and a
+// material "PG-1" followed by a tab (which any client can store) is never
+// taken for PG-1 by the list, its dialogs or the price form.
+void TestMaintenanceServer::letterCaseAndTabsTellCodesApart() {
+    auto session = logIn(editA, QStringLiteral("edita"));
+    QVERIFY(session);
+    QVERIFY(
+        psql(editA, QStringLiteral("edita"),
+             {QStringLiteral("INSERT INTO prod (account, category, code, name, c, price) VALUES "
+                             "('EDITA', 'PIGMENT', 'cs-1', 'Lower one', 0.1, 1), "
+                             "('EDITA', 'PIGMENT', 'cs-2', 'Lower two', 0.2, 2), "
+                             "('EDITA', 'PIGMENT', E'PG-1\\t', 'Tab twin', 0.5, 9)")})
+            .first == 0);
+    auto cleanUp = qScopeGuard([&] {
+        psql(editA, QStringLiteral("edita"),
+             {QStringLiteral("DELETE FROM prod WHERE code COLLATE \"C\" IN ('cs-1', 'CS-1', "
+                             "'cs-2', 'CS-2', E'PG-1\\t')")});
+    });
+    const QString codes = QStringLiteral(
+        "SELECT code, name FROM prod WHERE code COLLATE \"C\" IN ('cs-1', 'CS-1', 'cs-2', "
+        "'CS-2') ORDER BY code COLLATE \"C\"");
+    {
+        MaterialDialog add(*session, QStringLiteral("prod01_edit"), 1, QStringLiteral("PIGMENT"));
+        typeInto(&add, "code", QStringLiteral("CS-1"));
+        typeInto(&add, "name1", QStringLiteral("Upper one"));
+        clickSave(&add);
+        QVERIFY(add.edit().isValid());
+    }
+    {
+        MaterialDialog change(*session, QStringLiteral("prod01_edit"), 2, QStringLiteral("PIGMENT"),
+                              QStringLiteral("cs-2"));
+        // Shown as stored; what is typed goes in upper case.
+        QCOMPARE(child<QLineEdit>(&change, "code")->text(), QStringLiteral("cs-2"));
+        QCOMPARE(child<QLineEdit>(&change, "name1")->text(), QStringLiteral("Lower two"));
+        typeInto(&change, "code", QStringLiteral("cs-2"));
+        QCOMPARE(child<QLineEdit>(&change, "code")->text(), QStringLiteral("CS-2"));
+        clickSave(&change);
+        QVERIFY(change.edit().isValid());
+    }
+    QVERIFY(messages_.empty());
+    QCOMPARE(serverRows(*session, codes),
+             (QStringList{"CS-1|Upper one", "CS-2|Lower two", "cs-1|Lower one"}));
+    {
+        MaterialDialog again(*session, QStringLiteral("prod01_edit"), 1, QStringLiteral("FILLER"));
+        again.show();
+        typeInto(&again, "code", QStringLiteral("CS-2"));
+        clickSave(&again);
+        QVERIFY(!again.edit().isValid());
+        QCOMPARE(messages_.size(), size_t(1));
+        QCOMPARE(messages_[0].line1, QStringLiteral("The raw numbers are duplicated"));
+        again.finish();
+        messages_.clear();
+    }
+
+    // The list shows PG-1 and its tab twin as two rows; each row's dialogs
+    // address that row only.
+    ScreenRegistry screens;
+    registerScreens(screens, *session);
+    MaterialList list(*session, screens, QStringLiteral("prod01a"), nullptr, folder());
+    const QString twin = QStringLiteral("PG-1\t");
+    QVERIFY(rowOf(list.grid(), twin) >= 0 && rowOf(list.grid(), QStringLiteral("PG-1")) >= 0);
+    bool seen = false;
+    whenOpen<MaterialDialog>([&](MaterialDialog *d) {
+        QCOMPARE(child<QLineEdit>(d, "name1")->text(), QStringLiteral("Tab twin"));
+        QCOMPARE(child<QDoubleSpinBox>(d, "c")->value(), 0.5);
+        typeInto(d, "name1", QStringLiteral("Tab twin, changed"));
+        seen = true;
+        clickSave(d);
+    });
+    clickRowButton(list, twin, true);
+    QVERIFY(seen);
+    const QString pg1 = QStringLiteral(
+        "SELECT code = 'PG-1', name, c, price FROM prod WHERE code COLLATE \"C\" IN ('PG-1', "
+        "E'PG-1\\t') ORDER BY 1 DESC");
+    QCOMPARE(serverRows(*session, pg1),
+             (QStringList{"1|Titanium white|0.95|3.5", "0|Tab twin, changed|0.5|9"}));
+
+    // The price form lists both and sets the price of the row it shows.
+    {
+        PriceForm form(*session, QStringLiteral("prod_price"),
+                       {{QStringLiteral("PIGMENT"), QString(), 0}});
+        QAbstractItemModel *materials = child<QTableView>(&form, "grid_material")->model();
+        const int row = rowWithCode(materials, twin);
+        QVERIFY(row >= 0 && rowWithCode(materials, QStringLiteral("PG-1")) >= 0);
+        QVERIFY(materials->setData(materials->index(row, 2), 9.5, Qt::EditRole));
+        const int lower = rowWithCode(materials, QStringLiteral("cs-1"));
+        QVERIFY(materials->setData(materials->index(lower, 2), 1.25, Qt::EditRole));
+    }
+    QVERIFY(messages_.empty());
+    QCOMPARE(serverRows(*session, pg1),
+             (QStringList{"1|Titanium white|0.95|3.5", "0|Tab twin, changed|0.5|9.5"}));
+    QCOMPARE(
+        serverRows(*session, QStringLiteral("SELECT price FROM prod WHERE code COLLATE \"C\" "
+                                            "IN ('cs-1', 'CS-1') ORDER BY code COLLATE \"C\"")),
+        (QStringList{"0", "1.25"}));
+
+    // Deleting the twin leaves PG-1.
+    whenOpen<MaterialDialog>([&](MaterialDialog *d) { clickSave(d); });
+    clickRowButton(list, twin, false);
+    QCOMPARE(rowOf(list.grid(), twin), -1);
+    QCOMPARE(serverRows(*session, pg1), QStringList{"1|Titanium white|0.95|3.5"});
+}
+
+// Values another client stored that the boxes cannot show as they are (a
+// negative one, one beyond a box's range) go back unchanged when nobody
+// touched their box; a sign can be typed like a digit.
+void TestMaintenanceServer::untouchedValuesAreKept() {
+    auto session = logIn(editA, QStringLiteral("edita"));
+    QVERIFY(session);
+    QVERIFY(psql(editA, QStringLiteral("edita"),
+                 {QStringLiteral("UPDATE prod SET c = -1.25, ohvalue = -2000.5, resc = 1500.125 "
+                                 "WHERE code = 'PG-2'"),
+                  QStringLiteral("UPDATE prod1 SET csp = -0.5 WHERE code = 'PBC-1'")})
+                .first == 0);
+    auto restore = qScopeGuard([&] {
+        psql(editA, QStringLiteral("edita"),
+             {QStringLiteral("UPDATE prod SET c = 0.9, ohvalue = 0, resc = 0, name = 'Carbon "
+                             "black' WHERE code = 'PG-2'"),
+              QStringLiteral("UPDATE prod1 SET csp = 0.5 WHERE code = 'PBC-1'")});
+    });
+    const QString values =
+        QStringLiteral("SELECT c, ohvalue, resc, name FROM prod WHERE code = 'PG-2'");
+    {
+        MaterialDialog d(*session, QStringLiteral("prod01_edit"), 2, QStringLiteral("PIGMENT"),
+                         QStringLiteral("PG-2"));
+        QCOMPARE(child<QDoubleSpinBox>(&d, "c")->value(), -1.25);
+        QCOMPARE(child<QDoubleSpinBox>(&d, "ohvalue")->value(), -2000.5);
+        typeInto(&d, "name1", QStringLiteral("Carbon black, renamed"));
+        clickSave(&d);
+        QVERIFY(d.edit().isValid());
+        QCOMPARE(d.edit().value<MaterialEdit>().row.resc, 1500.125);
+    }
+    QCOMPARE(serverRows(*session, values),
+             QStringList{"-1.25|-2000.5|1500.125|Carbon black, renamed"});
+    {
+        MaterialDialog d(*session, QStringLiteral("prod01_edit"), 2, QStringLiteral("PIGMENT"),
+                         QStringLiteral("PG-2"));
+        d.show();
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        auto *c = child<QDoubleSpinBox>(&d, "c");
+        c->setFocus();
+        QApplication::processEvents();
+        QTest::keyClicks(c, QStringLiteral("-3.5"));
+        QTest::keyClick(c, Qt::Key_Tab);
+        clickSave(&d);
+        QVERIFY(d.edit().isValid());
+    }
+    QVERIFY(messages_.empty());
+    QCOMPARE(serverRows(*session, values),
+             QStringList{"-3.5|-2000.5|1500.125|Carbon black, renamed"});
+    {
+        PaintDialog d(*session, 2, QStringLiteral("BC"), QStringLiteral("PBC-1"));
+        QCOMPARE(child<QDoubleSpinBox>(&d, "csp")->value(), -0.5);
+        clickSave(&d);
+        QVERIFY(d.edit().isValid());
+    }
+    QCOMPARE(serverRows(*session, QStringLiteral("SELECT csp FROM prod1 WHERE code = 'PBC-1'")),
+             QStringList{"-0.5"});
+}
+
+// A number that is not finite or a text holding a NUL character never reaches
+// the server, whoever asks: the maintenance core refuses it with its own
+// outcome, the server link whatever the statement, and the dialog says so
+// and keeps what was typed.
+void TestMaintenanceServer::valuesNoColumnHolds() {
+    auto session = logIn(editA, QStringLiteral("edita"));
+    QVERIFY(session);
+    ServerLink &server = session->server;
+    const QString nul = QStringLiteral("ab") + QChar(0) + QStringLiteral("cd");
+    const long long before = server.statementCount();
+    MaterialRow row;
+    row.category = QStringLiteral("PIGMENT");
+    row.code = QStringLiteral("NAN-1");
+    row.c = std::numeric_limits<double>::quiet_NaN();
+    QCOMPARE(maintenance::addMaterial(server, row, maintenance::ValueColumn::OhValue).outcome,
+             maintenance::Outcome::NotANumber);
+    row.c = 0;
+    row.ohvalue = std::numeric_limits<double>::infinity();
+    QCOMPARE(maintenance::addMaterial(server, row, maintenance::ValueColumn::OhValue).outcome,
+             maintenance::Outcome::NotANumber);
+    row.ohvalue = 0;
+    row.name = nul;
+    QCOMPARE(maintenance::addMaterial(server, row, maintenance::ValueColumn::OhValue).outcome,
+             maintenance::Outcome::NulCharacter);
+    PaintRow paint;
+    paint.code = QStringLiteral("PBC-1");
+    paint.pahd = std::numeric_limits<double>::quiet_NaN();
+    QCOMPARE(maintenance::changePaint(server, paint, paint).outcome,
+             maintenance::Outcome::NotANumber);
+    QCOMPARE(server.statementCount(), before);
+
+    const QString update = QStringLiteral("UPDATE prod SET name = ?, c = ? WHERE code = 'PG-1'");
+    QVERIFY(!server.write(update, {QStringLiteral("x"), std::numeric_limits<double>::quiet_NaN()}));
+    QVERIFY(!server.write(update, {nul, 1.0}));
+    QCOMPARE(server.statementCount(), before);
+    QCOMPARE(server.lastError().kind, ServerError::Kind::Statement);
+    messages_.clear();
+
+    MaterialDialog d(*session, QStringLiteral("prod01_edit"), 1, QStringLiteral("PIGMENT"));
+    d.show();
+    typeInto(&d, "code", QStringLiteral("NUL-1"));
+    child<QLineEdit>(&d, "name1")->setText(nul);
+    QCOMPARE(child<QLineEdit>(&d, "name1")->text(), nul);
+    clickSave(&d);
+    QVERIFY(d.isVisible());
+    QCOMPARE(messages_.size(), size_t(1));
+    QCOMPARE(messages_[0].line1,
+             QStringLiteral("A text holds a NUL character, which cannot be stored."));
+    QCOMPARE(child<QLineEdit>(&d, "name1")->text(), nul);
+    d.finish();
+    QCOMPARE(serverRows(*session, QStringLiteral("SELECT count(*) FROM prod WHERE code IN "
+                                                 "('NAN-1', 'NUL-1')")),
+             QStringList{"0"});
+}
+
+// The binding the link uses on SQL Server (every value bound by the program,
+// texts as national text), here over psqlODBC: Chinese codes and names, the
+// other kinds of value and a missing one go and come back as they are.
+void TestMaintenanceServer::nationalTextBinding() {
+    ServerLink link(QStringLiteral("national"));
+    QVERIFY(link.connect(testsupport::standinSocket(), QStringLiteral("adjust"), editA,
+                         QStringLiteral("edita")) > 0);
+    QVERIFY(!link.bindsNationalText());
+    link.setNationalBinding(true);
+    const QString code = QStringLiteral("钛白-1");
+    MaterialRow row;
+    row.category = QStringLiteral("PIGMENT");
+    row.code = code;
+    row.name = QStringLiteral("钛白粉 金红石型");
+    row.c = 0.75;
+    row.ohvalue = 12.5;
+    QCOMPARE(maintenance::addMaterial(link, row, maintenance::ValueColumn::OhValue).outcome,
+             maintenance::Outcome::Done);
+    QCOMPARE(maintenance::codeTaken(link, code), std::optional<bool>(true));
+    const std::optional<MaterialRow> read =
+        maintenance::findMaterial(link, QStringLiteral("PIGMENT"), code);
+    QVERIFY(read);
+    QCOMPARE(read->code, code);
+    QCOMPARE(read->name, row.name);
+    QCOMPARE(read->c, 0.75);
+    QCOMPARE(read->ohvalue, 12.5);
+    QCOMPARE(prices::setPrice(link, prices::Table::Material, code, 4.25),
+             std::optional<long long>(1));
+    // A name longer than the column: told as such.
+    MaterialRow longer = *read;
+    longer.name = QString(41, QChar(0x6F06));
+    QCOMPARE(
+        maintenance::changeMaterial(link, *read, longer, maintenance::ValueColumn::OhValue).outcome,
+        maintenance::Outcome::TooLong);
+    const auto kinds = link.select(
+        QStringLiteral("SELECT CAST(? AS text) IS NULL AS none, CAST(? AS integer) + 1 "
+                       "AS i, CAST(? AS bigint) AS b, CAST(? AS boolean) AS t, "
+                       "length(CAST(? AS text)) AS n, CAST(? AS bytea) AS bytes"),
+        {QVariant(QMetaType::fromType<QString>()), 41, 7LL, true, QString(), QByteArray("ab")});
+    QVERIFY(kinds);
+    QCOMPARE(kinds->text(0, "none"), QStringLiteral("1"));
+    QCOMPARE(kinds->number(0, "i"), 42.0);
+    QCOMPARE(kinds->number(0, "b"), 7.0);
+    QCOMPARE(kinds->text(0, "t"), QStringLiteral("1"));
+    QCOMPARE(kinds->number(0, "n"), 0.0);
+    QCOMPARE(kinds->value(0, "bytes").toByteArray(), QByteArray("ab"));
+    QCOMPARE(maintenance::deleteMaterial(link, *read).outcome, maintenance::Outcome::Done);
+    QCOMPARE(maintenance::codeTaken(link, code), std::optional<bool>(false));
+}
+
+void TestMaintenanceServer::calculateNamesAStoredNaN_data() {
+    QTest::addColumn<QString>("store"); // as the site's superuser
+    QTest::addColumn<QString>("restore");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("a raw material's price")
+        << "UPDATE prod SET price = 'NaN' WHERE account = 'EDITA' AND code = 'PG-1'"
+        << "UPDATE prod SET price = 3.5 WHERE account = 'EDITA' AND code = 'PG-1'"
+        << "raw material PG-1 Titanium white";
+    QTest::newRow("a paint's value")
+        << "UPDATE prod1 SET pa_resc = 'NaN' WHERE account = 'EDITA' AND code = 'PBC-1'"
+        << "UPDATE prod1 SET pa_resc = 0.45 WHERE account = 'EDITA' AND code = 'PBC-1'"
+        << "paint PBC-1 White paste";
+    QTest::newRow("the series' curing agent")
+        << "UPDATE sys_secondary SET hdresc = 'NaN' WHERE account = 'EDITA' AND sno = '21A1'"
+        << "UPDATE sys_secondary SET hdresc = 0.6 WHERE account = 'EDITA' AND sno = '21A1'"
+        << "series 21A1";
+}
+
+// A value that is not a number, stored by another client, makes Calculate
+// fail; its message names what holds the value.
+void TestMaintenanceServer::calculateNamesAStoredNaN() {
+    QFETCH(QString, store);
+    QFETCH(QString, restore);
+    QFETCH(QString, named);
+    QVERIFY(psqlAdmin({store}).first == 0);
+    auto back = qScopeGuard([&] { psqlAdmin({restore}); });
+    auto session = logIn(editA, QStringLiteral("edita"));
+    QVERIFY(session);
+    for (size_t i = 0; i < session->tempSecondary.size(); ++i)
+        if (session->tempSecondary[i].sno == QLatin1String("21A1"))
+            session->currentSeries = static_cast<int>(i);
+    QCOMPARE(session->series()->sno, QStringLiteral("21A1"));
+    QVERIFY(formula::load(*session, LocalTables(folder()), QStringLiteral("21"),
+                          QStringLiteral("21A1"), 1));
+    for (FormulaRow &row : session->temp99) {
+        if (row.code == QLatin1String("R-SHARED") || row.code == QLatin1String("PG-1") ||
+            row.code == QLatin1String("PBC-1"))
+            row.data = 10;
+    }
+    formula::RunInput in;
+    in.mno = QStringLiteral("21");
+    in.sno = QStringLiteral("21A1");
+    in.sm = 1;
+    in.autoOption = 1;
+    in.unit = 1;
+    in.unitvalue = 100;
+    const ProgramOutcome outcome = formula::adjustCompute(*session, in);
+    QVERIFY(!outcome.ok);
+    QCOMPARE(outcome.message, calc::text::notANumber() + QStringLiteral(" A stored value of ") +
+                                  named + QStringLiteral(" is not a number."));
 }
 
 void TestMaintenanceServer::valueColumnOfTheLine_data() {
@@ -965,41 +1611,47 @@ void TestMaintenanceServer::paintAddChangeDelete() {
     QCOMPARE(messages_[0].line1, QStringLiteral("This Material No. is already existed!"));
     QCOMPARE(gridColumn(list.grid(), 0), (QStringList{"PBC-1", "PBC-2", "PBC-3", "PBC-8"}));
 
-    // PBC-3's stored PAHD (9) is above the bound and PBC-2 has none: neither
-    // can be changed as it stands, both can be deleted.
-    messages_.clear();
-    whenOpen<MaintenanceDialog>([&](MaintenanceDialog *d) {
-        clickSave(d);
-        QVERIFY(d->isVisible());
-        child<QPushButton>(d, "Command1")->click();
-    });
-    clickRowButton(list, QStringLiteral("PBC-3"), true);
-    QCOMPARE(messages_.size(), size_t(1));
-    QCOMPARE(messages_[0].line1, QStringLiteral("PAHD value of Red paste should be less than 2.5"));
+    // PBC-3's stored PAHD (9) is above the bound and PBC-2 has none: the
+    // PAHD checks run before every mode's work, so neither can be changed nor
+    // deleted as it stands (the disabled box of a deletion cannot be mended).
+    for (const char *code : {"PBC-3", "PBC-2"}) {
+        for (bool update : {true, false}) {
+            messages_.clear();
+            whenOpen<MaintenanceDialog>([&](MaintenanceDialog *d) {
+                clickSave(d);
+                QVERIFY(d->isVisible());
+                child<QPushButton>(d, "Command1")->click();
+            });
+            clickRowButton(list, QString::fromLatin1(code), update);
+            QCOMPARE(messages_.size(), size_t(1));
+            QCOMPARE(messages_[0].line1,
+                     qstrcmp(code, "PBC-3") == 0
+                         ? QStringLiteral("PAHD value of Red paste should be less than 2.5")
+                         : QStringLiteral(" PAHD value should be greater than 0"));
+        }
+    }
+    QCOMPARE(gridColumn(list.grid(), 0), (QStringList{"PBC-1", "PBC-2", "PBC-3", "PBC-8"}));
+
+    // A paint within the bound is deleted after the question; Cancel there
+    // keeps the dialog with "Delete".
     messages_.clear();
     answers_ = {0, 1};
     whenOpen<MaintenanceDialog>([&](MaintenanceDialog *d) {
         QCOMPARE(child<QPushButton>(d, "save")->text(), QStringLiteral("Delete"));
         clickSave(d);
         QVERIFY(d->isVisible());
+        QCOMPARE(child<QPushButton>(d, "save")->text(), QStringLiteral("Delete"));
         clickSave(d);
     });
-    clickRowButton(list, QStringLiteral("PBC-3"), false);
+    clickRowButton(list, QStringLiteral("PBC-8"), false);
     QCOMPARE(messages_.size(), size_t(2));
     QCOMPARE(messages_[0].line1, QStringLiteral("Is it okay to delete this data?"));
     QVERIFY(messages_[0].line2.isEmpty());
-    QCOMPARE(gridColumn(list.grid(), 0), (QStringList{"PBC-1", "PBC-2", "PBC-8"}));
-
-    whenOpen<MaintenanceDialog>([&](MaintenanceDialog *d) { clickSave(d); });
-    clickRowButton(list, QStringLiteral("PBC-8"), false);
-    QCOMPARE(gridColumn(list.grid(), 0), (QStringList{"PBC-1", "PBC-2"}));
+    QCOMPARE(gridColumn(list.grid(), 0), (QStringList{"PBC-1", "PBC-2", "PBC-3"}));
+    QCOMPARE(serverRows(*session, QStringLiteral("SELECT count(*) FROM prod1 WHERE code IN "
+                                                 "('PBC-2', 'PBC-3', 'PBC-8')")),
+             QStringList{"2"});
     QCOMPARE(serverRows(*other, bRows), bBefore);
-    // Put PBC-3 back for the other tests.
-    QVERIFY(psql(editA, QStringLiteral("edita"),
-                 {QStringLiteral("INSERT INTO prod1 (account, category, code, name, price, csp, "
-                                 "pa_resc, pa_ohvalue, pahd) VALUES ('EDITA', 'BC', 'PBC-3', "
-                                 "'Red paste', 8.1, 0.4, 0.45, 12, 9)")})
-                .first == 0);
 }
 
 void TestMaintenanceServer::pahdBound_data() {
@@ -1123,23 +1775,6 @@ void TestMaintenanceServer::chineseTexts() {
 
 // --- Price forms ----------------------------------------------------------
 
-namespace {
-
-QAbstractItemModel *pageModel(QObject *form, const char *grid) {
-    auto *view = child<QTableView>(form, grid);
-    return view ? view->model() : nullptr;
-}
-
-int rowWithCode(QAbstractItemModel *model, const QString &code) {
-    for (int r = 0; r < model->rowCount(); ++r) {
-        if (model->index(r, 0).data().toString() == code)
-            return r;
-    }
-    return -1;
-}
-
-} // namespace
-
 // R-SHARED stands in two series at 4 and 4.5: listed once at 4.5; the same
 // price sends nothing; a new one asks first (the rows differ), then goes to
 // every R-SHARED row of EDITA and to no other code or account.
@@ -1217,21 +1852,34 @@ void TestMaintenanceServer::resinPriceWrittenEverywhereOnlyWhenChanged() {
                 .first == 0);
 }
 
-// A negative price is refused with a message; a code gone from the server is
-// reported, not taken as written.
+// A negative price is written like any other; a price that is not a number
+// is refused and nothing is sent, by the form and by the core's price
+// setter; a code gone from the server is reported, not taken as written.
 void TestMaintenanceServer::refusedPrices() {
     auto session = logIn(editA, QStringLiteral("edita"));
     QVERIFY(session);
+    ServerLink &server = session->server;
+    const QString price = QStringLiteral("SELECT price FROM prod1 WHERE code = 'PE-1'");
     PriceForm form(*session, QStringLiteral("prod1_price"));
     QAbstractItemModel *paints = pageModel(&form, "grid_paint");
     QVERIFY(paints);
     const QModelIndex cell = paints->index(rowWithCode(paints, "PE-1"), 2);
-    const long long before = session->server.statementCount();
-    QVERIFY(!paints->setData(cell, -1.5, Qt::EditRole));
-    QCOMPARE(session->server.statementCount(), before);
+    QVERIFY(paints->setData(cell, -1.5, Qt::EditRole));
+    QVERIFY(messages_.empty());
+    QCOMPARE(cell.data().toString(), QStringLiteral("-1.5000"));
+    QCOMPARE(serverRows(*session, price), QStringList{"-1.5"});
+    QVERIFY(paints->setData(cell, 8, Qt::EditRole));
+
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    long long before = server.statementCount();
+    QVERIFY(!paints->setData(cell, nan, Qt::EditRole));
     QCOMPARE(messages_.size(), size_t(1));
-    QCOMPARE(messages_[0].line1, QStringLiteral("A unit price cannot be negative."));
+    QCOMPARE(messages_[0].line1, QStringLiteral("A unit price must be a number."));
+    for (double v : {nan, std::numeric_limits<double>::infinity()})
+        QVERIFY(!prices::setPrice(server, prices::Table::Paint, QStringLiteral("PE-1"), v));
+    QCOMPARE(server.statementCount(), before);
     QCOMPARE(cell.data().toString(), QStringLiteral("8.0000"));
+    QCOMPARE(serverRows(*session, price), QStringList{"8"});
 
     messages_.clear();
     QVERIFY(psql(editA, QStringLiteral("edita"),
@@ -1440,6 +2088,36 @@ void TestMaintenanceServer::materialPricePage() {
                   QStringLiteral("UPDATE prod SET price = 5.5 WHERE code = 'DUP-1' AND category = "
                                  "'FILLER'")})
                 .first == 0);
+}
+
+// Resins "R-CASE" and "r-case" (stored by the site outside the program) are
+// two resins: listed apart, each with its own price, and a price set on one
+// leaves the other, whatever the columns' collation.
+void TestMaintenanceServer::priceListsKeepLetterCase() {
+    QVERIFY(
+        psqlAdmin(
+            {QStringLiteral(
+                "INSERT INTO sys_resin (account, mno, sno, sm, idx, code, name, cc1, price) VALUES "
+                "('EDITA', '21', '21A1', 'S', 9, 'R-CASE', 'Upper resin', 'AR', 2), "
+                "('EDITA', '21', '21B2', 'M', 9, 'r-case', 'Lower resin', 'KA', 1)")})
+            .first == 0);
+    auto cleanUp =
+        qScopeGuard([&] { psqlAdmin({QStringLiteral("DELETE FROM sys_resin WHERE idx = 9")}); });
+    auto session = logIn(editA, QStringLiteral("edita"));
+    QVERIFY(session);
+    PriceForm form(*session, QStringLiteral("prod1_price"));
+    QAbstractItemModel *resins = pageModel(&form, "grid_resin");
+    QStringList listed;
+    for (int r = 0; r < resins->rowCount(); ++r)
+        listed << resins->index(r, 0).data().toString() + "=" +
+                      resins->index(r, 2).data().toString();
+    QCOMPARE(listed, (QStringList{"R-CASE=2.0000", "R-MAIN=4.0000", "R-SHARED=4.5000",
+                                  "R-SHARED2=6.0000", "r-case=1.0000"}));
+    QVERIFY(resins->setData(resins->index(0, 2), 2.5, Qt::EditRole));
+    QVERIFY(messages_.empty()); // one price among the rows of R-CASE: no question
+    QCOMPARE(serverRows(*session, QStringLiteral("SELECT code, price FROM sys_resin WHERE idx = 9 "
+                                                 "ORDER BY code COLLATE \"C\"")),
+             (QStringList{"R-CASE|2.5", "r-case|1"}));
 }
 
 QTEST_MAIN(TestMaintenanceServer)

@@ -32,6 +32,30 @@
         <translation>计算得出无效数值,配方未修正。</translation>
     </message>
     <message>
+        <source>A stored value of %1 is not a number.</source>
+        <translation>%1 的存档数值中有无效数值。</translation>
+    </message>
+    <message>
+        <source>resin %1</source>
+        <translation>树脂 %1</translation>
+    </message>
+    <message>
+        <source>special solvent %1</source>
+        <translation>溶剂 %1</translation>
+    </message>
+    <message>
+        <source>paint %1</source>
+        <translation>成漆 %1</translation>
+    </message>
+    <message>
+        <source>raw material %1</source>
+        <translation>原料 %1</translation>
+    </message>
+    <message>
+        <source>series %1</source>
+        <translation>系列 %1</translation>
+    </message>
+    <message>
         <source>The adjusted formula adds up to %1, so it cannot be scaled to the batch size: it is shown unscaled.</source>
         <translation>修正后配方合计为 %1,无法按批量换算,显示的是未换算的配方。</translation>
     </message>

@@ -16,8 +16,16 @@
         <translation>取消</translation>
     </message>
     <message>
-        <source>The Material No. must not be empty.</source>
-        <translation>编号不可空白。</translation>
+        <source>A value is not a number.</source>
+        <translation>数值无效。</translation>
+    </message>
+    <message>
+        <source>A text holds a NUL character, which cannot be stored.</source>
+        <translation>文字中含有无法存档的 NUL 字符。</translation>
+    </message>
+    <message>
+        <source>A text is longer than the server can hold.</source>
+        <translation>文字长度超过服务器可存放的长度。</translation>
     </message>
     <message>
         <source>This item is no longer on the server.</source>
@@ -190,8 +198,8 @@
         <translation>原料品名</translation>
     </message>
     <message>
-        <source>A unit price cannot be negative.</source>
-        <translation>单价不可小于0。</translation>
+        <source>A unit price must be a number.</source>
+        <translation>单价必须是有效数值。</translation>
     </message>
     <message>
         <source>The rows of %1 hold different prices.</source>

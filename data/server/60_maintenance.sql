@@ -34,44 +34,92 @@ BEGIN
     END LOOP;
 END $$;
 
+-- The code columns are looked up by code: indexes in the "C" collation, so
+-- that the program's exact, letter-case-sensitive lookups use them whatever
+-- collation a column has.
+CREATE INDEX prod_code ON prod (code COLLATE "C");
+CREATE INDEX prod1_code ON prod1 (code COLLATE "C");
+CREATE INDEX sys_resin_code ON sys_resin (code COLLATE "C");
+CREATE INDEX sys_secondary_code ON sys_secondary (code COLLATE "C");
+
 -- Material and paint codes: one code names one item of an account, among its
--- raw materials and its paints together. A new code, or a changed one, is
--- refused when any other row of the account in either table already holds it
--- (compared without trailing blanks, letter case significant); an empty code
--- is refused. Codes are stored without trailing blanks.
+-- raw materials and its paints together. The program checks this itself (in
+-- the action's transaction it takes a lock on the account and code, then
+-- counts); this trigger is a second guard on the stand-in, for every client.
+-- A new code, or a changed one, is refused when another material or paint of
+-- the account holds it (compared without trailing blanks and nothing else,
+-- letter case significant, whatever the code columns' collation). Codes are
+-- stored without trailing blanks.
 --
--- Rows stored before this check are left as they are: the demo keeps one
--- material code in two categories on purpose, and those rows can still be
--- changed as long as their code stays. That is why this is a trigger and not
--- a unique index. Writers of one account and code are serialised by a
--- transaction lock, so two sessions adding the same code at once cannot both
--- pass: the second waits for the first and then sees its row.
+-- The guard keeps a private register of (account, code) with a unique key
+-- and the number of rows holding the code. A second holder's entry waits for
+-- the first one's transaction and then fails: a unique check reads no old
+-- snapshot (a query would, at REPEATABLE READ or SERIALIZABLE), takes no lock
+-- that another account could take too, and holds nothing in the shared lock
+-- table per row, so a bulk insert of any size works.
+--
+-- Rows stored before the guard are counted as they are: the demo keeps one
+-- material code in two categories on purpose (EDITA's DUP-1, FORMBIG's
+-- DUP-0001), and those rows can still be changed and deleted as long as
+-- their code stays; a further holder of that code is refused.
+CREATE TABLE code_register (
+    account text NOT NULL,
+    code    text COLLATE "C" NOT NULL,
+    holders integer NOT NULL,
+    PRIMARY KEY (account, code)
+);
+REVOKE ALL ON code_register FROM PUBLIC;
+
+INSERT INTO code_register (account, code, holders)
+SELECT upper(account), rtrim(code) COLLATE "C", count(*)
+  FROM (SELECT account, code FROM prod UNION ALL SELECT account, code FROM prod1) AS held
+ GROUP BY 1, 2;
+
+-- Runs as its owner, who alone may write the register; it reads no table of
+-- the accounts.
 CREATE FUNCTION public.maintained_code() RETURNS trigger
+SECURITY DEFINER
 SET search_path = pg_catalog, pg_temp AS $$
 DECLARE
-    wanted text := rtrim(NEW.code);
+    new_account text;
+    new_code text COLLATE "C";
+    old_account text;
+    old_code text COLLATE "C";
 BEGIN
-    NEW.code := wanted;
-    IF TG_OP = 'UPDATE' AND wanted = rtrim(OLD.code) THEN
+    IF TG_OP <> 'DELETE' THEN
+        NEW.code := rtrim(NEW.code);
+        new_account := upper(NEW.account);
+        new_code := NEW.code;
+    END IF;
+    IF TG_OP <> 'INSERT' THEN
+        old_account := upper(OLD.account);
+        old_code := rtrim(OLD.code);
+    END IF;
+    IF TG_OP = 'UPDATE' AND new_account = old_account AND new_code = old_code THEN
         RETURN NEW;
     END IF;
-    IF wanted = '' THEN
-        RAISE EXCEPTION 'empty code' USING ERRCODE = 'check_violation';
+    IF TG_OP <> 'INSERT' THEN
+        UPDATE public.code_register SET holders = holders - 1
+         WHERE account = old_account AND code = old_code;
+        DELETE FROM public.code_register
+         WHERE account = old_account AND code = old_code AND holders <= 0;
     END IF;
-    PERFORM pg_advisory_xact_lock(hashtextextended(upper(NEW.account) || chr(1) || wanted, 0));
-    -- Run as the writing account: row-level security shows it only its own
-    -- rows, so another account's codes never count.
-    IF EXISTS (SELECT 1 FROM public.prod WHERE upper(account) = upper(NEW.account)
-                                           AND rtrim(code) = wanted)
-       OR EXISTS (SELECT 1 FROM public.prod1 WHERE upper(account) = upper(NEW.account)
-                                               AND rtrim(code) = wanted) THEN
-        RAISE EXCEPTION 'duplicate code %', wanted USING ERRCODE = 'unique_violation';
+    IF TG_OP = 'DELETE' THEN
+        RETURN OLD;
+    END IF;
+    -- Waits for a transaction that is entering the same code, and enters
+    -- nothing when a committed row holds it.
+    INSERT INTO public.code_register (account, code, holders)
+    VALUES (new_account, new_code, 1)
+    ON CONFLICT DO NOTHING;
+    IF NOT FOUND THEN
+        RAISE EXCEPTION 'duplicate code %', new_code USING ERRCODE = 'unique_violation';
     END IF;
     RETURN NEW;
 END $$ LANGUAGE plpgsql;
 REVOKE ALL ON FUNCTION public.maintained_code() FROM PUBLIC;
 
-CREATE TRIGGER maintained_code BEFORE INSERT OR UPDATE OF code ON prod
+CREATE TRIGGER maintained_code BEFORE INSERT OR UPDATE OF code, account OR DELETE ON prod
     FOR EACH ROW EXECUTE FUNCTION public.maintained_code();
-CREATE TRIGGER maintained_code BEFORE INSERT OR UPDATE OF code ON prod1
+CREATE TRIGGER maintained_code BEFORE INSERT OR UPDATE OF code, account OR DELETE ON prod1
     FOR EACH ROW EXECUTE FUNCTION public.maintained_code();

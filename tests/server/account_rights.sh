@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Each demo account, with psql as a plain client outside the program, reads
 # only its own line's coefficients and can make nothing of its own: no
-# temporary table to shadow ours, no large object, no other database.
+# temporary table to shadow ours, no large object, no other database, and no
+# access to the code guard's register.
 #   account_rights.sh STANDIN_DIR
 set -uo pipefail
 dir=$1
@@ -58,13 +59,16 @@ CREATE TEMP TABLE sys_secondary (mno text, sno text);
 SELECT 'large object ' || lo_creat(-1);
 SELECT 'large object ' || lo_create(0);
 SELECT 'large object ' || lo_from_bytea(0, 'x');
+-- The code guard's register: only its trigger function reads and writes it.
+SELECT 'register=' || count(*) FROM code_register;
+DELETE FROM code_register;
 SQL
 )
     for expected in "other lines=0" "other function=0" "sources with numbers=0" "statistics=0"; do
         grep -qx "$expected" <<<"$out" || fail "$acc: expected $expected in: $out"
     done
     refused=$(grep -c "permission denied" <<<"$out")
-    [ "$refused" = 4 ] || fail "$acc: temporary table or large object not refused: $out"
+    [ "$refused" = 6 ] || fail "$acc: temporary table, large object or code register not refused: $out"
     # Other databases: refused.
     for db in postgres template1; do
         out=$(as "$acc" "$p" "SELECT 1" "$db")

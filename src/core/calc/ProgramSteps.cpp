@@ -220,6 +220,30 @@ QString notANumber() {
         "calc", "The calculation gave a value that is not a number: the formula was not adjusted.");
 }
 
+QString storedNotANumber(const QString &what) {
+    return QCoreApplication::translate("calc", "A stored value of %1 is not a number.").arg(what);
+}
+
+QString storedItem(RowKind kind, const QString &code, const QString &name) {
+    const QString item = tables::keyText(code).toString() + QLatin1Char(' ') + name.trimmed();
+    switch (kind) {
+    case RowKind::Resin:
+        return QCoreApplication::translate("calc", "resin %1").arg(item);
+    case RowKind::Solvent:
+        return QCoreApplication::translate("calc", "special solvent %1").arg(item);
+    case RowKind::Paste:
+        return QCoreApplication::translate("calc", "paint %1").arg(item);
+    case RowKind::Material:
+    case RowKind::Unset:
+        break;
+    }
+    return QCoreApplication::translate("calc", "raw material %1").arg(item);
+}
+
+QString storedSeries(const QString &sno) {
+    return QCoreApplication::translate("calc", "series %1").arg(sno);
+}
+
 QString notScaled(double sum) {
     return QCoreApplication::translate("calc",
                                        "The adjusted formula adds up to %1, so it cannot be "

@@ -99,6 +99,13 @@ QString absentCoefficients(const QString &procedure, const QString &sno, const Q
 QString noServerResult(const QString &mno, const QString &sno);
 QString readFailed();
 QString notANumber();
+// Added to notANumber() when a value read from the server is not a number:
+// `what` is the ingredient or series that holds it (storedItem).
+QString storedNotANumber(const QString &what);
+// An ingredient of the formula, by its kind, code and name.
+QString storedItem(RowKind kind, const QString &code, const QString &name);
+// A series, by its code.
+QString storedSeries(const QString &sno);
 QString notScaled(double sum);
 } // namespace text
 

@@ -24,10 +24,7 @@ QString paddedTo(const QString &text, int width) {
 // Trailing blanks never count on the server (SQL Server ignores them, and a
 // PostgreSQL `char` column drops them when compared with text).
 QString rightTrimmed(const QString &text) {
-    qsizetype n = text.size();
-    while (n > 0 && text.at(n - 1) == QLatin1Char(' '))
-        --n;
-    return text.left(n);
+    return withoutTrailingBlanks(text);
 }
 
 } // namespace

@@ -1,18 +1,23 @@
 #pragma once
 
 #include "tables/Categories.h"
+#include "tables/WorkingFormula.h"
 
 #include <QString>
 
 namespace catalogue {
 
-// A code, name or category as the maintenance writes and compares it: without
-// trailing white space, so padding never tells two rows apart.
-inline QString withoutTrailingSpace(const QString &text) {
-    qsizetype n = text.size();
-    while (n > 0 && text.at(n - 1).isSpace())
-        --n;
-    return text.left(n);
+// A code, name or category as the maintenance and price forms write and
+// compare it: without its trailing blanks (U+0020), the one code rule of the
+// program, so padding never tells two rows apart; a trailing tab or any other
+// character does.
+// Never a null string, which a statement would bind as NULL: the empty code
+// is a code like any other.
+inline QString withoutTrailingBlanks(const QString &text) {
+    QString key = tables::keyText(text).toString();
+    if (key.isNull())
+        key = QLatin1String("");
+    return key;
 }
 
 } // namespace catalogue

@@ -12,10 +12,14 @@ struct SeriesRow;
 
 // The writes of the material and paint maintenance dialogs. Each user action
 // is one server transaction: its code check and its write either both hold or
-// nothing changes. A row is addressed by its category and code (a code may
-// stand in two categories in data kept elsewhere), and a change or deletion
-// must touch exactly that one row. Codes are stored and compared without
-// trailing blanks, letter case significant.
+// nothing changes. The check is the program's own: inside the transaction it
+// takes the account's lock on the new code before it counts the rows holding
+// it, so two workstations adding one code take turns and the second finds
+// the first one's row. A row is addressed by its category and code (a code
+// may stand in two categories in data kept elsewhere), and a change or
+// deletion must touch exactly that one row. Codes are stored and compared
+// without trailing blanks and nothing else, letter case significant, on
+// every server whatever its collation.
 namespace maintenance {
 
 // Which column the material dialogs' OH/EEW box stands for, by line code.
@@ -27,11 +31,13 @@ QString storedCode(const QString &typed);
 
 enum class Outcome {
     Done,
-    EmptyCode, // nothing was sent
-    Duplicate, // another material or paint of the account holds the code
-    Missing,   // the row is no longer on the server
-    Ambiguous, // more than one row answers to the row's category and code
-    Failed,    // the server refused or could not be reached: see `error`
+    Duplicate,    // another material or paint of the account holds the code
+    Missing,      // the row is no longer on the server
+    Ambiguous,    // more than one row answers to the row's category and code
+    NotANumber,   // a value is not a finite number: nothing was sent
+    NulCharacter, // a text holds a NUL character: nothing was sent
+    TooLong,      // a text is longer than the server's column holds
+    Failed,       // the server refused or could not be reached: see `error`
 };
 struct Result {
     Outcome outcome = Outcome::Failed;

@@ -5,6 +5,7 @@
 #include "session/Session.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace prices {
@@ -12,7 +13,7 @@ namespace prices {
 namespace {
 
 QString rightTrimmed(const QString &text) {
-    return catalogue::withoutTrailingSpace(text);
+    return catalogue::withoutTrailingBlanks(text);
 }
 
 QString tableName(Table table) {
@@ -40,13 +41,47 @@ std::vector<PriceRow> rowsOf(const std::optional<ResultSet> &rs) {
     return out;
 }
 
-// One row per code, greatest name and price, the blank code left out.
+// Rows grouped by code with the greatest name and price, the blank code left
+// out, in code order. They are grouped here by the program's code rule, not
+// by the server, whose collation may take "ab" and "AB" for one code.
+class ByCode {
+public:
+    void add(const QString &code, const QString &name, double price) {
+        const QString key = rightTrimmed(code);
+        if (key.isEmpty())
+            return;
+        auto [it, fresh] = rows_.try_emplace(key, PriceRow{key, name, price});
+        if (!fresh) {
+            it->second.name = std::max(it->second.name, name);
+            it->second.price = std::max(it->second.price, price);
+        }
+    }
+    std::vector<PriceRow> rows() const {
+        std::vector<PriceRow> out;
+        out.reserve(rows_.size());
+        for (const auto &[key, row] : rows_)
+            out.push_back(row);
+        return out;
+    }
+
+private:
+    std::map<QString, PriceRow> rows_;
+};
+
 std::vector<PriceRow> grouped(const QString &table, ServerLink &server) {
-    return rowsOf(server.select(
-        QStringLiteral("SELECT rtrim(code) AS code, max(name) AS name, max(price) AS price "
-                       "FROM %1 WHERE %2 AND rtrim(code) <> '' GROUP BY rtrim(code) "
-                       "ORDER BY rtrim(code)")
-            .arg(table, server.accountFilter())));
+    const auto rs = server.select(QStringLiteral("SELECT code, name, price FROM %1 WHERE %2")
+                                      .arg(table, server.accountFilter()));
+    ByCode byCode;
+    for (int i = 0; rs && i < rs->size(); ++i)
+        byCode.add(rs->text(i, QStringLiteral("code")), rs->text(i, QStringLiteral("name")),
+                   rs->number(i, QStringLiteral("price")));
+    return byCode.rows();
+}
+
+// The account's rows of `code` by the code rule, as a filter and its values.
+SqlPart codeFilter(const ServerLink &server, const QString &code) {
+    const SqlPart c = server.sameCode(QStringLiteral("code"), rightTrimmed(code));
+    return {QStringLiteral("%1 AND %2").arg(c.sql, server.accountFilter()), c.params};
 }
 
 } // namespace
@@ -60,21 +95,10 @@ std::vector<PriceRow> readSolvents(ServerLink &server) {
 }
 
 std::vector<PriceRow> solventsOf(const std::vector<SeriesRow> &series) {
-    std::map<QString, PriceRow> byCode;
-    for (const SeriesRow &s : series) {
-        const QString code = rightTrimmed(s.code);
-        if (code.isEmpty())
-            continue;
-        auto [it, fresh] = byCode.try_emplace(code, PriceRow{code, s.name, s.price});
-        if (!fresh) {
-            it->second.name = std::max(it->second.name, s.name);
-            it->second.price = std::max(it->second.price, s.price);
-        }
-    }
-    std::vector<PriceRow> out;
-    for (auto &[code, row] : byCode)
-        out.push_back(row);
-    return out;
+    ByCode byCode;
+    for (const SeriesRow &s : series)
+        byCode.add(s.code, s.name, s.price);
+    return byCode.rows();
 }
 
 std::vector<std::vector<PriceRow>>
@@ -107,10 +131,11 @@ std::vector<PriceRow> readPaints(ServerLink &server) {
 }
 
 std::optional<int> distinctPrices(ServerLink &server, Table table, const QString &code) {
-    const auto rs = server.select(
-        QStringLiteral("SELECT count(DISTINCT price) AS n FROM %1 WHERE %2 AND rtrim(code) = ?")
-            .arg(tableName(table), server.accountFilter()),
-        {rightTrimmed(code)});
+    const SqlPart where = codeFilter(server, code);
+    const auto rs =
+        server.select(QStringLiteral("SELECT count(DISTINCT price) AS n FROM %1 WHERE %2")
+                          .arg(tableName(table), where.sql),
+                      where.params);
     if (!rs || rs->isEmpty())
         return std::nullopt;
     return static_cast<int>(rs->number(0, QStringLiteral("n")));
@@ -118,20 +143,35 @@ std::optional<int> distinctPrices(ServerLink &server, Table table, const QString
 
 std::optional<long long> setPrice(ServerLink &server, Table table, const QString &code,
                                   double price, std::vector<SeriesRow> *tempSecondary) {
+    // No column holds a number that is not finite.
+    if (!std::isfinite(price))
+        return std::nullopt;
     const QString key = rightTrimmed(code);
-    const ServerLink::Written w =
-        server.write(QStringLiteral("UPDATE %1 SET price = ? WHERE %2 AND rtrim(code) = ?")
-                         .arg(tableName(table), server.accountFilter()),
-                     {num::r4(price), key});
+    const SqlPart where = codeFilter(server, key);
+    const ServerLink::Written w = server.write(
+        QStringLiteral("UPDATE %1 SET price = ? WHERE %2").arg(tableName(table), where.sql),
+        QVariantList{num::r4(price)} + where.params);
     if (!w.ok)
         return std::nullopt;
-    if (w.rows > 0 && table == Table::Solvent && tempSecondary) {
+    long long rows = w.rows;
+    if (!w.countKnown()) {
+        // The server did not say how many rows it changed: the rows of the
+        // code now hold the price if there are any, and a write the server
+        // kept is never reported as lost.
+        const auto rs = server.select(QStringLiteral("SELECT count(*) AS n FROM %1 WHERE %2")
+                                          .arg(tableName(table), where.sql),
+                                      where.params);
+        if (!rs || rs->isEmpty())
+            return std::nullopt;
+        rows = static_cast<long long>(rs->number(0, QStringLiteral("n")));
+    }
+    if (rows > 0 && table == Table::Solvent && tempSecondary) {
         for (SeriesRow &s : *tempSecondary) {
             if (rightTrimmed(s.code) == key)
                 s.price = num::r4(price);
         }
     }
-    return w.rows;
+    return rows;
 }
 
 } // namespace prices

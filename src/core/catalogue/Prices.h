@@ -11,7 +11,8 @@ class ServerLink;
 struct SeriesRow;
 
 // What the price setup forms list and write. A code's price is set on every
-// row of the account that carries the code, compared without trailing blanks.
+// row of the account that carries the code, compared exactly (letter case
+// included) but for trailing blanks, whatever the server's collation.
 namespace prices {
 
 enum class Table { Resin, Solvent, Material, Paint };
@@ -43,7 +44,8 @@ std::vector<PriceRow> readPaints(ServerLink &server);
 std::optional<int> distinctPrices(ServerLink &server, Table table, const QString &code);
 
 // Sets the price on every row of `code`; the number of rows changed, nothing
-// when the statement failed. A solvent's new price also goes into the rows of
+// when the statement failed or the price is not a finite number (nothing is
+// sent then). A solvent's new price also goes into the rows of
 // `tempSecondary` with that code.
 std::optional<long long> setPrice(ServerLink &server, Table table, const QString &code,
                                   double price, std::vector<SeriesRow> *tempSecondary = nullptr);

@@ -13,9 +13,11 @@
 #include <QTimer>
 
 #include <sql.h>
+#include <sqlext.h>
 
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -134,11 +136,123 @@ void cancel(const std::shared_ptr<Pending> &job) {
     }).detach();
 }
 
+SQLHANDLE statementHandle(const QSqlQuery &query) {
+    if (!query.result())
+        return nullptr;
+    const QVariant h = query.result()->handle();
+    if (h.isValid() && h.metaType() == QMetaType::fromType<SQLHANDLE>())
+        return *static_cast<const SQLHANDLE *>(h.constData());
+    return nullptr;
+}
+
+// The SQLSTATE of the first diagnostic of a failed statement.
+QString sqlStateOf(SQLHANDLE statement) {
+    if (!statement)
+        return {};
+    SQLWCHAR state[6] = {};
+    SQLINTEGER native = 0;
+    SQLWCHAR message[2];
+    SQLSMALLINT length = 0;
+    const SQLRETURN r =
+        SQLGetDiagRecW(SQL_HANDLE_STMT, statement, 1, state, &native, message, 2, &length);
+    if (!SQL_SUCCEEDED(r))
+        return {};
+    return QString::fromUtf16(reinterpret_cast<const char16_t *>(state), 5);
+}
+
+// Why a value must not go to the server: a number that is not finite, which
+// no column of ours can hold, or a text with a NUL character, which a driver
+// takes for its end and so stores the text cut. Empty when all are fine.
+QString refusedValue(const QVariantList &params) {
+    for (const QVariant &p : params) {
+        const int type = p.metaType().id();
+        if ((type == QMetaType::Double || type == QMetaType::Float) && !std::isfinite(p.toDouble()))
+            return QStringLiteral("A number that is not finite was not sent to the server.");
+        if (type == QMetaType::QString && p.toString().contains(QChar(0)))
+            return QStringLiteral("A text holding a NUL character was not sent to the server.");
+    }
+    return {};
+}
+
+static_assert(sizeof(SQLWCHAR) == sizeof(char16_t), "national texts are bound as UTF-16");
+
+// The values a statement binds itself, kept until it has run. Deques keep
+// their elements in place as they grow.
+struct BoundValues {
+    std::deque<QString> texts;
+    std::deque<QByteArray> bytes;
+    std::deque<double> doubles;
+    std::deque<SQLINTEGER> ints;
+    std::deque<SQLBIGINT> bigints;
+    std::deque<unsigned char> bits;
+    std::deque<SQLLEN> lengths;
+};
+
+// Binds every value of `params` to the prepared `query` through the ODBC
+// API, as odbcBinding() says (texts as national text); the query then runs
+// with no values of Qt's own. False, with the driver's reason, on failure.
+bool bindNational(const QSqlQuery &query, const QVariantList &params, BoundValues &bound,
+                  QString *detail) {
+    SQLHANDLE statement = statementHandle(query);
+    if (!statement) {
+        *detail = QStringLiteral("The driver gave no statement to bind values to.");
+        return false;
+    }
+    for (qsizetype i = 0; i < params.size(); ++i) {
+        const QVariant &v = params.at(i);
+        const OdbcBinding b = odbcBinding(v);
+        SQLLEN &length = bound.lengths.emplace_back(0);
+        SQLPOINTER data = nullptr;
+        SQLLEN size = 0;
+        // A null text is NULL, as the Qt driver binds it.
+        if (!v.isValid() || v.isNull() ||
+            (v.metaType().id() == QMetaType::QString && v.toString().isNull())) {
+            length = SQL_NULL_DATA;
+        } else {
+            switch (b.cType) {
+            case SQL_C_DOUBLE:
+                data = &bound.doubles.emplace_back(v.toDouble());
+                break;
+            case SQL_C_SLONG:
+                data = &bound.ints.emplace_back(v.toInt());
+                break;
+            case SQL_C_SBIGINT:
+                data = &bound.bigints.emplace_back(v.toLongLong());
+                break;
+            case SQL_C_BIT:
+                data = &bound.bits.emplace_back(v.toBool() ? 1 : 0);
+                break;
+            case SQL_C_BINARY: {
+                QByteArray &ba = bound.bytes.emplace_back(v.toByteArray());
+                data = ba.data();
+                size = length = ba.size();
+                break;
+            }
+            default: {
+                const QString &text = bound.texts.emplace_back(v.toString());
+                data = const_cast<ushort *>(text.utf16());
+                size = length = text.size() * SQLLEN(sizeof(SQLWCHAR));
+                break;
+            }
+            }
+        }
+        const SQLRETURN r =
+            SQLBindParameter(statement, static_cast<SQLUSMALLINT>(i + 1), SQL_PARAM_INPUT, b.cType,
+                             b.sqlType, b.columnSize, b.decimalDigits, data, size, &length);
+        if (!SQL_SUCCEEDED(r)) {
+            *detail = QStringLiteral("The driver refused value %1 of the statement.").arg(i + 1);
+            return false;
+        }
+    }
+    return true;
+}
+
 // What a statement run on the worker gives back.
 struct StatementResult {
     bool ok = false;
     bool alive = true;
     QString detail;
+    QString sqlState;
     ServerLink::Outcome outcome;
 };
 
@@ -233,16 +347,16 @@ int ServerLink::connect(const QString &server, const QString &database, const QS
         handle_ = -1;
         open_ = false;
         // The error text may echo connection details; keep none of it.
-        lastError_ = {ServerError::Kind::NotConnected, QString(), QString(), wait != Wait::Done};
+        lastError_ = {ServerError::Kind::NotConnected, QString(), QString(), wait != Wait::Done,
+                      QString()};
         stopWorker(wait == Wait::Done);
         return handle_;
     }
     handle_ = nextHandle_++;
     open_ = true;
     lost_ = false;
-    loginFunction_ =
-        state->postgres ? QStringLiteral("session_user") : QStringLiteral("system_user");
-    nationalText_ = !state->postgres;
+    dialect_ = ServerDialect(state->postgres ? ServerDialect::Server::PostgreSql
+                                             : ServerDialect::Server::SqlServer);
     return handle_;
 }
 
@@ -273,16 +387,6 @@ bool ServerLink::isConnected() const {
     return handle_ > 0 && open_;
 }
 
-QString ServerLink::accountFilter() const {
-    return QStringLiteral("upper(account) = upper(%1)").arg(loginFunction_);
-}
-
-QString ServerLink::textType(int length) const {
-    return QStringLiteral("%1(%2)")
-        .arg(nationalText_ ? QStringLiteral("nvarchar") : QStringLiteral("varchar"))
-        .arg(length);
-}
-
 void ServerLink::setErrorHandler(std::function<void(const ServerError &)> handler) {
     handler_ = std::move(handler);
 }
@@ -297,9 +401,9 @@ void ServerLink::stopWaiting() {
 }
 
 void ServerLink::fail(ServerError::Kind kind, const QString &sql, const QString &detail,
-                      bool timedOut) {
+                      bool timedOut, const QString &sqlState) {
     ++failures_;
-    lastError_ = {kind, sql, detail, timedOut};
+    lastError_ = {kind, sql, detail, timedOut, sqlState};
     if (inTransaction_) {
         if (held_.kind == ServerError::Kind::None)
             held_ = lastError_;
@@ -317,12 +421,7 @@ void ServerLink::watchStatement(const QSqlQuery *query) {
     Pending *job = serverlink::current;
     if (!job)
         return;
-    SQLHANDLE statement = nullptr;
-    if (query && query->result()) {
-        const QVariant h = query->result()->handle();
-        if (h.isValid() && h.metaType() == QMetaType::fromType<SQLHANDLE>())
-            statement = *static_cast<const SQLHANDLE *>(h.constData());
-    }
+    SQLHANDLE statement = query ? statementHandle(*query) : nullptr;
     std::lock_guard lock(job->m);
     job->statement = statement;
 }
@@ -436,17 +535,28 @@ ServerLink::Outcome ServerLink::run(const QString &sql, const QVariantList &para
         fail(held_.kind, sql, held_.detail, held_.timedOut);
         return {};
     }
+    if (const QString refused = refusedValue(params); !refused.isEmpty()) {
+        fail(ServerError::Kind::Statement, sql, refused);
+        return {};
+    }
     ++statements_;
+    lastSent_ = {sql, params};
     auto result = std::make_shared<StatementResult>();
     const bool inTransaction = inTransaction_;
+    const bool national = bindsNationalText();
     const Wait wait = onConnection(
-        [result, sql, params, want, inTransaction](QSqlDatabase &db) {
+        [result, sql, params, want, inTransaction, national](QSqlDatabase &db) {
             QSqlQuery q(db);
             q.setForwardOnly(true);
+            BoundValues bound;
             bool ok = q.prepare(sql);
-            if (ok) {
+            if (ok && national) {
+                ok = bindNational(q, params, bound, &result->detail);
+            } else if (ok) {
                 for (const QVariant &p : params)
                     q.addBindValue(p);
+            }
+            if (ok) {
                 watchStatement(&q);
                 ok = q.exec();
             }
@@ -468,7 +578,9 @@ ServerLink::Outcome ServerLink::run(const QString &sql, const QVariantList &para
             if (ok && want == Want::RowsAffected)
                 out.rowsAffected = q.numRowsAffected();
             if (!ok) {
-                result->detail = driverMessage(q.lastError());
+                if (result->detail.isEmpty())
+                    result->detail = driverMessage(q.lastError());
+                result->sqlState = sqlStateOf(statementHandle(q));
                 q.finish();
                 // A failed statement may have broken the open transaction
                 // (PostgreSQL then refuses every further statement of it):
@@ -497,7 +609,7 @@ ServerLink::Outcome ServerLink::run(const QString &sql, const QVariantList &para
             lost_ = true;
             fail(ServerError::Kind::ConnectionLost, sql, result->detail);
         } else {
-            fail(ServerError::Kind::Statement, sql, result->detail);
+            fail(ServerError::Kind::Statement, sql, result->detail, false, result->sqlState);
         }
         return {};
     case Wait::TimedOut:
@@ -546,11 +658,32 @@ std::optional<ResultSet> ServerLink::call(const QString &procedure, const QVaria
 }
 
 ServerLink::Written ServerLink::write(const QString &sql, const QVariantList &params) {
-    const Outcome out = run(sql, params, Want::RowsAffected);
     Written w;
+    if (const QString counts = dialect_.rowCountsOn();
+        !counts.isEmpty() && !run(counts, {}, Want::Nothing).ok)
+        return w;
+    const Outcome out = run(sql, params, Want::RowsAffected);
     w.ok = out.ok;
-    w.rows = out.ok ? std::max(out.rowsAffected, 0) : 0;
+    w.rows = out.ok ? std::max(out.rowsAffected, -1) : 0;
     return w;
+}
+
+bool ServerLink::lockCode(const QString &key) {
+    // The server gives up waiting a little before the link's own limit would
+    // cancel the statement, so its answer is the one that is told.
+    const SqlPart lock = dialect_.codeLock(key, limits_.statementMs * 9 / 10);
+    const std::optional<ResultSet> rs = select(lock.sql, lock.params);
+    if (!rs)
+        return false;
+    if (rs->isEmpty() || rs->number(0, QStringLiteral("status")) < 0) {
+        // A failure inside a transaction leaves it rolled back.
+        if (inTransaction_)
+            control(Control::Rollback);
+        fail(ServerError::Kind::Statement, lock.sql,
+             QStringLiteral("The server did not grant the lock on the code in time."));
+        return false;
+    }
+    return true;
 }
 
 void ServerLink::report(const ServerError &error) {

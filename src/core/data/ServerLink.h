@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ResultSet.h"
+#include "ServerDialect.h"
 
 #include <QString>
 #include <QVariantList>
@@ -26,6 +27,9 @@ struct ServerError {
     // The statement did not finish within its time limit (or the user stopped
     // waiting for it); `kind` says whether the connection survived.
     bool timedOut = false;
+    QString sqlState; // the driver's SQLSTATE of the failure, when it gave one
+    // The server refused a text longer than its column holds.
+    bool textTooLong() const { return sqlState == QLatin1String("22001"); }
 };
 
 // How long the program waits for the server. The site sets them per server in
@@ -81,15 +85,27 @@ public:
     void setLimits(const ServerLimits &limits) { limits_ = limits; }
     const ServerLimits &limits() const { return limits_; }
 
+    // The statement texts of the connected server (SQL Server until a
+    // connection to another one is made).
+    const ServerDialect &dialect() const { return dialect_; }
     // The server's function for the login name of the connection:
     // `system_user` on SQL Server, `session_user` on PostgreSQL.
-    QString loginNameFunction() const { return loginFunction_; }
+    QString loginNameFunction() const { return dialect_.loginNameFunction(); }
     // `upper(account) = upper(<login name function>)`, for every table read.
-    QString accountFilter() const;
+    QString accountFilter() const { return dialect_.accountFilter(); }
     // The SQL type to cast a bound text of up to `length` characters to:
-    // national text on SQL Server, whose varchar lengths count bytes of the
-    // code page (a Chinese text would be cut or lost), varchar elsewhere.
-    QString textType(int length) const;
+    // national text on SQL Server, varchar elsewhere.
+    QString textType(int length) const { return dialect_.textType(length); }
+    // `column` matches `key` by the code rule (see ServerDialect::sameCode).
+    SqlPart sameCode(const QString &column, const QString &key) const {
+        return dialect_.sameCode(column, key);
+    }
+
+    // Whether the link binds every value itself (texts as national text)
+    // rather than through the Qt driver: the dialect decides, and a test can
+    // switch it on to run that binding over any driver.
+    bool bindsNationalText() const { return nationalBinding_ || dialect_.bindsNationalText(); }
+    void setNationalBinding(bool on) { nationalBinding_ = on; }
 
     // Runs a statement that returns rows. Nothing on failure.
     std::optional<ResultSet> select(const QString &sql, const QVariantList &params = {});
@@ -102,12 +118,21 @@ public:
     // --- Writes (the catalogue's maintenance screens) ---
     // An insert, update or delete and the number of rows it changed. It counts
     // as done only when the statement succeeded and changed at least one row.
+    // A server that does not say how many rows it changed gives -1: the
+    // write may have been kept, so it is neither done nor missing.
     struct Written {
         bool ok = false;    // the statement ran
-        long long rows = 0; // rows it changed
+        long long rows = 0; // rows it changed; -1 when the server did not say
+        bool countKnown() const { return rows >= 0; }
         explicit operator bool() const { return ok && rows > 0; }
     };
+    // On SQL Server row counts are switched on before each write.
     Written write(const QString &sql, const QVariantList &params = {});
+
+    // Inside a transaction: waits for the account's lock on the code `key`
+    // (see ServerDialect::codeLock), held until the transaction ends. False
+    // when the server refused it or the wait ran out.
+    bool lockCode(const QString &key);
 
     // One user action as one transaction. Opening the scope begins it; `commit`
     // ends it; leaving the scope without a commit rolls it back. While a scope
@@ -172,6 +197,9 @@ public:
     // Statements sent to the server so far (round trips; connection probes not
     // counted), for tests and measurements of a screen's server traffic.
     long long statementCount() const { return statements_; }
+    // The last statement sent and its values, for tests that look at what a
+    // piece of work sends (its plan on the server, say).
+    const SqlPart &lastSent() const { return lastSent_; }
 
     // The outcome of work run on the connection's thread.
     enum class Wait { Done, TimedOut, Abandoned };
@@ -196,7 +224,7 @@ public:
 private:
     Outcome run(const QString &sql, const QVariantList &params, Want want);
     void fail(ServerError::Kind kind, const QString &sql, const QString &detail,
-              bool timedOut = false);
+              bool timedOut = false, const QString &sqlState = QString());
     void abandon();
     void lateUntilIdle();
     void startWorker();
@@ -206,11 +234,12 @@ private:
     bool control(Control what);
 
     QString name_;
-    QString loginFunction_ = QStringLiteral("system_user");
-    bool nationalText_ = true;
+    ServerDialect dialect_;
+    bool nationalBinding_ = false;
     int handle_ = 0;
     int nextHandle_ = 1;
     long long statements_ = 0;
+    SqlPart lastSent_;
     long long failures_ = 0;
     bool lost_ = false;
     bool open_ = false;

@@ -174,6 +174,43 @@ bool finiteRun(const Session &session) {
     return true;
 }
 
+// The ingredient or series whose values, as read from the server, hold one
+// that is not a number (another client may store a NaN): the first such row
+// with a typed quantity, else any such row, else the series; empty when none.
+QString storedNotANumber(const std::vector<FormulaRow> &rows, const SeriesRow *series) {
+    auto bad = [](std::initializer_list<double> values) {
+        for (double v : values) {
+            if (!std::isfinite(v))
+                return true;
+        }
+        return false;
+    };
+    auto badRow = [&bad](const FormulaRow &r) {
+        return bad({r.c, r.alsp, r.F, r.ma, r.re, r.resc, r.price, r.ohvalue, r.eew, r.csp, r.sisp,
+                    r.prsp, r.masp, r.fsp, r.paResc, r.hd, r.pahd, r.total});
+    };
+    for (bool typedOnly : {true, false}) {
+        for (const FormulaRow &r : rows) {
+            if ((!typedOnly || r.data != 0) && badRow(r))
+                return calc::text::storedItem(tables::kindOf(r), r.code, r.name);
+        }
+    }
+    if (series && bad({series->price, series->wohvalue, series->hHdnco, series->hPuhd, series->ephd,
+                       series->hdew, series->er, series->hdresc}))
+        return calc::text::storedSeries(series->sno);
+    return {};
+}
+
+// A run that gave a value that is not a number says which stored value made it.
+ProgramOutcome named(ProgramOutcome outcome, const std::vector<FormulaRow> &rows,
+                     const SeriesRow *series) {
+    if (outcome.ok || outcome.message != calc::text::notANumber())
+        return outcome;
+    if (const QString what = storedNotANumber(rows, series); !what.isEmpty())
+        outcome.message += QLatin1Char(' ') + calc::text::storedNotANumber(what);
+    return outcome;
+}
+
 } // namespace
 
 ProgramOutcome adjustCompute(Session &session, const RunInput &input,
@@ -216,7 +253,7 @@ ProgramOutcome adjustCompute(Session &session, const RunInput &input,
                 session.temp99 = formulaBefore;
                 run = runBefore;
                 session.sno = snoBefore;
-                return outcome;
+                return named(outcome, formulaBefore, session.series());
             }
         }
     }
@@ -247,7 +284,7 @@ ProgramOutcome adjustCompute(Session &session, const RunInput &input,
         session.print = printBefore;
         run = runBefore;
         session.sno = snoBefore;
-        return {false, calc::text::notANumber()};
+        return named({false, calc::text::notANumber()}, formulaBefore, session.series());
     }
     return outcome;
 }

@@ -54,7 +54,7 @@ QLineEdit *MaintenanceDialog::addText(const QString &name, const QString &captio
 }
 
 NumberBox *MaintenanceDialog::addNumber(const QString &name, const QString &caption, double max) {
-    auto *box = new NumberBox(0, max, 4, this);
+    auto *box = new NumberBox(-max, max, 4, this);
     box->setObjectName(name);
     box->setGroupSeparatorShown(max >= 1000);
     numbers_ << box;
@@ -98,6 +98,35 @@ void MaintenanceDialog::disableBoxes() {
         box->setEnabled(false);
 }
 
+void MaintenanceDialog::showStored(NumberBox *box, double stored) {
+    box->setValue(stored);
+    storedNumbers_.insert(box, {stored, box->value()});
+}
+
+void MaintenanceDialog::showStored(QLineEdit *box, const QString &stored) {
+    // A code box upper-cases what is typed, not what the server holds: a
+    // stored "cs-2" shows as it is.
+    const QValidator *validator = box->validator();
+    box->setValidator(nullptr);
+    box->setText(stored);
+    box->setValidator(validator);
+    storedTexts_.insert(box, {stored, box->text()});
+}
+
+double MaintenanceDialog::valueOf(const NumberBox *box) const {
+    const auto it = storedNumbers_.constFind(box);
+    if (it != storedNumbers_.constEnd() && box->value() == it->second)
+        return it->first;
+    return box->value();
+}
+
+QString MaintenanceDialog::textOf(const QLineEdit *box) const {
+    const auto it = storedTexts_.constFind(box);
+    if (it != storedTexts_.constEnd() && box->text() == it->second)
+        return it->first;
+    return box->text();
+}
+
 void MaintenanceDialog::showRefusal(const maintenance::Result &result,
                                     const QString &duplicateLine1, const QString &duplicateLine2) {
     const QString note = QStringLiteral("Note");
@@ -105,8 +134,16 @@ void MaintenanceDialog::showRefusal(const maintenance::Result &result,
     case maintenance::Outcome::Duplicate:
         messages::twoLineExit(duplicateLine1, duplicateLine2, note, this);
         break;
-    case maintenance::Outcome::EmptyCode:
-        messages::twoLineExit(tr("The Material No. must not be empty."), QString(), note, this);
+    case maintenance::Outcome::NotANumber:
+        messages::twoLineExit(tr("A value is not a number."), tr("Nothing was saved."), note, this);
+        break;
+    case maintenance::Outcome::NulCharacter:
+        messages::twoLineExit(tr("A text holds a NUL character, which cannot be stored."),
+                              tr("Nothing was saved."), note, this);
+        break;
+    case maintenance::Outcome::TooLong:
+        messages::twoLineExit(tr("A text is longer than the server can hold."),
+                              tr("Nothing was saved."), note, this);
         break;
     case maintenance::Outcome::Missing:
         messages::twoLineExit(tr("This item is no longer on the server."), tr("Nothing was saved."),

@@ -61,17 +61,17 @@ MaterialDialog::MaterialDialog(Session &session, const QString &screen, int mode
         old_.code = code;
         if (const auto row = maintenance::findMaterial(session.server, category, code)) {
             old_ = *row;
-            code_->setText(maintenance::storedCode(row->code));
-            name1_->setText(row->name);
-            c_->setValue(row->c);
-            alsp_->setValue(row->alsp);
-            prsp_->setValue(row->prsp);
-            ma_->setValue(row->ma);
-            f_->setValue(row->F);
-            re_->setValue(row->re);
-            resc_->setValue(row->resc);
+            showStored(code_, maintenance::storedCode(row->code));
+            showStored(name1_, row->name);
+            showStored(c_, row->c);
+            showStored(alsp_, row->alsp);
+            showStored(prsp_, row->prsp);
+            showStored(ma_, row->ma);
+            showStored(f_, row->F);
+            showStored(re_, row->re);
+            showStored(resc_, row->resc);
             if (ohvalue_)
-                ohvalue_->setValue(column_ == ValueColumn::Eew ? row->eew : row->ohvalue);
+                showStored(ohvalue_, column_ == ValueColumn::Eew ? row->eew : row->ohvalue);
         }
     }
     if (mode == 3)
@@ -82,19 +82,19 @@ MaterialRow MaterialDialog::typed() const {
     // A change keeps what the dialog does not edit (price, the other value column).
     MaterialRow row = mode() == 1 ? MaterialRow{} : old_;
     row.category = category_->text();
-    row.code = maintenance::storedCode(code_->text());
-    row.name = name1_->text();
-    row.c = c_->value();
-    row.alsp = alsp_->value();
-    row.prsp = prsp_->value();
-    row.ma = ma_->value();
-    row.F = f_->value();
-    row.re = re_->value();
-    row.resc = resc_->value();
+    row.code = maintenance::storedCode(textOf(code_));
+    row.name = textOf(name1_);
+    row.c = valueOf(c_);
+    row.alsp = valueOf(alsp_);
+    row.prsp = valueOf(prsp_);
+    row.ma = valueOf(ma_);
+    row.F = valueOf(f_);
+    row.re = valueOf(re_);
+    row.resc = valueOf(resc_);
     if (column_ == ValueColumn::OhValue)
-        row.ohvalue = ohvalue_->value();
+        row.ohvalue = valueOf(ohvalue_);
     else if (column_ == ValueColumn::Eew)
-        row.eew = ohvalue_->value();
+        row.eew = valueOf(ohvalue_);
     if (mode() == 1)
         row.price = 0;
     return row;

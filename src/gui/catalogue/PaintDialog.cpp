@@ -37,16 +37,16 @@ PaintDialog::PaintDialog(Session &session, int mode, const QString &category, co
         old_.code = code;
         if (const auto row = maintenance::findPaint(session.server, category, code)) {
             old_ = *row;
-            code_->setText(maintenance::storedCode(row->code));
-            name1_->setText(row->name);
-            csp_->setValue(row->csp);
-            sisp_->setValue(row->sisp);
-            prsp_->setValue(row->prsp);
-            masp_->setValue(row->masp);
-            fsp_->setValue(row->fsp);
-            paResc_->setValue(row->paResc);
-            paOhvalue_->setValue(row->paOhvalue);
-            pahd_->setValue(row->pahd);
+            showStored(code_, maintenance::storedCode(row->code));
+            showStored(name1_, row->name);
+            showStored(csp_, row->csp);
+            showStored(sisp_, row->sisp);
+            showStored(prsp_, row->prsp);
+            showStored(masp_, row->masp);
+            showStored(fsp_, row->fsp);
+            showStored(paResc_, row->paResc);
+            showStored(paOhvalue_, row->paOhvalue);
+            showStored(pahd_, row->pahd);
         }
     }
     if (mode == 3)
@@ -57,22 +57,22 @@ PaintRow PaintDialog::typed() const {
     // A change keeps what the dialog does not edit (price, EEW).
     PaintRow row = mode() == 1 ? PaintRow{} : old_;
     row.category = category_->text();
-    row.code = maintenance::storedCode(code_->text());
-    row.name = name1_->text();
-    row.csp = csp_->value();
-    row.sisp = sisp_->value();
-    row.prsp = prsp_->value();
-    row.masp = masp_->value();
-    row.fsp = fsp_->value();
-    row.paResc = paResc_->value();
-    row.paOhvalue = paOhvalue_->value();
-    row.pahd = pahd_->value();
+    row.code = maintenance::storedCode(textOf(code_));
+    row.name = textOf(name1_);
+    row.csp = valueOf(csp_);
+    row.sisp = valueOf(sisp_);
+    row.prsp = valueOf(prsp_);
+    row.masp = valueOf(masp_);
+    row.fsp = valueOf(fsp_);
+    row.paResc = valueOf(paResc_);
+    row.paOhvalue = valueOf(paOhvalue_);
+    row.pahd = valueOf(pahd_);
     return row;
 }
 
 bool PaintDialog::pahdAccepted() {
     const QString note = QStringLiteral("Note");
-    switch (maintenance::checkPahd(pahd_->value(), pahdMax_)) {
+    switch (maintenance::checkPahd(valueOf(pahd_), pahdMax_)) {
     case maintenance::PahdCheck::NotPositive:
         messages::twoLineExit(tr(" PAHD value should be greater than 0"), QString(), note, this);
         return false;
@@ -90,9 +90,10 @@ bool PaintDialog::pahdAccepted() {
 void PaintDialog::save() {
     ServerLink &server = session_.server;
     const QString duplicate = QStringLiteral("This Material No. is already existed!");
+    // The PAHD is checked before every mode's work, a deletion's too.
+    if (!pahdAccepted())
+        return;
     if (mode() == 3) {
-        // A deletion does not look at the PAHD: a paint whose stored PAHD is
-        // out of bounds can still be removed.
         const int ok = messages::twoLineOk(session_.chinese()
                                                ? QStringLiteral("您确定要删除此笔成漆吗？")
                                                : QStringLiteral("Is it okay to delete this data?"),
@@ -107,8 +108,6 @@ void PaintDialog::save() {
         succeed(QVariant::fromValue(PaintEdit{3, old_}));
         return;
     }
-    if (!pahdAccepted())
-        return;
     const PaintRow row = typed();
     const maintenance::Result result = mode() == 1 ? maintenance::addPaint(server, row)
                                                    : maintenance::changePaint(server, old_, row);

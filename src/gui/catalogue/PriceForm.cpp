@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <cmath>
 #include <functional>
 #include <utility>
 
@@ -90,11 +91,10 @@ private:
 namespace {
 
 // The price cell's editor: the number box of every screen, four decimals,
-// five digits before the point. A minus sign can be typed so that a negative
-// price is refused with a message rather than silently changed. A text the
-// box refuses writes nothing: the cell keeps its price, and once the edit has
-// ended the form says why and takes the user back into the cell with the
-// text as typed.
+// five digits before the point, a sign allowed (a negative price is written
+// like any other). A text the box refuses writes nothing: the cell keeps its
+// price, and once the edit has ended the form says why and takes the user
+// back into the cell with the text as typed.
 class PriceDelegate : public QStyledItemDelegate {
 public:
     struct Refused {
@@ -333,14 +333,15 @@ bool PriceForm::resumeRefused() {
 }
 
 bool PriceForm::commit(prices::Table table, prices::PriceRow &row, double price) {
+    const QString note = QStringLiteral("Note");
+    if (!std::isfinite(price)) {
+        messages::twoLineExit(tr("A unit price must be a number."), tr("Nothing was saved."), note,
+                              this);
+        return false;
+    }
     // Only a changed price is written.
     if (num::equal(price, row.price))
         return true;
-    const QString note = QStringLiteral("Note");
-    if (num::compare(price, 0) < 0) {
-        messages::twoLineExit(tr("A unit price cannot be negative."), QString(), note, this);
-        return false;
-    }
     ServerLink &server = session_.server;
     const std::optional<int> kinds = prices::distinctPrices(server, table, row.code);
     if (!kinds)
