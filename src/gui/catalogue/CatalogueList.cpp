@@ -3,6 +3,7 @@
 #include "CatalogueGrid.h"
 #include "RowButtonDelegate.h"
 #include "frame/ScreenRegistry.h"
+#include "session/Session.h"
 
 #include <QAbstractTableModel>
 #include <QComboBox>
@@ -43,11 +44,17 @@ CatalogueList::CatalogueList(Session &session, const ScreenRegistry &screens, QW
     add_ = new QPushButton(tr("ADD"), this);
     add_->setObjectName(QStringLiteral("ADD"));
     add_->setEnabled(false);
-    connect(add_, &QPushButton::clicked, this, [this] { add(); });
+    connect(add_, &QPushButton::clicked, this, [this] {
+        const ServerLink::Action action(session_.server);
+        add();
+    });
     price_ = new QPushButton(tr("Price"), this);
     price_->setObjectName(QStringLiteral("Price"));
     price_->setVisible(false);
-    connect(price_, &QPushButton::clicked, this, [this] { price(); });
+    connect(price_, &QPushButton::clicked, this, [this] {
+        const ServerLink::Action action(session_.server);
+        price();
+    });
     exit_ = new QPushButton(tr("Exit"), this);
     exit_->setObjectName(QStringLiteral("Exit"));
     connect(exit_, &QPushButton::clicked, this, [this] { finish(); });
@@ -111,6 +118,7 @@ void CatalogueList::showEvent(QShowEvent *event) {
 }
 
 void CatalogueList::rowButtonClicked(int row, bool isUpdate) {
+    const ServerLink::Action action(session_.server);
     QAbstractItemModel *model = grid_->model();
     if (!model || row < 0 || row >= model->rowCount())
         return;

@@ -77,6 +77,7 @@ QString MaterialList::chosenText() const {
 }
 
 void MaterialList::choose(int index) {
+    const ServerLink::Action action(session_.server);
     chosen_ = index;
     process();
 }

@@ -364,6 +364,7 @@ void InputScreen::syncSession() {
 }
 
 void InputScreen::calculate() {
+    const ServerLink::Action action(session_.server);
     if (!commitOpenEdits())
         return;
     if (mno_ == QLatin1String("22"))
@@ -389,6 +390,7 @@ void InputScreen::calculate() {
 }
 
 void InputScreen::concentration() {
+    const ServerLink::Action action(session_.server);
     if (!commitOpenEdits())
         return;
     setHandOver();
@@ -437,6 +439,7 @@ bool InputScreen::haveStore() {
 }
 
 void InputScreen::save() {
+    const ServerLink::Action action(session_.server);
     if (!commitOpenEdits())
         return;
     const QString name = formula_->text();
