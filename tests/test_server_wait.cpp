@@ -417,6 +417,11 @@ void TestServerWait::oneActionAcrossAModalDialog() {
         QVERIFY2(after >= 0 && (!timeOut || after < limitMs / 2),
                  qPrintable(QString::number(after)));
         QCOMPARE(shown_.size(), 2);
+        // A transaction's begin is held to the same rule.
+        const long long sent = server.statementCount();
+        const ServerLink::Transaction t(server);
+        QCOMPARE(t.isOpen(), !timeOut);
+        QCOMPARE(server.statementCount(), sent + (timeOut ? 0 : 1));
     }
     {
         const ServerLink::Action next(server);

@@ -424,15 +424,14 @@ void ServerLink::abandon() {
     stopWorker(false);
 }
 
-ServerLink::Outcome ServerLink::send(Request request, const QString &sql,
-                                     const QVariantList &params, Want want) {
+bool ServerLink::mayGo(Request request, const QString &sql, const QVariantList &params) {
     if (!isConnected()) {
         fail(ServerError::Kind::NotConnected, sql, QString());
-        return {};
+        return false;
     }
     if (lost_ || !worker_) {
         fail(ServerError::Kind::ConnectionLost, sql, QString());
-        return {};
+        return false;
     }
     if (const Action::State *action = currentAction(false);
         action && action->late && request != Request::Rollback) {
@@ -441,24 +440,31 @@ ServerLink::Outcome ServerLink::send(Request request, const QString &sql,
         // (A rollback only frees the server: it goes all the same.)
         fail(ServerError::Kind::Statement, sql, QStringLiteral("The server is not answering."),
              true);
-        return {};
+        return false;
     }
     if (busy_) {
         // Asked from inside the wait for another statement (a timer firing).
         fail(ServerError::Kind::Statement, sql,
              QStringLiteral("Another statement is still running."));
-        return {};
+        return false;
     }
     if (inTransaction_ && held_.kind != ServerError::Kind::None) {
         // The transaction already failed and was rolled back: nothing more of
         // it may reach the server, where it would run on its own.
         fail(held_.kind, sql, held_.detail, held_.timedOut);
-        return {};
+        return false;
     }
     if (const QString refused = refusedValue(params); !refused.isEmpty()) {
         fail(ServerError::Kind::Statement, sql, refused);
-        return {};
+        return false;
     }
+    return true;
+}
+
+ServerLink::Outcome ServerLink::send(Request request, const QString &sql,
+                                     const QVariantList &params, Want want) {
+    if (!mayGo(request, sql, params))
+        return {};
     ++statements_;
     if (request == Request::Statement)
         lastSent_ = {sql, params};

@@ -266,6 +266,10 @@ private:
     // wait, and what its outcome means.
     Outcome send(Request request, const QString &sql, const QVariantList &params = {},
                  Want want = Want::Nothing);
+    // Fails what must not go to the server now (no connection, an action
+    // past a time-out, a statement still running, a failed transaction, a
+    // value no column holds).
+    bool mayGo(Request request, const QString &sql, const QVariantList &params);
     bool control(Request call);
     void fail(ServerError::Kind kind, const QString &sql, const QString &detail,
               bool timedOut = false, const QString &sqlState = QString());
