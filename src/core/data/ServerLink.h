@@ -153,9 +153,10 @@ public:
     // outer one goes on when it closes. So no dialog shown in the middle of
     // an action ends it early.
     // Statements outside every scope (work no handler started: a test driving
-    // the core, a timer) make an action of their own, which ends when the
-    // thread's event loop runs again at the level where it began; a scope
-    // opened meanwhile begins an action of its own.
+    // the core, a timer) make an action of their own, which ends when an
+    // event loop of the thread runs again at the level where it began or an
+    // outer one (work outside every event loop: at the next processEvents
+    // there); a scope opened meanwhile begins an action of its own.
     //
     // A scope with held failures is a piece of an action whose failures the
     // caller shows itself, in the one message that also tells how the rest of
