@@ -2,6 +2,7 @@
 
 #include "ProgramSteps.h"
 #include "base/Numeric.h"
+#include "base/ProductLine.h"
 #include "data/ResultSet.h"
 
 #include <algorithm>
@@ -97,7 +98,7 @@ QString columnOf(double FormulaResults::*member) {
 }
 
 bool isLine(const QString &mno) {
-    return mno == QLatin1String("01") || mno == QLatin1String("02") || mno == QLatin1String("03");
+    return productline::of(mno).calculation == productline::Calculation::Server;
 }
 
 } // namespace
