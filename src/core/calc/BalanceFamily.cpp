@@ -151,6 +151,10 @@ ProgramOutcome adjustFamily(const FamilyMember &m, std::vector<FormulaRow> &rows
     const int families = static_cast<int>(m.limits.size());
     Sums s;
     s.bucket.assign(families, {});
+    // Each family's X4, which every paste in a bucket adds to its resin value.
+    std::vector<double> x4(families);
+    for (int j = 0; j < families; ++j)
+        x4[j] = k[column(m.limits[j].prefix, 4)];
     for (const FormulaRow &row : out) {
         if (row.ndata == 0)
             continue;
@@ -175,7 +179,7 @@ ProgramOutcome adjustFamily(const FamilyMember &m, std::vector<FormulaRow> &rows
             const int b = bucketOf(m.model, row.category);
             if (b >= 0) {
                 for (int j = 0; j < families; ++j)
-                    addProduct(s.bucket[j][b], q * (row.paResc + k[column(m.limits[j].prefix, 4)]));
+                    addProduct(s.bucket[j][b], q * (row.paResc + x4[j]));
             }
             break;
         }
