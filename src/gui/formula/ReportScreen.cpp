@@ -4,7 +4,7 @@
 #include "base/ProductLine.h"
 #include "frame/MessageDialogs.h"
 #include "line21/FormulaSeries.h"
-#include "line21/Line21Screens.h"
+#include "line21/Line21Widgets.h"
 #include "report/ReportOutput.h"
 #include "report/SessionValues.h"
 #include "session/Session.h"
