@@ -21,17 +21,15 @@ const std::vector<LimitFamily> metallicLimits = {{Additive::Aluminium, QStringLi
                                                  {Additive::Matting, QStringLiteral("ma")},
                                                  {Additive::Filler, QStringLiteral("f")}};
 
+ResinRoles roles(const char *main, const char *second, const char *third, Model model) {
+    return {QString::fromLatin1(main), QString::fromLatin1(second),
+            model == Model::ThirdResin ? QString::fromLatin1(third) : QString()};
+}
+
 FamilyMember solid(const char *program, const char *procedure, Model model) {
-    return {QString::fromLatin1(program),
-            QString::fromLatin1(procedure),
+    return {{QString::fromLatin1(program), QString::fromLatin1(procedure),
+             roles("AR", "BS", "CT", model), &R::nar, &R::nbs, &R::nct, &R::sr, solidLimits},
             model,
-            QStringLiteral("AR"),
-            QStringLiteral("BS"),
-            QStringLiteral("CT"),
-            &R::nar,
-            &R::nbs,
-            &R::nct,
-            &R::sr,
             QStringLiteral("w1"),
             QStringLiteral("n1"),
             QStringLiteral("d1"),
@@ -39,23 +37,15 @@ FamilyMember solid(const char *program, const char *procedure, Model model) {
             QStringLiteral("a12"),
             QStringLiteral("a32"),
             QStringLiteral("a42"),
-            solidLimits,
             NameRule::TypedMain,
             false};
 }
 
 FamilyMember metallic(const char *program, const char *procedure, Model model, NameRule names,
                       bool ownFillerLimit = false) {
-    return {QString::fromLatin1(program),
-            QString::fromLatin1(procedure),
+    return {{QString::fromLatin1(program), QString::fromLatin1(procedure),
+             roles("KA", "KB", "KC", model), &R::nka, &R::nkb, &R::nkc, &R::r, metallicLimits},
             model,
-            QStringLiteral("KA"),
-            QStringLiteral("KB"),
-            QStringLiteral("KC"),
-            &R::nka,
-            &R::nkb,
-            &R::nkc,
-            &R::r,
             QStringLiteral("kw1"),
             QStringLiteral("kn1"),
             QStringLiteral("kd1"),
@@ -63,32 +53,8 @@ FamilyMember metallic(const char *program, const char *procedure, Model model, N
             QStringLiteral("k12"),
             QStringLiteral("k32"),
             QStringLiteral("k42"),
-            metallicLimits,
             names,
             ownFillerLimit};
-}
-
-enum class Kind { Main, Second, Third, Solvent, Paste, Raw };
-
-Kind kindOf(const FamilyMember &m, const FormulaRow &row) {
-    switch (tables::kindOf(row)) {
-    case RowKind::Solvent:
-        return Kind::Solvent;
-    case RowKind::Paste:
-        return Kind::Paste;
-    case RowKind::Resin:
-        if (tables::hasRole(row, m.mainRole))
-            return Kind::Main;
-        if (tables::hasRole(row, m.secondRole))
-            return Kind::Second;
-        if (m.model == Model::ThirdResin && tables::hasRole(row, m.thirdRole))
-            return Kind::Third;
-        return Kind::Raw;
-    case RowKind::Material:
-    case RowKind::Unset:
-        break;
-    }
-    return Kind::Raw;
 }
 
 // Paste buckets BC, A, AP, E and the model's fifth (B or C); -1 for none. The
@@ -104,10 +70,6 @@ int bucketOf(Model model, const QString &category) {
     const QString fifth =
         model == Model::Standard ? QStringLiteral("PAB ") : QStringLiteral("PAC ");
     return category.startsWith(fifth) ? 4 : -1;
-}
-
-QString col(const QString &prefix, int n) {
-    return prefix + QString::number(n);
 }
 
 struct Sums : AdditiveTotals {
@@ -164,7 +126,7 @@ QStringList requiredColumns(const FamilyMember &m) {
         else
             numbers = {4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
         for (int n : numbers)
-            names << col(family.prefix, n);
+            names << column(family.prefix, n);
     }
     return names;
 }
@@ -179,50 +141,49 @@ ProgramOutcome adjustFamily(const FamilyMember &m, std::vector<FormulaRow> &rows
         return check;
 
     // 3: nothing positive typed, nothing to adjust.
-    double total = typedTotal(rows);
-    if (total == 0) {
-        run.total = 0;
+    std::optional<Draft> draft = startRun(rows, run);
+    if (!draft)
         return {};
-    }
-
-    std::vector<FormulaRow> out = rows;
-    QString rname = run.rname;
-    for (FormulaRow &row : out)
-        row.ndata = num::r4(row.data);
+    std::vector<FormulaRow> &out = draft->rows;
+    QString &rname = draft->rname;
 
     // 5: the scan of the rows with a quantity.
     const int families = static_cast<int>(m.limits.size());
     Sums s;
     s.bucket.assign(families, {});
+    // Each family's X4, which every paste in a bucket adds to its resin value.
+    std::vector<double> x4(families);
+    for (int j = 0; j < families; ++j)
+        x4[j] = k[column(m.limits[j].prefix, 4)];
     for (const FormulaRow &row : out) {
         if (row.ndata == 0)
             continue;
         const double q = row.ndata;
-        switch (kindOf(m, row)) {
-        case Kind::Main:
+        switch (roleOf(m.roles, row)) {
+        case Role::Main:
             s.ar = q;
             if (m.names == NameRule::TypedMain)
                 rname = row.name;
             break;
-        case Kind::Second:
+        case Role::Second:
             s.bs = q;
             break;
-        case Kind::Third:
+        case Role::Third:
             s.ct = q;
             break;
-        case Kind::Solvent:
+        case Role::Solvent:
             s.w = q;
             break;
-        case Kind::Paste: {
+        case Role::Paste: {
             s.addPaste(row, q);
             const int b = bucketOf(m.model, row.category);
             if (b >= 0) {
                 for (int j = 0; j < families; ++j)
-                    addProduct(s.bucket[j][b], q * (row.paResc + k[col(m.limits[j].prefix, 4)]));
+                    addProduct(s.bucket[j][b], q * (row.paResc + x4[j]));
             }
             break;
         }
-        case Kind::Raw:
+        case Role::Raw:
             s.addRaw(row, q);
             addProduct(s.z, q * row.re);
             addProduct(s.y, q * row.resc);
@@ -253,7 +214,7 @@ ProgramOutcome adjustFamily(const FamilyMember &m, std::vector<FormulaRow> &rows
     double limit = 0;
     for (int j = 0; j < families; ++j) {
         const LimitFamily &family = m.limits[j];
-        const auto X = [&](int n) { return k[col(family.prefix, n)]; };
+        const auto X = [&](int n) { return k[column(family.prefix, n)]; };
         const auto &b = s.bucket[j];
         const double sum = s.sum(family.additive);
         double candidate = 0;
@@ -280,48 +241,35 @@ ProgramOutcome adjustFamily(const FamilyMember &m, std::vector<FormulaRow> &rows
 
     // 14-15: every row's adjusted quantity and the mark.
     for (FormulaRow &row : out) {
-        switch (kindOf(m, row)) {
-        case Kind::Main:
+        switch (roleOf(m.roles, row)) {
+        case Role::Main:
             row.output = main.amount;
             if (m.names == NameRule::EveryMain)
                 rname = row.name;
             break;
-        case Kind::Second:
+        case Role::Second:
             row.output = second;
             break;
-        case Kind::Third:
+        case Role::Third:
             row.output = third;
             break;
-        case Kind::Solvent:
+        case Role::Solvent:
             row.output = positiveNw;
             break;
-        case Kind::Paste:
-        case Kind::Raw:
+        case Role::Paste:
+        case Role::Raw:
             row.output = row.ndata;
             break;
         }
         row.rem = main.mark();
     }
 
-    // 16: a Custom batch.
-    QString message;
-    if (batch.autoOption != 1)
-        message = scaleToBatch(out, &FormulaRow::output, batch.unitvalue, total);
-
-    FormulaResults results;
-    results.*m.mainResult = main.amount;
-    results.*m.secondResult = second;
-    results.*m.thirdResult = third;
-    results.nw = nw;
-    results.*m.limitResult = limit;
-    if (const auto refused = rejection(k, m.procedure, sno, out, results))
-        return *refused;
-
-    rows = std::move(out);
-    run.results = results;
-    run.total = total;
-    run.rname = rname;
-    return {true, message};
+    // 16-17: a Custom batch; the results.
+    return finishRun(
+        m, std::move(*draft),
+        m.results(
+            {.main = main.amount, .second = second, .third = third, .nw = nw, .limit = limit}),
+        &FormulaRow::output, batch, k, sno, rows, run);
 }
 
 } // namespace calc

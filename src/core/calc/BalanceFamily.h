@@ -27,20 +27,13 @@ enum class NameRule {
     EveryMain, // the last main-resin row, whatever its quantity
 };
 
-struct FamilyMember {
-    QString program;   // "c04_s"
-    QString procedure; // as called
+// A member's table entry: the procedure, roles, results and limit families of
+// every program, and what a member of this family chooses besides. The third
+// resin is named on third-resin members only.
+struct FamilyMember : ProgramTable {
     Model model;
-    // Role prefixes of the main, second and third resin rows.
-    QString mainRole, secondRole, thirdRole;
-    // Result fields of the main, second and third resin and of the limit.
-    double FormulaResults::*mainResult;
-    double FormulaResults::*secondResult;
-    double FormulaResults::*thirdResult;
-    double FormulaResults::*limitResult;
     // Names of the scalar coefficients.
     QString w1, n1, d1, cd1, a12, a32, a42;
-    std::vector<LimitFamily> limits;
     NameRule names;
     // Line 09 Metallic has a filler limit of its own.
     bool ownFillerLimit = false;

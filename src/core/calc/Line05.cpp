@@ -10,65 +10,42 @@ namespace calc::line05 {
 
 namespace {
 
-struct Finish {
-    QString procedure;
-    QString mainRole, secondRole;
-    QString n1, a; // second-resin factor, weight of the second-resin difference
-    std::vector<LimitFamily> limits;
-    double FormulaResults::*mainResult;
-    double FormulaResults::*secondResult;
-    double FormulaResults::*limitResult;
+// A finish's table entry, its second-resin factor and the weight of the
+// second-resin difference.
+struct Finish : ProgramTable {
+    QString n1, a;
     bool solventOutput; // Metallic carries the typed special solvent over
 };
 
 const Finish &finish(int sm) {
     static const Finish solid = {
-        solidProcedure,
-        QStringLiteral("AR"),
-        QStringLiteral("BS"),
+        {QStringLiteral("c05_s"),
+         solidProcedure,
+         {QStringLiteral("AR"), QStringLiteral("BS"), QString()},
+         &FormulaResults::nar,
+         &FormulaResults::nbs,
+         nullptr,
+         &FormulaResults::sr,
+         {{Additive::Matting, QStringLiteral("sbma")}, {Additive::Filler, QStringLiteral("sbf")}}},
         QStringLiteral("bn1"),
         QStringLiteral("ba"),
-        {{Additive::Matting, QStringLiteral("sbma")}, {Additive::Filler, QStringLiteral("sbf")}},
-        &FormulaResults::nar,
-        &FormulaResults::nbs,
-        &FormulaResults::sr,
         false};
-    static const Finish metallic = {metallicProcedure,
-                                    QStringLiteral("KA"),
-                                    QStringLiteral("KB"),
+    static const Finish metallic = {{QStringLiteral("c05_m"),
+                                     metallicProcedure,
+                                     {QStringLiteral("KA"), QStringLiteral("KB"), QString()},
+                                     &FormulaResults::nka,
+                                     &FormulaResults::nkb,
+                                     nullptr,
+                                     &FormulaResults::r,
+                                     {{Additive::Aluminium, QStringLiteral("bs")},
+                                      {Additive::Pearl, QStringLiteral("bp")},
+                                      {Additive::AluminiumPearl, QStringLiteral("bm")},
+                                      {Additive::Matting, QStringLiteral("bma")},
+                                      {Additive::Filler, QStringLiteral("bf")}}},
                                     QStringLiteral("kbn1"),
                                     QStringLiteral("kba"),
-                                    {{Additive::Aluminium, QStringLiteral("bs")},
-                                     {Additive::Pearl, QStringLiteral("bp")},
-                                     {Additive::AluminiumPearl, QStringLiteral("bm")},
-                                     {Additive::Matting, QStringLiteral("bma")},
-                                     {Additive::Filler, QStringLiteral("bf")}},
-                                    &FormulaResults::nka,
-                                    &FormulaResults::nkb,
-                                    &FormulaResults::r,
                                     true};
     return sm == 1 ? solid : metallic;
-}
-
-enum class Kind { Main, Second, Solvent, Paste, Raw };
-
-Kind kindOf(const Finish &f, const FormulaRow &row) {
-    switch (tables::kindOf(row)) {
-    case RowKind::Solvent:
-        return Kind::Solvent;
-    case RowKind::Paste:
-        return Kind::Paste;
-    case RowKind::Resin:
-        if (tables::hasRole(row, f.mainRole))
-            return Kind::Main;
-        if (tables::hasRole(row, f.secondRole))
-            return Kind::Second;
-        return Kind::Raw;
-    case RowKind::Material:
-    case RowKind::Unset:
-        break;
-    }
-    return Kind::Raw;
 }
 
 // Buckets BC, A, AP and E; the one-letter codes carry their blank.
@@ -82,10 +59,6 @@ int bucketOf(const QString &category) {
     return -1;
 }
 
-QString col(const QString &prefix, int n) {
-    return prefix + QString::number(n);
-}
-
 } // namespace
 
 QStringList requiredColumns(int sm) {
@@ -93,7 +66,7 @@ QStringList requiredColumns(int sm) {
     QStringList names = {f.n1, f.a};
     for (const LimitFamily &limit : f.limits) {
         for (int n = 1; n <= 6; ++n)
-            names << col(limit.prefix, n);
+            names << column(limit.prefix, n);
     }
     return names;
 }
@@ -106,16 +79,10 @@ ProgramOutcome adjust(int sm, std::vector<FormulaRow> &rows, const Coefficients 
     if (!check.ok)
         return check;
 
-    double total = typedTotal(rows);
-    if (total == 0) {
-        run.total = 0;
+    std::optional<Draft> draft = startRun(rows, run);
+    if (!draft)
         return {};
-    }
-
-    std::vector<FormulaRow> out = rows;
-    QString rname = run.rname;
-    for (FormulaRow &row : out)
-        row.ndata = num::r4(row.data);
+    std::vector<FormulaRow> &out = draft->rows;
 
     double main = 0, second = 0;
     double z = 0, y = 0;
@@ -125,25 +92,26 @@ ProgramOutcome adjust(int sm, std::vector<FormulaRow> &rows, const Coefficients 
         if (row.ndata == 0)
             continue;
         const double q = row.ndata;
-        switch (kindOf(fin, row)) {
-        case Kind::Main:
+        switch (roleOf(fin.roles, row)) {
+        case Role::Main:
             main = q;
-            rname = row.name;
+            draft->rname = row.name;
             break;
-        case Kind::Second:
+        case Role::Second:
             second = q;
             break;
-        case Kind::Solvent:
+        case Role::Solvent:
             // No special-solvent balance on this line.
             break;
-        case Kind::Paste: {
+        case Role::Paste: {
             additives.addPaste(row, q);
             const int b = bucketOf(row.category);
             if (b >= 0)
                 addProduct(bucket[b], q * row.paResc);
             break;
         }
-        case Kind::Raw:
+        case Role::Third: // this line names no third resin
+        case Role::Raw:
             additives.addRaw(row, q);
             addProduct(z, q * row.re);
             addProduct(y, q * row.resc);
@@ -157,7 +125,7 @@ ProgramOutcome adjust(int sm, std::vector<FormulaRow> &rows, const Coefficients 
     double limit = 0;
     for (size_t j = 0; j < fin.limits.size(); ++j) {
         const LimitFamily &l = fin.limits[j];
-        const auto X = [&](int n) { return k[col(l.prefix, n)]; };
+        const auto X = [&](int n) { return k[column(l.prefix, n)]; };
         const double sum = additives.sum(l.additive);
         const bool counts = additives.counts(l.additive);
         const double candidate =
@@ -170,42 +138,30 @@ ProgramOutcome adjust(int sm, std::vector<FormulaRow> &rows, const Coefficients 
     const MainResin chosen = chooseMainResin(balancing, limit);
 
     for (FormulaRow &row : out) {
-        switch (kindOf(fin, row)) {
-        case Kind::Main:
+        switch (roleOf(fin.roles, row)) {
+        case Role::Main:
             row.output = chosen.amount;
             break;
-        case Kind::Second:
+        case Role::Second:
             row.output = nb;
             break;
-        case Kind::Solvent:
+        case Role::Solvent:
             // Solid leaves the special solvent out of the adjusted formula.
             if (fin.solventOutput)
                 row.output = row.ndata;
             break;
-        case Kind::Paste:
-        case Kind::Raw:
+        case Role::Paste:
+        case Role::Third:
+        case Role::Raw:
             row.output = row.ndata;
             break;
         }
         row.rem = chosen.mark();
     }
 
-    QString message;
-    if (batch.autoOption != 1)
-        message = scaleToBatch(out, &FormulaRow::output, batch.unitvalue, total);
-
-    FormulaResults results;
-    results.*fin.mainResult = chosen.amount;
-    results.*fin.secondResult = nb;
-    results.*fin.limitResult = limit;
-    if (const auto refused = rejection(k, fin.procedure, sno, out, results))
-        return *refused;
-
-    rows = std::move(out);
-    run.results = results;
-    run.total = total;
-    run.rname = rname;
-    return {true, message};
+    return finishRun(fin, std::move(*draft),
+                     fin.results({.main = chosen.amount, .second = nb, .limit = limit}),
+                     &FormulaRow::output, batch, k, sno, rows, run);
 }
 
 } // namespace calc::line05

@@ -11,14 +11,10 @@ namespace calc::line21 {
 
 namespace {
 
-struct Finish {
-    QString procedure;
-    QString mainRole, secondRole;
+// A finish's table entry (its resin roles in any letter case), its scalar
+// coefficients and the run values it leaves.
+struct Finish : ProgramTable {
     QString w1, n1, d1, a12, a32, a42, a52, a62, a7;
-    std::vector<LimitFamily> limits;
-    double FormulaResults::*mainResult;
-    double FormulaResults::*secondResult;
-    double FormulaResults::*limitResult;
     double RunValues::*mainTotal;
     double RunValues::*secondTotal;
     double RunValues::*secondHd;
@@ -27,9 +23,14 @@ struct Finish {
 
 const Finish &finish(int sm) {
     static const Finish solid = {
-        solidProcedure,
-        QStringLiteral("AR"),
-        QStringLiteral("BS"),
+        {QStringLiteral("c21_s"),
+         solidProcedure,
+         {QStringLiteral("AR"), QStringLiteral("BS"), QString(), Qt::CaseInsensitive},
+         &FormulaResults::nar,
+         &FormulaResults::nbs,
+         nullptr,
+         &FormulaResults::sr,
+         {{Additive::Matting, QStringLiteral("sma")}, {Additive::Filler, QStringLiteral("sf")}}},
         QStringLiteral("w1"),
         QStringLiteral("n1"),
         QStringLiteral("d1"),
@@ -39,61 +40,37 @@ const Finish &finish(int sm) {
         QStringLiteral("a52"),
         QStringLiteral("a62"),
         QStringLiteral("a7"),
-        {{Additive::Matting, QStringLiteral("sma")}, {Additive::Filler, QStringLiteral("sf")}},
-        &FormulaResults::nar,
-        &FormulaResults::nbs,
-        &FormulaResults::sr,
         &RunValues::artotal,
         &RunValues::bstotal,
         &RunValues::bshd,
         true};
-    static const Finish metallic = {metallicProcedure,
-                                    QStringLiteral("KA"),
-                                    QStringLiteral("KB"),
-                                    QStringLiteral("kw1"),
-                                    QStringLiteral("kn1"),
-                                    QStringLiteral("kd1"),
-                                    QStringLiteral("k12"),
-                                    QStringLiteral("k32"),
-                                    QStringLiteral("k42"),
-                                    QStringLiteral("k52"),
-                                    QStringLiteral("k62"),
-                                    QStringLiteral("k7"),
-                                    {{Additive::Aluminium, QStringLiteral("s")},
-                                     {Additive::Pearl, QStringLiteral("p")},
-                                     {Additive::AluminiumPearl, QStringLiteral("m")},
-                                     {Additive::Matting, QStringLiteral("ma")},
-                                     {Additive::Filler, QStringLiteral("f")}},
-                                    &FormulaResults::nka,
-                                    &FormulaResults::nkb,
-                                    &FormulaResults::r,
-                                    &RunValues::katotal,
-                                    &RunValues::kbtotal,
-                                    &RunValues::kbhd,
-                                    false};
+    static const Finish metallic = {
+        {QStringLiteral("c21_m"),
+         metallicProcedure,
+         {QStringLiteral("KA"), QStringLiteral("KB"), QString(), Qt::CaseInsensitive},
+         &FormulaResults::nka,
+         &FormulaResults::nkb,
+         nullptr,
+         &FormulaResults::r,
+         {{Additive::Aluminium, QStringLiteral("s")},
+          {Additive::Pearl, QStringLiteral("p")},
+          {Additive::AluminiumPearl, QStringLiteral("m")},
+          {Additive::Matting, QStringLiteral("ma")},
+          {Additive::Filler, QStringLiteral("f")}}},
+        QStringLiteral("kw1"),
+        QStringLiteral("kn1"),
+        QStringLiteral("kd1"),
+        QStringLiteral("k12"),
+        QStringLiteral("k32"),
+        QStringLiteral("k42"),
+        QStringLiteral("k52"),
+        QStringLiteral("k62"),
+        QStringLiteral("k7"),
+        &RunValues::katotal,
+        &RunValues::kbtotal,
+        &RunValues::kbhd,
+        false};
     return sm == 1 ? solid : metallic;
-}
-
-enum class Kind { Main, Second, Solvent, Paste, Raw };
-
-// The resin roles of this line are recognised in any letter case.
-Kind kindOf(const Finish &f, const FormulaRow &row) {
-    switch (tables::kindOf(row)) {
-    case RowKind::Solvent:
-        return Kind::Solvent;
-    case RowKind::Paste:
-        return Kind::Paste;
-    case RowKind::Resin:
-        if (tables::hasRole(row, f.mainRole, Qt::CaseInsensitive))
-            return Kind::Main;
-        if (tables::hasRole(row, f.secondRole, Qt::CaseInsensitive))
-            return Kind::Second;
-        return Kind::Raw;
-    case RowKind::Material:
-    case RowKind::Unset:
-        break;
-    }
-    return Kind::Raw;
 }
 
 // Buckets by the whole paint code, so that A and AP, B and BC are told apart.
@@ -107,10 +84,6 @@ int bucketOf(const QString &category) {
             return i;
     }
     return -1;
-}
-
-QString col(const QString &prefix, int n) {
-    return prefix + QString::number(n);
 }
 
 // A value that did not come out as a usable number counts as 0: a division by
@@ -128,7 +101,7 @@ QStringList requiredColumns(int sm) {
     QStringList names = {f.w1, f.n1, f.d1, f.a12, f.a32, f.a42, f.a52, f.a62, f.a7};
     for (const LimitFamily &l : f.limits) {
         for (int n : {5, 6, 7, 8, 10, 11, 12, 13, 14, 15})
-            names << col(l.prefix, n);
+            names << column(l.prefix, n);
     }
     return names;
 }
@@ -165,8 +138,8 @@ ProgramOutcome adjust(int sm, std::vector<FormulaRow> &rows, const Coefficients 
         return {};
     }
 
-    std::vector<FormulaRow> out = rows;
-    QString rname = run.rname;
+    Draft draft{rows, total, run.rname};
+    std::vector<FormulaRow> &out = draft.rows;
 
     // 4: first pass, over every row.
     double main = 0, second = 0, w = 0;
@@ -178,22 +151,22 @@ ProgramOutcome adjust(int sm, std::vector<FormulaRow> &rows, const Coefficients 
     std::array<double, 5> bucket = {0, 0, 0, 0, 0};
     for (const FormulaRow &row : out) {
         const double q = row.ndata;
-        switch (kindOf(fin, row)) {
-        case Kind::Main:
+        switch (roleOf(fin.roles, row)) {
+        case Role::Main:
             main = q;
             mainTotal = row.total;
             if (fin.setsName)
-                rname = row.name;
+                draft.rname = row.name;
             break;
-        case Kind::Second:
+        case Role::Second:
             second = q;
             secondHd = row.hd;
             secondTotal = row.total;
             break;
-        case Kind::Solvent:
+        case Role::Solvent:
             w = q;
             break;
-        case Kind::Paste:
+        case Role::Paste:
             additives.addPaste(row, q);
             if (row.pahd != 0) {
                 addProduct(pasteResin, q * (k[fin.a42] - k[fin.a7] / row.pahd));
@@ -203,7 +176,8 @@ ProgramOutcome adjust(int sm, std::vector<FormulaRow> &rows, const Coefficients 
                     addProduct(bucket[b], q * (row.paResc + hdresc / row.pahd));
             }
             break;
-        case Kind::Raw:
+        case Role::Third: // this line names no third resin
+        case Role::Raw:
             additives.addRaw(row, q);
             addProduct(z, q * row.re);
             addProduct(y, q * row.resc);
@@ -231,7 +205,7 @@ ProgramOutcome adjust(int sm, std::vector<FormulaRow> &rows, const Coefficients 
     double limit = 0;
     for (size_t j = 0; j < fin.limits.size(); ++j) {
         const LimitFamily &l = fin.limits[j];
-        const auto X = [&](int n) { return k[col(l.prefix, n)]; };
+        const auto X = [&](int n) { return k[column(l.prefix, n)]; };
         const double sum = additives.sum(l.additive);
         const bool counts = additives.counts(l.additive);
         const double candidate =
@@ -262,17 +236,18 @@ ProgramOutcome adjust(int sm, std::vector<FormulaRow> &rows, const Coefficients 
     // 13-14: first adjusted amounts; the main resin rows are left alone.
     double outputTotal = 0;
     for (FormulaRow &row : out) {
-        switch (kindOf(fin, row)) {
-        case Kind::Main:
+        switch (roleOf(fin.roles, row)) {
+        case Role::Main:
             break;
-        case Kind::Second:
+        case Role::Second:
             row.output = num::r4(secondTotal);
             break;
-        case Kind::Solvent:
+        case Role::Solvent:
             row.output = num::r4(wtotal);
             break;
-        case Kind::Paste:
-        case Kind::Raw:
+        case Role::Paste:
+        case Role::Third:
+        case Role::Raw:
             row.output = num::r4(row.ndata);
             break;
         }
@@ -280,6 +255,7 @@ ProgramOutcome adjust(int sm, std::vector<FormulaRow> &rows, const Coefficients 
         outputTotal = num::r4(outputTotal + row.output);
     }
     total = outputTotal;
+    draft.total = total;
 
     // 15-17: the whole-number mixing ratio and the special solvent that gives it.
     const double puhdin = mixingRatio(puhd, total, wtotal);
@@ -287,35 +263,23 @@ ProgramOutcome adjust(int sm, std::vector<FormulaRow> &rows, const Coefficients 
     if (w2 < 0)
         w2 = 0;
     for (FormulaRow &row : out) {
-        row.output2 = kindOf(fin, row) == Kind::Solvent ? num::r4(w2) : num::r4(row.output);
+        row.output2 = roleOf(fin.roles, row) == Role::Solvent ? num::r4(w2) : num::r4(row.output);
         row.p2 = num::r4(puhdin);
     }
 
-    // 18: a Custom batch scales the second adjusted amounts.
-    QString message;
-    if (batch.autoOption != 1)
-        message = scaleToBatch(out, &FormulaRow::output2, batch.unitvalue, total);
-
-    FormulaResults results;
-    results.*fin.mainResult = chosen.amount;
-    results.*fin.secondResult = nb;
-    results.*fin.limitResult = limit;
-    results.nw = nw;
-    if (const auto refused = rejection(k, fin.procedure, sno, out, results))
-        return *refused;
-    if (!std::isfinite(wpa) || !std::isfinite(secondTotal))
-        return {false, text::notANumber()};
-
-    rows = std::move(out);
-    run.results = results;
-    run.total = total;
-    run.puhdin = puhdin;
-    run.wpa = wpa;
-    run.*fin.mainTotal = mainTotal;
-    run.*fin.secondTotal = secondTotal;
-    run.*fin.secondHd = secondHd;
-    run.rname = rname;
-    return {true, message};
+    // 18-19: a Custom batch scales the second adjusted amounts; the results.
+    const ProgramOutcome outcome =
+        finishRun(fin, std::move(draft),
+                  fin.results({.main = chosen.amount, .second = nb, .nw = nw, .limit = limit}),
+                  &FormulaRow::output2, batch, k, sno, rows, run, {wpa, secondTotal});
+    if (outcome.ok) {
+        run.puhdin = puhdin;
+        run.wpa = wpa;
+        run.*fin.mainTotal = mainTotal;
+        run.*fin.secondTotal = secondTotal;
+        run.*fin.secondHd = secondHd;
+    }
+    return outcome;
 }
 
 } // namespace calc::line21

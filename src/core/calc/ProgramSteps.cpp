@@ -83,14 +83,22 @@ void AdditiveTotals::addPaste(const FormulaRow &row, double q) {
 }
 
 void AdditiveTotals::addRaw(const FormulaRow &row, double q) {
-    if (row.category.startsWith(QLatin1String("MATTING AGENT")))
+    switch (tables::materialAdditive(row.category)) {
+    case tables::MaterialAdditive::Matting:
         addProduct(ma, q * row.ma);
-    if (row.category.startsWith(QLatin1String("FILLER")))
+        break;
+    case tables::MaterialAdditive::Filler:
         addProduct(f, q * row.F);
-    if (row.category.startsWith(QLatin1String("ALUMINUM PASTE")))
+        break;
+    case tables::MaterialAdditive::Aluminium:
         addProduct(al, q * row.alsp);
-    if (row.category.startsWith(QLatin1String("PEARL")))
+        break;
+    case tables::MaterialAdditive::Pearl:
         addProduct(pr, q * row.prsp);
+        break;
+    case tables::MaterialAdditive::None:
+        break;
+    }
 }
 
 double AdditiveTotals::sum(Additive a) const {
@@ -124,6 +132,75 @@ bool AdditiveTotals::counts(Additive a) const {
         return true;
     }
     return true;
+}
+
+Role roleOf(const ResinRoles &roles, const FormulaRow &row) {
+    switch (tables::kindOf(row)) {
+    case RowKind::Solvent:
+        return Role::Solvent;
+    case RowKind::Paste:
+        return Role::Paste;
+    case RowKind::Resin:
+        if (tables::hasRole(row, roles.main, roles.cs))
+            return Role::Main;
+        if (tables::hasRole(row, roles.second, roles.cs))
+            return Role::Second;
+        if (!roles.third.isEmpty() && tables::hasRole(row, roles.third, roles.cs))
+            return Role::Third;
+        return Role::Raw;
+    case RowKind::Material:
+    case RowKind::Unset:
+        break;
+    }
+    return Role::Raw;
+}
+
+FormulaResults ProgramTable::results(const Amounts &a) const {
+    FormulaResults r;
+    r.*mainResult = a.main;
+    r.*secondResult = a.second;
+    if (thirdResult)
+        r.*thirdResult = a.third;
+    r.nw = a.nw;
+    if (limitResult)
+        r.*limitResult = a.limit;
+    return r;
+}
+
+QString column(const QString &prefix, int n) {
+    return prefix + QString::number(n);
+}
+
+std::optional<Draft> startRun(const std::vector<FormulaRow> &rows, RunValues &run) {
+    const double total = typedTotal(rows);
+    if (total == 0) {
+        run.total = 0;
+        return std::nullopt;
+    }
+    Draft draft{rows, total, run.rname};
+    for (FormulaRow &row : draft.rows)
+        row.ndata = num::r4(row.data);
+    return draft;
+}
+
+ProgramOutcome finishRun(const ProgramTable &table, Draft &&draft, const FormulaResults &results,
+                         double FormulaRow::*scaled, const BatchOptions &batch,
+                         const Coefficients &k, const QString &sno, std::vector<FormulaRow> &rows,
+                         RunValues &run, std::initializer_list<double> alsoFinite) {
+    QString message;
+    if (batch.autoOption != 1)
+        message = scaleToBatch(draft.rows, scaled, batch.unitvalue, draft.total);
+    if (const auto refused = rejection(k, table.procedure, sno, draft.rows, results))
+        return *refused;
+    for (double v : alsoFinite) {
+        if (!std::isfinite(v))
+            return {false, text::notANumber()};
+    }
+    rows = std::move(draft.rows);
+    run.results = results;
+    run.total = draft.total;
+    run.rname = draft.rname;
+    return {true, message};
 }
 
 MainResin chooseMainResin(double balancing, double limit) {

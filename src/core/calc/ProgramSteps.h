@@ -54,14 +54,80 @@ struct AdditiveTotals {
 
     // A paste's aluminium, pearl, matting and filler values.
     void addPaste(const FormulaRow &row, double q);
-    // A raw material's value of its category: matting agent, filler,
-    // aluminium paste or pearl (categories compare as prefixes).
+    // A raw material's value of its category's additive
+    // (tables::materialAdditive).
     void addRaw(const FormulaRow &row, double q);
     double sum(Additive a) const;
     // An aluminium or pearl family's limit candidate counts only when the
     // formula holds that pigment.
     bool counts(Additive a) const;
 };
+
+// What a row of the working formula is to a program: one of its resins, the
+// special solvent, a paste or a raw material. A resin of a role the program
+// does not name counts as a raw material.
+enum class Role { Main, Second, Third, Solvent, Paste, Raw };
+
+// The role prefixes of a program's main, second and third resin; an empty
+// prefix names none (a program without a third resin). Line 21 compares them
+// in any letter case.
+struct ResinRoles {
+    QString main, second, third;
+    Qt::CaseSensitivity cs = Qt::CaseSensitive;
+};
+
+// The one classifier of the programs, over tables::kindOf and
+// tables::hasRole: main, second and third resin are tested in that order.
+Role roleOf(const ResinRoles &roles, const FormulaRow &row);
+
+// The amounts a program found for its resins and the special solvent, and
+// the main resin's limit.
+struct Amounts {
+    double main = 0, second = 0, third = 0, nw = 0, limit = 0;
+};
+
+// The table entry of a program of one finish: its names, its resin roles, the
+// result fields that take its amounts and its limit families.
+struct ProgramTable {
+    QString program;   // "c04_s"
+    QString procedure; // as called
+    ResinRoles roles;
+    double FormulaResults::*mainResult = nullptr;
+    double FormulaResults::*secondResult = nullptr;
+    double FormulaResults::*thirdResult = nullptr; // none without a third resin
+    double FormulaResults::*limitResult = nullptr; // none without a limit
+    std::vector<LimitFamily> limits = {};          // none on a copy program
+
+    // The results of a run: each amount in its field, `nw` in `nw`.
+    FormulaResults results(const Amounts &a) const;
+};
+
+// The name of coefficient X<n> of a limit family or a table: prefix + n.
+QString column(const QString &prefix, int n);
+
+// A run in the making: the copy of the working formula it adjusts, the batch
+// reference and `rname`.
+struct Draft {
+    std::vector<FormulaRow> rows;
+    double total = 0; // the typed total; a Custom batch replaces it
+    QString rname;
+};
+
+// The first step of a run: with nothing positive typed the run ends here,
+// `total` 0 and the rows untouched (nothing returned); else a copy of the
+// rows with each typed quantity rounded into `ndata`.
+std::optional<Draft> startRun(const std::vector<FormulaRow> &rows, RunValues &run);
+
+// The final step of every program. A Custom batch scales the column `scaled`
+// to the batch size (the total becomes the sum it scaled). A coefficient the
+// formulas read that was absent, or a row value, result or one of
+// `alsoFinite` that is not a finite number, refuses the run: the rows and
+// `run` stay as they are. Otherwise the rows, `results`, the batch reference
+// and `rname` are taken; the outcome carries the scaling's note.
+ProgramOutcome finishRun(const ProgramTable &table, Draft &&draft, const FormulaResults &results,
+                         double FormulaRow::*scaled, const BatchOptions &batch,
+                         const Coefficients &k, const QString &sno, std::vector<FormulaRow> &rows,
+                         RunValues &run, std::initializer_list<double> alsoFinite = {});
 
 // The main-resin amount: the largest of the balancing amount, the limit and 0
 // (the balancing amount when it equals the limit); marked when it differs

@@ -6,6 +6,7 @@
 #include "Line21.h"
 #include "ProgramSteps.h"
 #include "ServerLines.h"
+#include "base/ProductLine.h"
 #include "session/Session.h"
 
 namespace calc {
@@ -108,16 +109,23 @@ Program serverProgram(const QString &mno, int sm) {
 Program programFor(const QString &mno, int sm) {
     if (sm != 1 && sm != 2)
         return {};
-    const QString program =
-        QLatin1Char('c') + mno + (sm == 1 ? QStringLiteral("_s") : QStringLiteral("_m"));
-    if (const FamilyMember *member = familyMember(program))
-        return familyProgram(*member);
-    if (mno == QLatin1String("05"))
+    switch (productline::of(mno).calculation) {
+    case productline::Calculation::Family: {
+        const QString program =
+            QLatin1Char('c') + mno + (sm == 1 ? QStringLiteral("_s") : QStringLiteral("_m"));
+        if (const FamilyMember *member = familyMember(program))
+            return familyProgram(*member);
+        return {};
+    }
+    case productline::Calculation::Line05:
         return line05Program(sm);
-    if (mno == QLatin1String("21"))
+    case productline::Calculation::Line21:
         return line21Program(sm);
-    if (!serverlines::copyProgramFor(mno, sm).isEmpty())
+    case productline::Calculation::Server:
         return serverProgram(mno, sm);
+    case productline::Calculation::None:
+        break;
+    }
     return {};
 }
 

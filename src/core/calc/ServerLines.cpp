@@ -1,7 +1,9 @@
 #include "ServerLines.h"
 
+#include "Coefficients.h"
 #include "ProgramSteps.h"
 #include "base/Numeric.h"
+#include "base/ProductLine.h"
 #include "data/ResultSet.h"
 
 #include <algorithm>
@@ -15,61 +17,55 @@ using R = FormulaResults;
 // How a copy program treats the special-solvent row.
 enum class Solvent { PositiveBalance, NotWritten };
 
-struct Role {
-    QString prefix;
-    double FormulaResults::*amount;
-};
-
-struct CopyProgram {
-    QString program;
-    QString procedure;
-    std::vector<Role> resins; // main, second, third, tested in this order
+// A copy program's table entry: the procedure before it, the roles of its
+// resins and the results that give their amounts (main, second and, on line
+// 03, third), and what it takes from `c2` besides.
+struct CopyProgram : ProgramTable {
     Solvent solvent;
     bool setsName; // the last main-resin row names `rname`
     std::vector<double FormulaResults::*> taken;
 };
 
+CopyProgram solid(const char *program, const char *procedure, bool third, Solvent solvent,
+                  bool setsName, std::vector<double FormulaResults::*> taken) {
+    return {{QString::fromLatin1(program),
+             QString::fromLatin1(procedure),
+             {QStringLiteral("AR"), QStringLiteral("BS"), third ? QStringLiteral("CT") : QString()},
+             &R::nar,
+             &R::nbs,
+             &R::nct},
+            solvent,
+            setsName,
+            std::move(taken)};
+}
+
+CopyProgram metallic(const char *program, const char *procedure, bool third, Solvent solvent,
+                     bool setsName, std::vector<double FormulaResults::*> taken) {
+    return {{QString::fromLatin1(program),
+             QString::fromLatin1(procedure),
+             {QStringLiteral("KA"), QStringLiteral("KB"), third ? QStringLiteral("KC") : QString()},
+             &R::nka,
+             &R::nkb,
+             &R::nkc},
+            solvent,
+            setsName,
+            std::move(taken)};
+}
+
 const std::vector<CopyProgram> &copyPrograms() {
-    const Role ar{QStringLiteral("AR"), &R::nar}, bs{QStringLiteral("BS"), &R::nbs},
-        ct{QStringLiteral("CT"), &R::nct}, ka{QStringLiteral("KA"), &R::nka},
-        kb{QStringLiteral("KB"), &R::nkb}, kc{QStringLiteral("KC"), &R::nkc};
     static const std::vector<CopyProgram> programs = {
-        {QStringLiteral("c01_s"),
-         QStringLiteral("c01s"),
-         {ar, bs},
-         Solvent::PositiveBalance,
-         false,
-         {&R::nar, &R::nbs, &R::nkb, &R::nw, &R::sr, &R::r}},
-        {QStringLiteral("c01_m"),
-         QStringLiteral("c01m"),
-         {ka, kb},
-         Solvent::PositiveBalance,
-         false,
-         {&R::nar, &R::nbs, &R::nka, &R::nkb, &R::nw, &R::sr, &R::r}},
-        {QStringLiteral("c02_s"),
-         QStringLiteral("c02s"),
-         {ar, bs},
-         Solvent::NotWritten,
-         false,
-         {&R::nar, &R::nbs, &R::nw, &R::sr, &R::r}},
-        {QStringLiteral("c02_m"),
-         QStringLiteral("c02m"),
-         {ka, kb},
-         Solvent::NotWritten,
-         true,
-         {&R::nar, &R::nbs, &R::nka, &R::nkb, &R::nw, &R::sr, &R::r}},
-        {QStringLiteral("c03_s"),
-         QStringLiteral("c03s"),
-         {ar, bs, ct},
-         Solvent::PositiveBalance,
-         false,
-         {&R::nar, &R::nbs, &R::nct, &R::nw, &R::sr, &R::r}},
-        {QStringLiteral("c03_m"),
-         QStringLiteral("c03m"),
-         {ka, kb, kc},
-         Solvent::PositiveBalance,
-         true,
-         {&R::nar, &R::nbs, &R::nka, &R::nkb, &R::nkc, &R::nw, &R::sr, &R::r}},
+        solid("c01_s", "c01s", false, Solvent::PositiveBalance, false,
+              {&R::nar, &R::nbs, &R::nkb, &R::nw, &R::sr, &R::r}),
+        metallic("c01_m", "c01m", false, Solvent::PositiveBalance, false,
+                 {&R::nar, &R::nbs, &R::nka, &R::nkb, &R::nw, &R::sr, &R::r}),
+        solid("c02_s", "c02s", false, Solvent::NotWritten, false,
+              {&R::nar, &R::nbs, &R::nw, &R::sr, &R::r}),
+        metallic("c02_m", "c02m", false, Solvent::NotWritten, true,
+                 {&R::nar, &R::nbs, &R::nka, &R::nkb, &R::nw, &R::sr, &R::r}),
+        solid("c03_s", "c03s", true, Solvent::PositiveBalance, false,
+              {&R::nar, &R::nbs, &R::nct, &R::nw, &R::sr, &R::r}),
+        metallic("c03_m", "c03m", true, Solvent::PositiveBalance, true,
+                 {&R::nar, &R::nbs, &R::nka, &R::nkb, &R::nkc, &R::nw, &R::sr, &R::r}),
     };
     return programs;
 }
@@ -97,7 +93,7 @@ QString columnOf(double FormulaResults::*member) {
 }
 
 bool isLine(const QString &mno) {
-    return mno == QLatin1String("01") || mno == QLatin1String("02") || mno == QLatin1String("03");
+    return productline::of(mno).calculation == productline::Calculation::Server;
 }
 
 } // namespace
@@ -131,46 +127,39 @@ ProgramOutcome copy(const QString &program, std::vector<FormulaRow> &rows,
     const CopyProgram *p = copyProgram(program);
     if (!p)
         return {};
-    double total = typedTotal(rows);
-    if (total == 0) {
-        run.total = 0;
+    std::optional<Draft> draft = startRun(rows, run);
+    if (!draft)
         return {};
-    }
 
-    std::vector<FormulaRow> out = rows;
-    QString rname = run.rname;
-    const double positiveNw = std::max(server.values.nw, 0.0);
-    for (FormulaRow &row : out) {
-        row.ndata = num::r4(row.data);
-        bool written = false;
-        for (size_t i = 0; i < p->resins.size() && !written; ++i) {
-            if (tables::hasRole(row, p->resins[i].prefix)) {
-                row.output = server.values.*(p->resins[i].amount);
-                if (i == 0 && p->setsName)
-                    rname = row.name;
-                written = true;
-            }
-        }
-        if (!written && tables::kindOf(row) == RowKind::Solvent) {
+    const FormulaResults &values = server.values;
+    const double positiveNw = std::max(values.nw, 0.0);
+    for (FormulaRow &row : draft->rows) {
+        switch (roleOf(p->roles, row)) {
+        case Role::Main:
+            row.output = values.*p->mainResult;
+            if (p->setsName)
+                draft->rname = row.name;
+            break;
+        case Role::Second:
+            row.output = values.*p->secondResult;
+            break;
+        case Role::Third:
+            row.output = values.*p->thirdResult;
+            break;
+        case Role::Solvent:
             if (p->solvent == Solvent::PositiveBalance)
                 row.output = positiveNw;
-            written = true;
-        }
-        if (!written)
+            break;
+        case Role::Paste:
+        case Role::Raw:
             row.output = row.ndata;
+            break;
+        }
         row.rem = server.mark;
     }
-
-    QString message;
-    if (batch.autoOption != 1)
-        message = scaleToBatch(out, &FormulaRow::output, batch.unitvalue, total);
-    if (!allFinite(out, server.values))
-        return {false, text::notANumber()};
-
-    rows = std::move(out);
-    run.total = total;
-    run.rname = rname;
-    return {true, message};
+    // The server's results are the run's: no coefficient row is read here.
+    return finishRun(*p, std::move(*draft), values, &FormulaRow::output, batch, Coefficients(),
+                     QString(), rows, run);
 }
 
 } // namespace calc::serverlines

@@ -33,7 +33,8 @@ QString copyProgramFor(const QString &mno, int sm);
 // Copy program: the server's amounts for the resin and special-solvent rows,
 // the typed quantity for every other row, the server's mark on every row, all
 // scaled to a Custom batch. Writes `ndata`, `output` and `rem` of the rows and
-// `total` and `rname` of `run`.
+// the server's results, `total` and `rname` of `run` (the results only when
+// something positive was typed and every value is a number).
 ProgramOutcome copy(const QString &program, std::vector<FormulaRow> &rows,
                     const ServerResult &server, const BatchOptions &batch, RunValues &run);
 

@@ -118,12 +118,7 @@ Result transactValues(ServerLink &server, const QVariantList &values,
 } // namespace
 
 ValueColumn materialValueColumn(const QString &mno) {
-    if (mno == QLatin1String("05"))
-        return ValueColumn::None;
-    if (mno == QLatin1String("06") || mno == QLatin1String("08") || mno == QLatin1String("09") ||
-        mno == QLatin1String("10"))
-        return ValueColumn::Eew;
-    return ValueColumn::OhValue;
+    return productline::of(mno).materialValue;
 }
 
 QString storedCode(const QString &typed) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CatalogueRows.h"
+#include "base/ProductLine.h"
 #include "data/ServerLink.h"
 
 #include <QString>
@@ -22,8 +23,9 @@ struct SeriesRow;
 // every server whatever its collation.
 namespace maintenance {
 
-// Which column the material dialogs' OH/EEW box stands for, by line code.
-enum class ValueColumn { OhValue, None, Eew };
+// Which column the material dialogs' OH/EEW box stands for, by line code (the
+// line table's `materialValue`).
+using ValueColumn = productline::MaterialValue;
 ValueColumn materialValueColumn(const QString &mno);
 
 // A typed code as it is stored: trailing blanks dropped.

@@ -1,5 +1,7 @@
 #include "MaterialLists.h"
 
+#include "base/ProductLine.h"
+
 #include <QCoreApplication>
 
 namespace catalogue {
@@ -48,7 +50,7 @@ std::optional<MaterialListConfig> materialList(const QString &screen, const QStr
     config.priceScreen = QStringLiteral("prod_price");
     if (screen == QLatin1String("prod01a")) {
         // Line 21 keeps the English header in both languages.
-        const bool line21 = mno == QLatin1String("21");
+        const bool line21 = productline::of(mno).twoComponent;
         Column oh = numberColumn("ohvalue",
                                  line21 ? "OHvalue" : QT_TRANSLATE_NOOP("MaterialList", "OH value"),
                                  CellFormat::Wide, &MaterialRow::ohvalue);

@@ -1,5 +1,7 @@
 #include "PaintLists.h"
 
+#include "base/ProductLine.h"
+
 #include <QCoreApplication>
 
 namespace catalogue {
@@ -46,9 +48,7 @@ std::optional<PaintListConfig> paintList(const QString &screen, const QString &m
     config.screen = screen;
     config.columns = commonColumns();
     config.editDialog = QStringLiteral("prod101c_edit");
-    config.priceScreen = mno == QLatin1String("02") || mno == QLatin1String("05")
-                             ? QStringLiteral("prod1_price_2_5")
-                             : QStringLiteral("prod1_price");
+    config.priceScreen = productline::of(mno).paintPriceForm;
     if (screen == QLatin1String("prod101a")) {
         config.columns.push_back(ohValue());
     } else if (screen == QLatin1String("prod101b")) {

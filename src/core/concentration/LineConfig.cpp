@@ -1,6 +1,17 @@
 #include "LineConfig.h"
 
+#include "base/ProductLine.h"
+
 namespace concentration {
+
+namespace {
+
+// The screen the line's Concentration button opens, as the line table names it.
+QString screenOf(const char *mno) {
+    return productline::of(QLatin1String(mno)).concentrationScreen;
+}
+
+} // namespace
 
 const std::vector<LineConfig> &lineConfigs() {
     static const std::vector<LineConfig> lines = [] {
@@ -12,7 +23,7 @@ const std::vector<LineConfig> &lineConfigs() {
         };
         std::vector<LineConfig> l;
         l.push_back({QStringLiteral("04"),
-                     QStringLiteral("density04"),
+                     screenOf("04"),
                      Variant::CuringAgent,
                      SeriesRatio::Pu,
                      true,
@@ -21,7 +32,7 @@ const std::vector<LineConfig> &lineConfigs() {
                      list({"SPH1", "SPH2", "SPH3"}),
                      list({"PH1", "PH2", "PH3"})});
         l.push_back({QStringLiteral("05"),
-                     QStringLiteral("density05"),
+                     screenOf("05"),
                      Variant::ResinOnly,
                      SeriesRatio::Pu,
                      false,
@@ -29,7 +40,7 @@ const std::vector<LineConfig> &lineConfigs() {
                      list({"A1", "BA"}),
                      list({"KA1", "KBA"})});
         l.push_back({QStringLiteral("07"),
-                     QStringLiteral("density07"),
+                     screenOf("07"),
                      Variant::ThirdResin,
                      SeriesRatio::Pu,
                      false,
@@ -38,7 +49,7 @@ const std::vector<LineConfig> &lineConfigs() {
                      list({"SPPU1", "SPPU2", "SPPU3", "SPPU4", "SPPU5"}),
                      list({"PPU1", "PPU2", "PPU3", "PPU4", "PPU5"})});
         l.push_back({QStringLiteral("08"),
-                     QStringLiteral("density08"),
+                     screenOf("08"),
                      Variant::CuringAgent,
                      SeriesRatio::Ep,
                      true,
@@ -50,7 +61,7 @@ const std::vector<LineConfig> &lineConfigs() {
         for (const char *mno : {"06", "10"}) {
             const QString code = QString::fromLatin1(mno);
             LineConfig c{code,
-                         QStringLiteral("density") + code,
+                         screenOf(mno),
                          Variant::ThirdResin,
                          SeriesRatio::Ep,
                          false,

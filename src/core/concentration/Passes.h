@@ -104,19 +104,28 @@ template <class Row> void addPaste(Sums &s, const Row &row, double q, bool solid
 
 // Adds a raw-material row (any row that is no resin, special solvent or
 // paste; a third resin that no formula term names counts here) at quantity q:
-// its content of the category's additive (matting agent, filler, for Metallic
-// aluminium paste and pearl, tested in that order), its colour and resin
+// its content of the category's additive (tables::materialAdditive: matting
+// agent, filler, for Metallic aluminium paste and pearl), its colour and resin
 // solids, and q itself.
 template <class Row> void addRawMaterial(Sums &s, const Row &row, double q, bool solid) {
-    const QString &cat = row.category;
-    if (cat.startsWith(QLatin1String("MATTING AGENT")))
+    switch (tables::materialAdditive(row.category)) {
+    case tables::MaterialAdditive::Matting:
         s.ma += num::r7(q * row.ma);
-    else if (cat.startsWith(QLatin1String("FILLER")))
+        break;
+    case tables::MaterialAdditive::Filler:
         s.f += num::r7(q * row.f);
-    else if (!solid && cat.startsWith(QLatin1String("ALUMINUM PASTE")))
-        s.al += num::r7(q * row.alsp);
-    else if (!solid && cat.startsWith(QLatin1String("PEARL")))
-        s.pr += num::r7(q * row.prsp);
+        break;
+    case tables::MaterialAdditive::Aluminium:
+        if (!solid)
+            s.al += num::r7(q * row.alsp);
+        break;
+    case tables::MaterialAdditive::Pearl:
+        if (!solid)
+            s.pr += num::r7(q * row.prsp);
+        break;
+    case tables::MaterialAdditive::None:
+        break;
+    }
     s.c += num::r7(q * row.c);
     s.y += num::r7(q * row.resc);
     s.p += q;

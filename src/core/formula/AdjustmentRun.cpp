@@ -2,21 +2,16 @@
 
 #include "UnitTable.h"
 #include "base/Numeric.h"
+#include "base/ProductLine.h"
 #include "calc/ProgramSteps.h"
 #include "session/Session.h"
-
-#include <QStringList>
 
 #include <cmath>
 
 namespace formula {
 
 bool hasProgram(const QString &mno) {
-    static const QStringList lines = {
-        QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03"), QStringLiteral("04"),
-        QStringLiteral("05"), QStringLiteral("06"), QStringLiteral("07"), QStringLiteral("08"),
-        QStringLiteral("09"), QStringLiteral("10"), QStringLiteral("21")};
-    return lines.contains(mno);
+    return productline::of(mno).calculation != productline::Calculation::None;
 }
 
 QString batchUnit(int autoOption, int unit) {
@@ -215,7 +210,7 @@ ProgramOutcome named(ProgramOutcome outcome, const std::vector<FormulaRow> &rows
 
 ProgramOutcome adjustCompute(Session &session, const RunInput &input,
                              const ProgramLookup &programs) {
-    const bool line21 = input.mno == QLatin1String("21");
+    const bool line21 = productline::of(input.mno).twoComponent;
     RunValues &run = session.run;
     const std::vector<FormulaRow> formulaBefore = session.temp99;
     const RunValues runBefore = run;

@@ -32,7 +32,7 @@ struct RunInput {
 // calc::programFor, tests a table of their own.
 using ProgramLookup = std::function<Program(const QString &mno, int sm)>;
 
-// Whether the line has a calculation program ("01" to "10", "21").
+// Whether the line has a calculation program (every line of the line table).
 bool hasProgram(const QString &mno);
 
 // `wei`: the batch-size text of the reports. Line 21 writes "kg" right after

@@ -109,14 +109,7 @@ CuringAgent curingAgent(const SeriesRow *s) {
 }
 
 Kind kindOf(const QString &mno) {
-    if (mno == QLatin1String("01") || mno == QLatin1String("04") || mno == QLatin1String("07"))
-        return Kind::Pu;
-    if (mno == QLatin1String("06") || mno == QLatin1String("08") || mno == QLatin1String("09") ||
-        mno == QLatin1String("10"))
-        return Kind::Ep;
-    if (mno == QLatin1String("03"))
-        return Kind::Ep03;
-    return Kind::None;
+    return productline::of(mno).check;
 }
 
 Result pu(const std::vector<FormulaRow> &rows, const CuringAgent &agent, bool roundFractions) {
@@ -227,9 +220,10 @@ Result ep03(const std::vector<FormulaRow> &rows, const CuringAgent &agent) {
 }
 
 Result check(const QString &mno, const std::vector<FormulaRow> &rows, const CuringAgent &agent) {
-    switch (kindOf(mno)) {
+    const productline::ProductLine &line = productline::of(mno);
+    switch (line.check) {
     case Kind::Pu:
-        return pu(rows, agent, mno == QLatin1String("07"));
+        return pu(rows, agent, line.roundedPuFractions);
     case Kind::Ep:
         return ep(rows, agent);
     case Kind::Ep03:

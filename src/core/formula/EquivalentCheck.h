@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/ProductLine.h"
 #include "tables/WorkingFormula.h"
 
 #include <QString>
@@ -12,13 +13,14 @@ struct SeriesRow;
 
 // The curing-agent equivalent check of an adjusted formula: what the formula
 // demands of the series' curing agent against the series' nominal
-// paint : curing-agent ratio. PU (OH value against NCO content) for lines 01,
-// 04 and 07, EP (EEW against the curing agent's equivalent weight) for 03, 06,
-// 08, 09 and 10; lines 02 and 05 have none.
+// paint : curing-agent ratio: PU (OH value against NCO content) or EP (EEW
+// against the curing agent's equivalent weight). Which line has which check,
+// if any, is the line table's `check`.
 namespace equivalent {
 
-enum class Kind { None, Pu, Ep, Ep03 };
+using Kind = productline::Check;
 
+// The check of a line (the line table's `check`).
 Kind kindOf(const QString &mno);
 
 // The series' curing agent, copied from the current series row.

@@ -1,5 +1,6 @@
 #include "FormulaLoader.h"
 
+#include "base/ProductLine.h"
 #include "catalogue/CatalogueReads.h"
 #include "data/LocalDb.h"
 #include "data/LocalTables.h"
@@ -67,9 +68,7 @@ QString rtrimmed(const QString &s) {
 } // namespace
 
 bool takesEew(const QString &mno) {
-    static const QStringList ep = {QStringLiteral("03"), QStringLiteral("06"), QStringLiteral("08"),
-                                   QStringLiteral("09"), QStringLiteral("10")};
-    return ep.contains(mno);
+    return productline::of(mno).materialsCarryEew();
 }
 
 bool load(Session &session, const LocalTables &local, const QString &mno, const QString &sno,
@@ -113,6 +112,7 @@ bool load(Session &session, const LocalTables &local, const QString &mno, const 
     temp99.clear();
 
     // 5. Resins in load order; line 21 keeps its main resins off the Resin page.
+    const bool twoComponent = productline::of(mno).twoComponent;
     if (auto rs = server.select(
             QStringLiteral("SELECT code, name, cc1, price, resc, ohvalue, eew, hd, total "
                            "FROM sys_resin WHERE mno = ? AND sno = ? AND sm = ? AND %1 "
@@ -132,9 +132,8 @@ bool load(Session &session, const LocalTables &local, const QString &mno, const 
             row.hd = rs->number(i, QStringLiteral("hd"));
             row.total = rs->number(i, QStringLiteral("total"));
             const QString role = row.category.toUpper();
-            const bool hidden =
-                mno == QLatin1String("21") &&
-                (role.startsWith(QLatin1String("AR")) || role.startsWith(QLatin1String("KA")));
+            const bool hidden = twoComponent && (role.startsWith(QLatin1String("AR")) ||
+                                                 role.startsWith(QLatin1String("KA")));
             if (!hidden)
                 t.temp00.push_back({row.code, row.name, 0});
             temp99.push_back(std::move(row));

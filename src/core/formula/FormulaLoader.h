@@ -8,7 +8,8 @@ class Session;
 namespace formula {
 
 // Whether raw materials of this line carry their epoxy equivalent weight (the
-// lines with an EP equivalent check) instead of their OH value.
+// lines with an EP equivalent check, ProductLine::materialsCarryEew) instead
+// of their OH value.
 bool takesEew(const QString &mno);
 
 // Loads the working formula `temp99`, the entry tables and the two category

@@ -37,6 +37,18 @@ bool hasRole(RowKind kind, const QString &category, const QString &role, Qt::Cas
     return kindOf(kind, category) == RowKind::Resin && category.startsWith(role, cs);
 }
 
+MaterialAdditive materialAdditive(const QString &category) {
+    if (category.startsWith(QLatin1String("MATTING AGENT")))
+        return MaterialAdditive::Matting;
+    if (category.startsWith(QLatin1String("FILLER")))
+        return MaterialAdditive::Filler;
+    if (category.startsWith(QLatin1String("ALUMINUM PASTE")))
+        return MaterialAdditive::Aluminium;
+    if (category.startsWith(QLatin1String("PEARL")))
+        return MaterialAdditive::Pearl;
+    return MaterialAdditive::None;
+}
+
 QString pasteCategory(const QString &paintCategory) {
     return QStringLiteral("PA") + paintCategory.left(2).leftJustified(2, QLatin1Char(' '));
 }

@@ -87,6 +87,13 @@ inline bool inCategory(const FormulaRow &row, const QString &prefix) {
     return row.category.startsWith(prefix);
 }
 
+// The additive whose content a raw material's category counts: matting agent
+// (`ma`), filler (`F`), aluminium paste (`alsp`) or pearl (`prsp`), by the
+// category's prefix; None for every other category. The one place the
+// calculations and the concentration screens tell them.
+enum class MaterialAdditive : unsigned char { None, Matting, Filler, Aluminium, Pearl };
+MaterialAdditive materialAdditive(const QString &category);
+
 // The first row of `rows` with this code (the row that holds a typed
 // quantity), or -1. Every lookup by code goes through here, or through a
 // `CodeIndex` when one operation looks up many codes.

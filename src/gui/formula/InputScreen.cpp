@@ -3,6 +3,7 @@
 #include "EntryModel.h"
 #include "FormulaArgs.h"
 #include "QuantityDelegate.h"
+#include "base/ProductLine.h"
 #include "concentration/ConcentrationArgs.h"
 #include "formula/FormulaLoader.h"
 #include "frame/LocalTableNotice.h"
@@ -45,10 +46,6 @@ QFrame *optionGroup(const QString &name, QButtonGroup *group, const QStringList 
     }
     layout->addStretch();
     return frame;
-}
-
-bool serverComputedLine(const QString &mno) {
-    return mno == QLatin1String("01") || mno == QLatin1String("02") || mno == QLatin1String("03");
 }
 
 } // namespace
@@ -247,14 +244,11 @@ QTableView *InputScreen::makeGrid(const QString &name, EntryModel *model, QWidge
 }
 
 bool InputScreen::hasPaintPage() const {
-    return !serverComputedLine(mno_);
+    return productline::of(mno_).paintPage;
 }
 
 QString InputScreen::concentrationScreen(const QString &mno) {
-    static const QStringList lines = {
-        QStringLiteral("04"), QStringLiteral("05"), QStringLiteral("06"), QStringLiteral("07"),
-        QStringLiteral("08"), QStringLiteral("09"), QStringLiteral("10"), QStringLiteral("21")};
-    return lines.contains(mno) ? QStringLiteral("density") + mno : QString();
+    return productline::of(mno).concentrationScreen;
 }
 
 void InputScreen::page2setup(int n) {
@@ -369,9 +363,10 @@ void InputScreen::calculate() {
     const ServerLink::Action action(session_.server);
     if (!commitOpenEdits())
         return;
+    // Code "22" is no product line, and its Calculate does nothing at all.
     if (mno_ == QLatin1String("22"))
         return;
-    if (mno_ == QLatin1String("21")) {
+    if (productline::of(mno_).twoComponent) {
         if (!tables::anyQuantity(session_.temp99)) {
             messages::oneLineExit(tr("No recipe entered and can not be calculated"), tr("note"),
                                   this);

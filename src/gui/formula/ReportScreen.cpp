@@ -1,6 +1,7 @@
 #include "ReportScreen.h"
 
 #include "base/Numeric.h"
+#include "base/ProductLine.h"
 #include "frame/MessageDialogs.h"
 #include "line21/FormulaSeries.h"
 #include "line21/Line21Widgets.h"
@@ -21,8 +22,8 @@ ReportScreen::ReportScreen(Session &session, const QString &mno, int batch, cons
     // The batch option is taken for the caller's sake; the reports read it
     // from the session. The product name only names the reports' windows.
     (void)batch;
-    setObjectName(mno_ == QLatin1String("21") ? QStringLiteral("report21")
-                                              : QStringLiteral("report"));
+    setObjectName(productline::of(mno_).twoComponent ? QStringLiteral("report21")
+                                                     : QStringLiteral("report"));
     setProperty("mno", mno_);
     setWindowTitle(QStringLiteral("Report"));
 
@@ -40,7 +41,7 @@ ReportScreen::ReportScreen(Session &session, const QString &mno, int batch, cons
     choiceLayout->addWidget(formula);
     choiceLayout->addWidget(equivalentButton);
     // Lines without an equivalent check print the adjusted formula only.
-    if (mno_ == QLatin1String("02") || mno_ == QLatin1String("05"))
+    if (!productline::of(mno_).equivalentChoice)
         choiceBox_->hide();
 
     auto *reportButton = new QPushButton(tr("Report"), this);
@@ -64,7 +65,7 @@ int ReportScreen::choice() const {
 
 ReportScreen::Print ReportScreen::prepare() {
     const QString language = session_.chinese() ? QStringLiteral("_ch") : QStringLiteral("_en");
-    const bool twoComponent = mno_ == QLatin1String("21");
+    const bool twoComponent = productline::of(mno_).twoComponent;
     const equivalent::CuringAgent agent =
         twoComponent ? line21::curingAgent(session_) : equivalent::curingAgent(session_);
     Print out;
