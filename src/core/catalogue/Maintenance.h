@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CatalogueFields.h"
 #include "CatalogueRows.h"
 #include "data/ServerLink.h"
 
@@ -23,7 +24,7 @@ struct SeriesRow;
 namespace maintenance {
 
 // Which column the material dialogs' OH/EEW box stands for, by line code.
-enum class ValueColumn { OhValue, None, Eew };
+using catalogue::ValueColumn;
 ValueColumn materialValueColumn(const QString &mno);
 
 // A typed code as it is stored: trailing blanks dropped.
