@@ -816,7 +816,8 @@ void TestMaintenanceServer::duplicateCodes() {
     QVERIFY(session);
     const QString all = QStringLiteral("SELECT category, code, name FROM prod ORDER BY 1, 2");
     const QStringList before = serverRows(*session, all);
-    MaterialDialog d(*session, QStringLiteral("prod01_edit"), mode, category, oldCode);
+    MaterialDialog d(*session, QStringLiteral("prod01_edit"), maintenance::Mode(mode), category,
+                     oldCode);
     d.show();
     typeInto(&d, "code", typed);
     typeInto(&d, "name1", QStringLiteral("Typed name"));
@@ -841,20 +842,21 @@ void TestMaintenanceServer::otherAccountsCodesDoNotBlock() {
     QVERIFY(session && other);
     const QString bRows = QStringLiteral("SELECT * FROM prod ORDER BY code");
     const QStringList bBefore = serverRows(*other, bRows);
-    MaterialDialog d(*session, QStringLiteral("prod01_edit"), 1, QStringLiteral("PIGMENT"));
+    MaterialDialog d(*session, QStringLiteral("prod01_edit"), maintenance::Mode::Add,
+                     QStringLiteral("PIGMENT"));
     typeInto(&d, "code", QStringLiteral("B-ONLY"));
     clickSave(&d);
     QVERIFY(messages_.empty());
     const MaterialEdit e = d.edit().value<MaterialEdit>();
-    QCOMPARE(e.mode, 1);
+    QCOMPARE(e.mode, maintenance::Mode::Add);
     QCOMPARE(e.row.code, QStringLiteral("B-ONLY"));
     QCOMPARE(serverRows(*other, bRows), bBefore);
 
     // And deleting EDITA's row leaves EDITB's of the same code.
-    MaterialDialog del(*session, QStringLiteral("prod01_edit"), 3, QStringLiteral("PIGMENT"),
-                       QStringLiteral("B-ONLY"));
+    MaterialDialog del(*session, QStringLiteral("prod01_edit"), maintenance::Mode::Delete,
+                       QStringLiteral("PIGMENT"), QStringLiteral("B-ONLY"));
     clickSave(&del);
-    QCOMPARE(del.edit().value<MaterialEdit>().mode, 3);
+    QCOMPARE(del.edit().value<MaterialEdit>().mode, maintenance::Mode::Delete);
     QCOMPARE(
         serverRows(*session, QStringLiteral("SELECT count(*) FROM prod WHERE code = 'B-ONLY'")),
         QStringList{"0"});
@@ -871,8 +873,8 @@ void TestMaintenanceServer::rowAddressedByCategoryAndCode() {
     QCOMPARE(serverRows(*session, dup),
              (QStringList{"FILLER|Listed twice|0", "PIGMENT|Listed twice|0.8"}));
     {
-        MaterialDialog d(*session, QStringLiteral("prod01_edit"), 2, QStringLiteral("FILLER"),
-                         QStringLiteral("DUP-1"));
+        MaterialDialog d(*session, QStringLiteral("prod01_edit"), maintenance::Mode::Change,
+                         QStringLiteral("FILLER"), QStringLiteral("DUP-1"));
         QCOMPARE(child<QDoubleSpinBox>(&d, "c")->value(), 0.0);
         QCOMPARE(child<QDoubleSpinBox>(&d, "f")->value(), 1.0);
         typeInto(&d, "name1", QStringLiteral("Filler grade"));
@@ -882,8 +884,8 @@ void TestMaintenanceServer::rowAddressedByCategoryAndCode() {
     QCOMPARE(serverRows(*session, dup),
              (QStringList{"FILLER|Filler grade|0", "PIGMENT|Listed twice|0.8"}));
     {
-        MaterialDialog d(*session, QStringLiteral("prod01_edit"), 2, QStringLiteral("FILLER"),
-                         QStringLiteral("DUP-1"));
+        MaterialDialog d(*session, QStringLiteral("prod01_edit"), maintenance::Mode::Change,
+                         QStringLiteral("FILLER"), QStringLiteral("DUP-1"));
         typeInto(&d, "name1", QStringLiteral("Listed twice"));
         clickSave(&d);
         QVERIFY(d.edit().isValid());
@@ -899,8 +901,8 @@ void TestMaintenanceServer::rowAddressedByCategoryAndCode() {
                  {QStringLiteral("UPDATE prod SET category = 'PIGMENT' WHERE code = 'DUP-1'")})
                 .first == 0);
     {
-        MaterialDialog d(*session, QStringLiteral("prod01_edit"), 2, QStringLiteral("PIGMENT"),
-                         QStringLiteral("DUP-1"));
+        MaterialDialog d(*session, QStringLiteral("prod01_edit"), maintenance::Mode::Change,
+                         QStringLiteral("PIGMENT"), QStringLiteral("DUP-1"));
         typeInto(&d, "name1", QStringLiteral("Both?"));
         clickSave(&d);
         QVERIFY(!d.edit().isValid());
@@ -926,8 +928,8 @@ void TestMaintenanceServer::changeKeepingTheCodeRunsNoCheck() {
     QVERIFY(session);
     ServerLink &server = session->server;
     {
-        MaterialDialog d(*session, QStringLiteral("prod01_edit"), 2, QStringLiteral("FILLER"),
-                         QStringLiteral("FL-1"));
+        MaterialDialog d(*session, QStringLiteral("prod01_edit"), maintenance::Mode::Change,
+                         QStringLiteral("FILLER"), QStringLiteral("FL-1"));
         typeInto(&d, "name1", QStringLiteral("Talc, fine"));
         const long long before = server.statementCount();
         clickSave(&d);
@@ -935,8 +937,8 @@ void TestMaintenanceServer::changeKeepingTheCodeRunsNoCheck() {
         QCOMPARE(d.edit().value<MaterialEdit>().row.name, QStringLiteral("Talc, fine"));
     }
     {
-        MaterialDialog d(*session, QStringLiteral("prod01_edit"), 2, QStringLiteral("FILLER"),
-                         QStringLiteral("FL-1"));
+        MaterialDialog d(*session, QStringLiteral("prod01_edit"), maintenance::Mode::Change,
+                         QStringLiteral("FILLER"), QStringLiteral("FL-1"));
         typeInto(&d, "code", QStringLiteral("FL-9"));
         typeInto(&d, "name1", QStringLiteral("Talc"));
         const long long before = server.statementCount();
@@ -947,8 +949,8 @@ void TestMaintenanceServer::changeKeepingTheCodeRunsNoCheck() {
     QCOMPARE(serverRows(*session, QStringLiteral("SELECT code, name FROM prod WHERE category = "
                                                  "'FILLER' ORDER BY code")),
              (QStringList{"DUP-1|Listed twice", "FL-9|Talc"}));
-    MaterialDialog back(*session, QStringLiteral("prod01_edit"), 2, QStringLiteral("FILLER"),
-                        QStringLiteral("FL-9"));
+    MaterialDialog back(*session, QStringLiteral("prod01_edit"), maintenance::Mode::Change,
+                        QStringLiteral("FILLER"), QStringLiteral("FL-9"));
     typeInto(&back, "code", QStringLiteral("FL-1"));
     clickSave(&back);
     QVERIFY(back.edit().isValid());
@@ -961,7 +963,8 @@ void TestMaintenanceServer::changeKeepingTheCodeRunsNoCheck() {
 void TestMaintenanceServer::emptyAndPaddedCodes() {
     auto session = logIn(editA, QStringLiteral("edita"));
     QVERIFY(session);
-    MaterialDialog empty(*session, QStringLiteral("prod01_edit"), 1, QStringLiteral("PIGMENT"));
+    MaterialDialog empty(*session, QStringLiteral("prod01_edit"), maintenance::Mode::Add,
+                         QStringLiteral("PIGMENT"));
     typeInto(&empty, "code", QStringLiteral("   "));
     clickSave(&empty);
     QVERIFY(messages_.empty());
@@ -969,33 +972,36 @@ void TestMaintenanceServer::emptyAndPaddedCodes() {
     QCOMPARE(serverRows(*session,
                         QStringLiteral("SELECT category FROM prod WHERE code = '' ORDER BY 1")),
              QStringList{"PIGMENT"});
-    MaterialDialog second(*session, QStringLiteral("prod01_edit"), 1, QStringLiteral("FILLER"));
+    MaterialDialog second(*session, QStringLiteral("prod01_edit"), maintenance::Mode::Add,
+                          QStringLiteral("FILLER"));
     second.show();
     clickSave(&second);
     QVERIFY(second.isVisible());
     QCOMPARE(messages_.size(), size_t(1));
     QCOMPARE(messages_[0].line1, QStringLiteral("The raw numbers are duplicated"));
     second.finish();
-    MaterialDialog delEmpty(*session, QStringLiteral("prod01_edit"), 3, QStringLiteral("PIGMENT"),
-                            QString());
+    MaterialDialog delEmpty(*session, QStringLiteral("prod01_edit"), maintenance::Mode::Delete,
+                            QStringLiteral("PIGMENT"), QString());
     clickSave(&delEmpty);
     QVERIFY(delEmpty.edit().isValid());
 
     messages_.clear();
-    MaterialDialog padded(*session, QStringLiteral("prod01_edit"), 1, QStringLiteral("PIGMENT"));
+    MaterialDialog padded(*session, QStringLiteral("prod01_edit"), maintenance::Mode::Add,
+                          QStringLiteral("PIGMENT"));
     typeInto(&padded, "code", QStringLiteral("PAD-1     "));
     clickSave(&padded);
     QCOMPARE(padded.edit().value<MaterialEdit>().row.code, QStringLiteral("PAD-1"));
     QCOMPARE(
         serverRows(*session, QStringLiteral("SELECT length(code) FROM prod WHERE code = 'PAD-1'")),
         QStringList{"5"});
-    MaterialDialog again(*session, QStringLiteral("prod01_edit"), 1, QStringLiteral("FILLER"));
+    MaterialDialog again(*session, QStringLiteral("prod01_edit"), maintenance::Mode::Add,
+                         QStringLiteral("FILLER"));
     typeInto(&again, "code", QStringLiteral("PAD-1"));
     clickSave(&again);
     QVERIFY(!again.edit().isValid());
     QCOMPARE(messages_.back().line1, QStringLiteral("The raw numbers are duplicated"));
-    MaterialDialog del(*session, QStringLiteral("prod01_edit"), 3, QStringLiteral("PIGMENT"),
-                       QStringLiteral("PAD-1"));
+    MaterialDialog del(*session, QStringLiteral("prod01_edit"), maintenance::Mode::Delete,
+                       QStringLiteral("PIGMENT"), QStringLiteral("PAD-1"));
     clickSave(&del);
     QVERIFY(del.edit().isValid());
 }
@@ -1034,7 +1040,7 @@ void TestMaintenanceServer::failedWriteKeepsTheDialog() {
     // statement, and the dialog says that a text is too long and keeps it.
     messages_.clear();
     const QString wide = QStringLiteral("A CATEGORY TEXT FAR WIDER THAN THE FIELD OF THE SERVER");
-    MaterialDialog d(*session, QStringLiteral("prod01_edit"), 1, wide);
+    MaterialDialog d(*session, QStringLiteral("prod01_edit"), maintenance::Mode::Add, wide);
     d.show();
     typeInto(&d, "code", QStringLiteral("WIDE-1"));
     clickSave(&d);
@@ -1090,7 +1096,8 @@ void TestMaintenanceServer::raceForACodeIsRefusedByTheServer() {
     while (stage == 0)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     QVERIFY(stage == 1);
-    MaterialDialog d(*session, QStringLiteral("prod01_edit"), 1, QStringLiteral("PIGMENT"));
+    MaterialDialog d(*session, QStringLiteral("prod01_edit"), maintenance::Mode::Add,
+                     QStringLiteral("PIGMENT"));
     typeInto(&d, "code", QStringLiteral("RACE-1"));
     clickSave(&d);
     rival.join();
@@ -1103,8 +1110,8 @@ void TestMaintenanceServer::raceForACodeIsRefusedByTheServer() {
     QCOMPARE(
         serverRows(*session, QStringLiteral("SELECT count(*) FROM prod WHERE code = 'RACE-1'")),
         QStringList{"1"});
-    MaterialDialog del(*session, QStringLiteral("prod01_edit"), 3, QStringLiteral("PIGMENT"),
-                       QStringLiteral("RACE-1"));
+    MaterialDialog del(*session, QStringLiteral("prod01_edit"), maintenance::Mode::Delete,
+                       QStringLiteral("PIGMENT"), QStringLiteral("RACE-1"));
     clickSave(&del);
     QVERIFY(del.edit().isValid());
 }
@@ -1203,15 +1210,16 @@ void TestMaintenanceServer::letterCaseAndTabsTellCodesApart() {
         "SELECT code, name FROM prod WHERE code COLLATE \"C\" IN ('cs-1', 'CS-1', 'cs-2', "
         "'CS-2') ORDER BY code COLLATE \"C\"");
     {
-        MaterialDialog add(*session, QStringLiteral("prod01_edit"), 1, QStringLiteral("PIGMENT"));
+        MaterialDialog add(*session, QStringLiteral("prod01_edit"), maintenance::Mode::Add,
+                           QStringLiteral("PIGMENT"));
         typeInto(&add, "code", QStringLiteral("CS-1"));
         typeInto(&add, "name1", QStringLiteral("Upper one"));
         clickSave(&add);
         QVERIFY(add.edit().isValid());
     }
     {
-        MaterialDialog change(*session, QStringLiteral("prod01_edit"), 2, QStringLiteral("PIGMENT"),
-                              QStringLiteral("cs-2"));
+        MaterialDialog change(*session, QStringLiteral("prod01_edit"), maintenance::Mode::Change,
+                              QStringLiteral("PIGMENT"), QStringLiteral("cs-2"));
         // Shown as stored; what is typed goes in upper case.
         QCOMPARE(child<QLineEdit>(&change, "code")->text(), QStringLiteral("cs-2"));
         QCOMPARE(child<QLineEdit>(&change, "name1")->text(), QStringLiteral("Lower two"));
@@ -1224,7 +1232,8 @@ void TestMaintenanceServer::letterCaseAndTabsTellCodesApart() {
     QCOMPARE(serverRows(*session, codes),
              (QStringList{"CS-1|Upper one", "CS-2|Lower two", "cs-1|Lower one"}));
     {
-        MaterialDialog again(*session, QStringLiteral("prod01_edit"), 1, QStringLiteral("FILLER"));
+        MaterialDialog again(*session, QStringLiteral("prod01_edit"), maintenance::Mode::Add,
+                             QStringLiteral("FILLER"));
         again.show();
         typeInto(&again, "code", QStringLiteral("CS-2"));
         clickSave(&again);
@@ -1304,8 +1313,8 @@ void TestMaintenanceServer::untouchedValuesAreKept() {
     const QString values =
         QStringLiteral("SELECT c, ohvalue, resc, name FROM prod WHERE code = 'PG-2'");
     {
-        MaterialDialog d(*session, QStringLiteral("prod01_edit"), 2, QStringLiteral("PIGMENT"),
-                         QStringLiteral("PG-2"));
+        MaterialDialog d(*session, QStringLiteral("prod01_edit"), maintenance::Mode::Change,
+                         QStringLiteral("PIGMENT"), QStringLiteral("PG-2"));
         QCOMPARE(child<QDoubleSpinBox>(&d, "c")->value(), -1.25);
         QCOMPARE(child<QDoubleSpinBox>(&d, "ohvalue")->value(), -2000.5);
         typeInto(&d, "name1", QStringLiteral("Carbon black, renamed"));
@@ -1316,8 +1325,8 @@ void TestMaintenanceServer::untouchedValuesAreKept() {
     QCOMPARE(serverRows(*session, values),
              QStringList{"-1.25|-2000.5|1500.125|Carbon black, renamed"});
     {
-        MaterialDialog d(*session, QStringLiteral("prod01_edit"), 2, QStringLiteral("PIGMENT"),
-                         QStringLiteral("PG-2"));
+        MaterialDialog d(*session, QStringLiteral("prod01_edit"), maintenance::Mode::Change,
+                         QStringLiteral("PIGMENT"), QStringLiteral("PG-2"));
         d.show();
         QVERIFY(QTest::qWaitForWindowActive(&d));
         auto *c = child<QDoubleSpinBox>(&d, "c");
@@ -1332,7 +1341,8 @@ void TestMaintenanceServer::untouchedValuesAreKept() {
     QCOMPARE(serverRows(*session, values),
              QStringList{"-3.5|-2000.5|1500.125|Carbon black, renamed"});
     {
-        PaintDialog d(*session, 2, QStringLiteral("BC"), QStringLiteral("PBC-1"));
+        PaintDialog d(*session, maintenance::Mode::Change, QStringLiteral("BC"),
+                      QStringLiteral("PBC-1"));
         QCOMPARE(child<QDoubleSpinBox>(&d, "csp")->value(), -0.5);
         clickSave(&d);
         QVERIFY(d.edit().isValid());
@@ -1379,7 +1389,8 @@ void TestMaintenanceServer::valuesNoColumnHolds() {
     QCOMPARE(server.lastError().kind, ServerError::Kind::Statement);
     messages_.clear();
 
-    MaterialDialog d(*session, QStringLiteral("prod01_edit"), 1, QStringLiteral("PIGMENT"));
+    MaterialDialog d(*session, QStringLiteral("prod01_edit"), maintenance::Mode::Add,
+                     QStringLiteral("PIGMENT"));
     d.show();
     typeInto(&d, "code", QStringLiteral("NUL-1"));
     child<QLineEdit>(&d, "name1")->setText(nul);
@@ -1530,7 +1541,7 @@ void TestMaintenanceServer::valueColumnOfTheLine() {
     QVERIFY(session);
     session->mno = mno;
     {
-        MaterialDialog d(*session, screen, 1, QStringLiteral("PIGMENT"));
+        MaterialDialog d(*session, screen, maintenance::Mode::Add, QStringLiteral("PIGMENT"));
         auto *box = child<QDoubleSpinBox>(&d, "ohvalue");
         QCOMPARE(box != nullptr, !label.isEmpty());
         if (box) {
@@ -1552,7 +1563,8 @@ void TestMaintenanceServer::valueColumnOfTheLine() {
         QVERIFY(psql(editA, QStringLiteral("edita"),
                      {QStringLiteral("UPDATE prod SET ohvalue = 5, eew = 6 WHERE code = 'LINE-1'")})
                     .first == 0);
-        MaterialDialog d(*session, screen, 2, QStringLiteral("PIGMENT"), QStringLiteral("LINE-1"));
+        MaterialDialog d(*session, screen, maintenance::Mode::Change, QStringLiteral("PIGMENT"),
+                         QStringLiteral("LINE-1"));
         typeInto(&d, "name1", QStringLiteral("x"));
         clickSave(&d);
         QVERIFY(d.edit().isValid());
@@ -1560,7 +1572,8 @@ void TestMaintenanceServer::valueColumnOfTheLine() {
                             QStringLiteral("SELECT ohvalue, eew FROM prod WHERE code = 'LINE-1'")),
                  QStringList{"5|6"});
     }
-    MaterialDialog del(*session, screen, 3, QStringLiteral("PIGMENT"), QStringLiteral("LINE-1"));
+    MaterialDialog del(*session, screen, maintenance::Mode::Delete, QStringLiteral("PIGMENT"),
+                       QStringLiteral("LINE-1"));
     clickSave(&del);
     QVERIFY(del.edit().isValid());
 }
@@ -1683,7 +1696,8 @@ void TestMaintenanceServer::pahdBound() {
         s.hPuhd = bound;
     session->language = chinese ? 1 : 0;
     translation::apply(chinese);
-    PaintDialog d(*session, 2, QStringLiteral("BC"), QStringLiteral("PBC-1"));
+    PaintDialog d(*session, maintenance::Mode::Change, QStringLiteral("BC"),
+                  QStringLiteral("PBC-1"));
     QCOMPARE(d.pahdMax(), bound);
     const QString before = serverRows(*session, QStringLiteral("SELECT pahd FROM prod1 WHERE "
                                                                "code = 'PBC-1'"))
@@ -1694,7 +1708,8 @@ void TestMaintenanceServer::pahdBound() {
         QVERIFY(messages_.empty());
         QVERIFY(d.edit().isValid());
         // Back to the demo value.
-        PaintDialog back(*session, 2, QStringLiteral("BC"), QStringLiteral("PBC-1"));
+        PaintDialog back(*session, maintenance::Mode::Change, QStringLiteral("BC"),
+                         QStringLiteral("PBC-1"));
         setNumber(&back, "pahd", 2);
         clickSave(&back);
         QVERIFY(back.edit().isValid());
@@ -1716,9 +1731,10 @@ void TestMaintenanceServer::pahdBoundOfTheSeries() {
     auto session = logIn(editA, QStringLiteral("edita"));
     QVERIFY(session);
     QCOMPARE(session->tempSecondary.size(), size_t(3)); // the line-21 series
-    QCOMPARE(PaintDialog(*session, 1, QStringLiteral("BC")).pahdMax(), 2.5);
+    QCOMPARE(PaintDialog(*session, maintenance::Mode::Add, QStringLiteral("BC")).pahdMax(), 2.5);
     session->tempSecondary.clear();
-    QCOMPARE(PaintDialog(*session, 1, QStringLiteral("BC")).pahdMax(), maintenance::pahdFieldMax);
+    QCOMPARE(PaintDialog(*session, maintenance::Mode::Add, QStringLiteral("BC")).pahdMax(),
+             maintenance::pahdFieldMax);
 }
 
 // Captions and messages of the dialogs and forms in language 1.
@@ -1728,8 +1744,8 @@ void TestMaintenanceServer::chineseTexts() {
     session->language = 1;
     translation::apply(true);
     {
-        MaterialDialog d(*session, QStringLiteral("prod01_edit_eew"), 3, QStringLiteral("PIGMENT"),
-                         QStringLiteral("PG-1"));
+        MaterialDialog d(*session, QStringLiteral("prod01_edit_eew"), maintenance::Mode::Delete,
+                         QStringLiteral("PIGMENT"), QStringLiteral("PG-1"));
         QCOMPARE(d.windowTitle(), QStringLiteral("原料参数设定"));
         QCOMPARE(child<QLabel>(&d, "code_l")->text(), QStringLiteral("原料编号"));
         QCOMPARE(child<QLabel>(&d, "ohvalue_l")->text(), QStringLiteral("OH 值"));
@@ -1742,7 +1758,8 @@ void TestMaintenanceServer::chineseTexts() {
         QVERIFY(messages_.back().line2.isEmpty());
     }
     {
-        MaterialDialog d(*session, QStringLiteral("prod01_edit"), 1, QStringLiteral("PIGMENT"));
+        MaterialDialog d(*session, QStringLiteral("prod01_edit"), maintenance::Mode::Add,
+                         QStringLiteral("PIGMENT"));
         QCOMPARE(child<QPushButton>(&d, "save")->text(), QStringLiteral("存档"));
         typeInto(&d, "code", QStringLiteral("PG-1"));
         clickSave(&d);
@@ -1750,7 +1767,8 @@ void TestMaintenanceServer::chineseTexts() {
         QCOMPARE(messages_.back().line1, QStringLiteral("The raw numbers are duplicated"));
     }
     {
-        PaintDialog d(*session, 3, QStringLiteral("BC"), QStringLiteral("PBC-1"));
+        PaintDialog d(*session, maintenance::Mode::Delete, QStringLiteral("BC"),
+                      QStringLiteral("PBC-1"));
         QCOMPARE(child<QLabel>(&d, "code_l")->text(), QStringLiteral("成漆编号"));
         QCOMPARE(child<QLabel>(&d, "pahd_l")->text(), QStringLiteral("PAHD 值"));
         answers_ = {0};

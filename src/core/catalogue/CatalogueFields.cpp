@@ -72,6 +72,8 @@ const std::vector<Field<MaterialRow>> &materialFields() {
     using F = FormulaRow;
     // The dialog shows MA above F; the statements name F first.
     static const std::vector<Field<R>> fields{
+        // The list's category as it stands, never cut: a material category
+        // may be longer than a code.
         text("category", &R::category,
              shownAs(textBox("category", QT_TRANSLATE_NOOP("MaterialDialog", "Category"), 255, 0),
                      Box::Shown::Disabled)),
