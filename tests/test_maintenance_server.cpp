@@ -1,6 +1,7 @@
 #include "Screens.h"
 #include "TestSupport.h"
 #include "calc/ProgramSteps.h"
+#include "catalogue/CatalogueReads.h"
 #include "catalogue/Edits.h"
 #include "catalogue/Maintenance.h"
 #include "catalogue/MaintenanceDialog.h"
@@ -87,6 +88,9 @@ private slots:
     void calculateNamesAStoredNaN();
     void valueColumnOfTheLine_data();
     void valueColumnOfTheLine();
+    void eachColumnIsReadIntoItsOwnValue();
+    void eachBoxWritesItsOwnColumn_data();
+    void eachBoxWritesItsOwnColumn();
 
     void paintAddChangeDelete();
     void pahdBound_data();
@@ -233,6 +237,122 @@ void clickRowButton(CatalogueList &list, const QString &code, bool update) {
     RowButtonDelegate *buttons = update ? list.updateButtons() : list.deleteButtons();
     buttons->setEnabled(true);
     buttons->click(row);
+}
+
+// A catalogue row with a value of its own in every server column, column by
+// column in the order given.
+using Columns = QList<std::pair<QString, QVariant>>;
+
+const Columns materialRow = {{"category", "PIGMENT"},
+                             {"code", "COL-1"},
+                             {"name", "Base name"},
+                             {"c", 0.125},
+                             {"alsp", 0.25},
+                             {"prsp", 0.375},
+                             {"F", 0.5},
+                             {"ma", 0.625},
+                             {"re", 0.75},
+                             {"resc", 0.875},
+                             {"price", 1.125},
+                             {"ohvalue", 1.25},
+                             {"eew", 1.375}};
+const Columns paintRow = {{"category", "BC"}, {"code", "COLP-1"},    {"name", "Base paste"},
+                          {"price", 1.125},   {"csp", 0.125},        {"sisp", 0.25},
+                          {"prsp", 0.375},    {"masp", 0.5},         {"fsp", 0.625},
+                          {"pa_resc", 0.75},  {"pa_ohvalue", 0.875}, {"pa_eew", 1.0},
+                          {"pahd", 1.25}};
+
+QString quotedNames(const Columns &row) {
+    QStringList names;
+    for (const auto &[column, value] : row)
+        names << QLatin1Char('"') + column + QLatin1Char('"');
+    return names.join(QStringLiteral(", "));
+}
+
+// Puts `row` on the server as the account's only row of its code and of
+// `otherCode` (a code a test may move it to).
+bool putRow(ServerLink &link, const QString &table, const Columns &row,
+            const QString &otherCode = QString()) {
+    const QString code = row.at(1).second.toString();
+    if (!link.write(QStringLiteral("DELETE FROM %1 WHERE %2 AND code IN (?, ?)")
+                        .arg(table, link.accountFilter()),
+                    {code, otherCode})
+             .ok)
+        return false;
+    QVariantList values;
+    QStringList marks;
+    for (const auto &[column, value] : row) {
+        values << value;
+        marks << QStringLiteral("?");
+    }
+    return bool(link.write(QStringLiteral("INSERT INTO %1 (account, %2) VALUES (upper(%3), %4)")
+                               .arg(table, quotedNames(row), link.dialect().accountValue(),
+                                    marks.join(QStringLiteral(", "))),
+                           values));
+}
+
+void dropRows(ServerLink &link, const QString &table, const QStringList &codes) {
+    for (const QString &code : codes)
+        link.write(
+            QStringLiteral("DELETE FROM %1 WHERE %2 AND code = ?").arg(table, link.accountFilter()),
+            {code});
+}
+
+// The account's row of `code`, read column by column as `like` names them.
+Columns serverRow(ServerLink &link, const QString &table, const Columns &like,
+                  const QString &code) {
+    Columns out;
+    const auto rs = link.select(QStringLiteral("SELECT %1 FROM %2 WHERE %3 AND code = ?")
+                                    .arg(quotedNames(like), table, link.accountFilter()),
+                                {code});
+    if (!rs || rs->size() != 1)
+        return out;
+    for (const auto &[column, value] : like)
+        out.push_back({column, rs->value(0, column)});
+    return out;
+}
+
+// Where `actual` differs from `expected`: numbers compare as numbers, texts
+// without the padding of a fixed-width column.
+QStringList differences(const Columns &actual, const Columns &expected) {
+    if (actual.size() != expected.size())
+        return {QStringLiteral("%1 columns, %2 expected").arg(actual.size()).arg(expected.size())};
+    QStringList out;
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        const auto &[column, want] = expected.at(i);
+        const QVariant &got = actual.at(i).second;
+        const bool same = want.metaType().id() == QMetaType::Double
+                              ? got.toDouble() == want.toDouble()
+                              : got.toString().trimmed() == want.toString();
+        if (actual.at(i).first != column || !same)
+            out << QStringLiteral("%1: %2, expected %3")
+                       .arg(actual.at(i).first, got.toString(), want.toString());
+    }
+    return out;
+}
+
+Columns with(Columns row, const QString &column, const QVariant &value) {
+    for (auto &[name, v] : row) {
+        if (name == column)
+            v = value;
+    }
+    return row;
+}
+
+// The boxes a user can type into: enabled and not hidden, by object name.
+QStringList typableBoxes(QWidget *dialog) {
+    QStringList names;
+    for (QLineEdit *box : dialog->findChildren<QLineEdit *>()) {
+        if (!qobject_cast<QAbstractSpinBox *>(box->parentWidget()) && box->isEnabled() &&
+            !box->isHidden())
+            names << box->objectName();
+    }
+    for (QDoubleSpinBox *box : dialog->findChildren<QDoubleSpinBox *>()) {
+        if (box->isEnabled() && !box->isHidden())
+            names << box->objectName();
+    }
+    names.sort();
+    return names;
 }
 
 } // namespace
@@ -1576,6 +1696,226 @@ void TestMaintenanceServer::valueColumnOfTheLine() {
                        QStringLiteral("LINE-1"));
     clickSave(&del);
     QVERIFY(del.edit().isValid());
+}
+
+// What the server holds of a material or a paint reaches every reader in the
+// member of its own column: the lists, the dialogs' finds and the loading of
+// a formula (which takes a material's OH value or EEW by the line).
+void TestMaintenanceServer::eachColumnIsReadIntoItsOwnValue() {
+    auto session = logIn(editA, QStringLiteral("edita"));
+    QVERIFY(session);
+    ServerLink &server = session->server;
+    QVERIFY(putRow(server, QStringLiteral("prod"), materialRow));
+    QVERIFY(putRow(server, QStringLiteral("prod1"), paintRow));
+    auto restore = qScopeGuard([&] {
+        dropRows(server, QStringLiteral("prod"), {QStringLiteral("COL-1")});
+        dropRows(server, QStringLiteral("prod1"), {QStringLiteral("COLP-1")});
+    });
+    auto material = [](const MaterialRow &m) -> Columns {
+        return {{"category", m.category},
+                {"code", m.code},
+                {"name", m.name},
+                {"c", m.c},
+                {"alsp", m.alsp},
+                {"prsp", m.prsp},
+                {"F", m.F},
+                {"ma", m.ma},
+                {"re", m.re},
+                {"resc", m.resc},
+                {"price", m.price},
+                {"ohvalue", m.ohvalue},
+                {"eew", m.eew}};
+    };
+    auto paint = [](const PaintRow &p) -> Columns {
+        return {{"category", p.category},
+                {"code", p.code},
+                {"name", p.name},
+                {"price", p.price},
+                {"csp", p.csp},
+                {"sisp", p.sisp},
+                {"prsp", p.prsp},
+                {"masp", p.masp},
+                {"fsp", p.fsp},
+                {"pa_resc", p.paResc},
+                {"pa_ohvalue", p.paOhvalue},
+                {"pa_eew", p.paEew},
+                {"pahd", p.pahd}};
+    };
+
+    const std::vector<MaterialRow> materials = catalogue::readMaterials(server);
+    const auto m = std::find_if(materials.begin(), materials.end(),
+                                [](const MaterialRow &r) { return r.code == "COL-1"; });
+    QVERIFY(m != materials.end());
+    QCOMPARE(differences(material(*m), materialRow), QStringList());
+    const auto found =
+        maintenance::findMaterial(server, QStringLiteral("PIGMENT"), QStringLiteral("COL-1"));
+    QVERIFY(found);
+    QCOMPARE(differences(material(*found), materialRow), QStringList());
+
+    const std::vector<PaintRow> paints = catalogue::readPaints(server, QStringLiteral("BC"));
+    const auto p = std::find_if(paints.begin(), paints.end(),
+                                [](const PaintRow &r) { return r.code == "COLP-1"; });
+    QVERIFY(p != paints.end());
+    QCOMPARE(differences(paint(*p), paintRow), QStringList());
+    const auto foundPaint =
+        maintenance::findPaint(server, QStringLiteral("BC"), QStringLiteral("COLP-1"));
+    QVERIFY(foundPaint);
+    QCOMPARE(differences(paint(*foundPaint), paintRow), QStringList());
+
+    // Loading: an OH-value line and an EEW line.
+    for (const QString &line : {QStringLiteral("04"), QStringLiteral("06")}) {
+        const bool eewLine = line == QLatin1String("06");
+        QVERIFY(formula::load(*session, LocalTables(folder()), line, QStringLiteral("21A1"), 2));
+        const int mi = tables::firstRowWithCode(session->temp99, QStringLiteral("COL-1"));
+        const int pi = tables::firstRowWithCode(session->temp99, QStringLiteral("COLP-1"));
+        QVERIFY(mi >= 0 && pi >= 0);
+        const FormulaRow &r = session->temp99[size_t(mi)];
+        const Columns loaded = {{"c", r.c},       {"alsp", r.alsp},   {"prsp", r.prsp},
+                                {"F", r.F},       {"ma", r.ma},       {"re", r.re},
+                                {"resc", r.resc}, {"price", r.price}, {"ohvalue", r.ohvalue},
+                                {"eew", r.eew}};
+        Columns expected = materialRow.mid(3);
+        expected = with(expected, eewLine ? "ohvalue" : "eew", 0.0);
+        QCOMPARE(differences(loaded, expected), QStringList());
+        const FormulaRow &q = session->temp99[size_t(pi)];
+        const Columns loadedPaste = {
+            {"price", q.price}, {"csp", q.csp},  {"sisp", q.sisp},      {"prsp", q.prsp},
+            {"masp", q.masp},   {"fsp", q.fsp},  {"pa_resc", q.paResc}, {"pa_ohvalue", q.ohvalue},
+            {"pa_eew", q.eew},  {"pahd", q.pahd}};
+        QCOMPARE(differences(loadedPaste, paintRow.mid(3)), QStringList());
+    }
+}
+
+void TestMaintenanceServer::eachBoxWritesItsOwnColumn_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("mno");
+    QTest::addColumn<bool>("add");
+    QTest::addColumn<QString>("valueColumn"); // the material's OH/EEW box; empty: none
+    // Each line with the dialog its list opens for the write.
+    const struct {
+        const char *mno, *addScreen, *changeScreen, *valueColumn;
+    } lines[] = {
+        {"04", "prod01_edit", "prod01_edit", "ohvalue"},
+        {"05", "prod01_edit", "prod01_edit", ""},
+        {"06", "prod01_edit_eew", "prod01_edit_eew", "eew"},
+        {"07", "prod01_edit", "prod01_edit", "ohvalue"},
+        {"08", "prod01_edit_eew", "prod01_edit_eew", "eew"},
+        {"09", "prod01_edit_eew", "prod01_edit_eew", "eew"},
+        {"10", "prod01_edit_eew", "prod01_edit_eew", "eew"},
+        {"21", "prod01_edit", "prod01_edit_eew", "ohvalue"},
+    };
+    for (const auto &l : lines) {
+        QTest::addRow("%s, add", l.mno) << l.addScreen << l.mno << true << l.valueColumn;
+        QTest::addRow("%s, change", l.mno) << l.changeScreen << l.mno << false << l.valueColumn;
+    }
+    // A paint's fields are the same on every line.
+    QTest::newRow("paint, add") << "prod101c_edit"
+                                << "21" << true << "";
+    QTest::newRow("paint, change") << "prod101c_edit"
+                                   << "21" << false << "";
+}
+
+// A typed value lands in its own column and nowhere else, on every line and
+// in every write: a change of one box changes its column alone; an add
+// writes each box's value into its column, the dialog's category, and 0 into
+// every other column (the price, the other value column, a paint's EEW).
+void TestMaintenanceServer::eachBoxWritesItsOwnColumn() {
+    QFETCH(QString, screen);
+    QFETCH(QString, mno);
+    QFETCH(bool, add);
+    QFETCH(QString, valueColumn);
+    auto session = logIn(editA, QStringLiteral("edita"));
+    QVERIFY(session);
+    session->mno = mno;
+    ServerLink &server = session->server;
+    const bool paints = screen == QLatin1String("prod101c_edit");
+    const QString table = paints ? QStringLiteral("prod1") : QStringLiteral("prod");
+    const Columns &base = paints ? paintRow : materialRow;
+    const QString category = base.at(0).second.toString();
+    const QString code = base.at(1).second.toString();
+    const QString newCode = code + QStringLiteral("-2");
+    auto restore = qScopeGuard([&] { dropRows(server, table, {code, newCode}); });
+
+    // Box -> the column it stands for.
+    QList<std::pair<QString, QString>> boxes{{"code", "code"}, {"name1", "name"}};
+    if (paints) {
+        for (const char *b :
+             {"csp", "sisp", "prsp", "masp", "fsp", "pa_resc", "pa_ohvalue", "pahd"})
+            boxes.push_back({b, b});
+    } else {
+        for (const char *b : {"c", "alsp", "prsp", "ma", "re", "resc"})
+            boxes.push_back({b, b});
+        boxes.push_back({"f", "F"});
+        if (!valueColumn.isEmpty())
+            boxes.push_back({"ohvalue", valueColumn});
+    }
+    QStringList boxNames;
+    for (const auto &[box, column] : boxes)
+        boxNames << box;
+    boxNames.sort();
+
+    auto open = [&](maintenance::Mode mode) -> std::unique_ptr<MaintenanceDialog> {
+        const QString rowCode = mode == maintenance::Mode::Add ? QString() : code;
+        if (paints)
+            return std::make_unique<PaintDialog>(*session, mode, category, rowCode);
+        return std::make_unique<MaterialDialog>(*session, screen, mode, category, rowCode);
+    };
+    auto type = [](QWidget *d, const QString &box, const QVariant &value) {
+        if (value.metaType().id() == QMetaType::Double)
+            setNumber(d, qPrintable(box), value.toDouble());
+        else
+            typeInto(d, qPrintable(box), value.toString());
+    };
+    auto valueOf = [&](const QString &column) {
+        for (const auto &[c, v] : base) {
+            if (c == column)
+                return v;
+        }
+        return QVariant();
+    };
+
+    if (add) {
+        // Every box typed with the value its column holds in `base`, the code
+        // aside; what has no box is 0.
+        dropRows(server, table, {code, newCode});
+        auto d = open(maintenance::Mode::Add);
+        QCOMPARE(typableBoxes(d.get()), boxNames);
+        Columns expected;
+        for (const auto &[column, value] : base)
+            expected.push_back({column, value.metaType().id() == QMetaType::Double
+                                            ? QVariant(0.0)
+                                            : QVariant(column == "category" ? category : "")});
+        for (const auto &[box, column] : boxes) {
+            const QVariant value = column == "code" ? QVariant(newCode) : valueOf(column);
+            type(d.get(), box, value);
+            expected = with(expected, column, value);
+        }
+        clickSave(d.get());
+        QVERIFY(d->edit().isValid());
+        QCOMPARE(differences(serverRow(server, table, base, newCode), expected), QStringList());
+        return;
+    }
+    // A change of one box at a time, on the row as `base` holds it.
+    for (const auto &[box, column] : boxes) {
+        QVERIFY(putRow(server, table, base, newCode));
+        auto d = open(maintenance::Mode::Change);
+        QCOMPARE(typableBoxes(d.get()), boxNames);
+        const QVariant shown = valueOf(column);
+        const QVariant changed = shown.metaType().id() == QMetaType::Double
+                                     ? QVariant(shown.toDouble() + 1)
+                                     : QVariant(column == "code" ? newCode : "Changed text");
+        if (shown.metaType().id() == QMetaType::Double)
+            QCOMPARE(child<QDoubleSpinBox>(d.get(), qPrintable(box))->value(), shown.toDouble());
+        else
+            QCOMPARE(child<QLineEdit>(d.get(), qPrintable(box))->text(), shown.toString());
+        type(d.get(), box, changed);
+        clickSave(d.get());
+        QVERIFY2(d->edit().isValid(), qPrintable(box));
+        const QString now = column == "code" ? newCode : code;
+        const QStringList wrong =
+            differences(serverRow(server, table, base, now), with(base, column, changed));
+        QVERIFY2(wrong.isEmpty(), qPrintable(box + QStringLiteral(": ") + wrong.join("; ")));
+    }
 }
 
 // --- Paint dialog -------------------------------------------------------------
