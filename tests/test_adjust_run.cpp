@@ -1,3 +1,4 @@
+#include "Rows.h"
 #include "TestSupport.h"
 #include "base/Numeric.h"
 #include "formula/AdjustmentRun.h"
@@ -33,16 +34,6 @@ private slots:
 };
 
 namespace {
-
-FormulaRow row(const QString &code, double data, double price, double output = 0) {
-    FormulaRow r;
-    r.code = code;
-    r.name = "Name " + code;
-    r.data = data;
-    r.price = price;
-    r.output = output;
-    return r;
-}
 
 // A program that adjusts every row to twice its quantity (scaled to a Custom
 // batch), leaves fixed results and the mark, and records what it was given.
@@ -165,7 +156,7 @@ void TestAdjustRun::batchTextsAndPriceFactor() {
 
     // The same through a whole run whose program leaves that total.
     Session s;
-    s.temp99 = {row("A", 1, 1)};
+    s.temp99 = {formulaRow({.code = "A", .data = 1, .price = 1})};
     formula::RunInput in = input(line21 ? "21" : "04", autoOption, unit, unitvalue);
     auto program = [total](Session &session, const BatchOptions &) {
         session.run.total = total;
@@ -203,8 +194,9 @@ void TestAdjustRun::reportRowPrices() {
     QFETCH(double, data);
     QFETCH(double, price);
     QFETCH(double, amount);
-    const auto rows =
-        formula::reportRows({row("A", data, pricePerKg, data)}, units::factor(unit), false, false);
+    const auto rows = formula::reportRows(
+        {formulaRow({.code = "A", .data = data, .output = data, .price = pricePerKg})},
+        units::factor(unit), false, false);
     QCOMPARE(rows.size(), size_t(2));
     for (const PrintRow &r : rows) {
         QCOMPARE(r.price, price);
@@ -213,15 +205,11 @@ void TestAdjustRun::reportRowPrices() {
 }
 
 void TestAdjustRun::layoutsChooseTheirRows() {
-    FormulaRow typedNotAdjusted = row("T", 5, 1, 0);
-    FormulaRow adjustedOnly = row("J", 0, 2, 3);
-    adjustedOnly.output2 = 4;
-    adjustedOnly.p2 = 9;
-    FormulaRow negative = row("N", -1, 1, 0);
-    FormulaRow none = row("Z", 0, 1, 0);
-    std::vector<FormulaRow> temp99 = {typedNotAdjusted, adjustedOnly, negative, none};
-    for (FormulaRow &r : temp99)
-        r.rem = "*";
+    const std::vector<FormulaRow> temp99 = {
+        formulaRow({.code = "T", .data = 5, .rem = "*", .price = 1}),
+        formulaRow({.code = "J", .output = 3, .output2 = 4, .p2 = 9, .rem = "*", .price = 2}),
+        formulaRow({.code = "N", .data = -1, .rem = "*", .price = 1}),
+        formulaRow({.code = "Z", .rem = "*", .price = 1})};
 
     auto summary = [](const std::vector<PrintRow> &rows) {
         QStringList list;
@@ -276,9 +264,8 @@ void TestAdjustRun::groupTitles() {
     QFETCH(QString, inputted);
     QFETCH(QString, adjusted);
     QFETCH(QString, adjusted21);
-    FormulaRow r = row("A", 1, 1, 1);
-    r.output2 = 1;
-    r.p2 = p;
+    const FormulaRow r =
+        formulaRow({.code = "A", .data = 1, .output = 1, .output2 = 1, .p2 = p, .price = 1});
     const auto a = formula::reportRows({r}, 1, false, chinese);
     QCOMPARE(a.at(0).rtitle, inputted);
     QCOMPARE(a.at(1).rtitle, adjusted);
@@ -290,7 +277,9 @@ void TestAdjustRun::groupTitles() {
 
 void TestAdjustRun::generalRunScalesResultsButNotLimits() {
     Session s;
-    s.temp99 = {row("A", 3, 4.2), row("B", 1, 2), row("C", -1, 1)};
+    s.temp99 = {formulaRow({.code = "A", .data = 3, .price = 4.2}),
+                formulaRow({.code = "B", .data = 1, .price = 2}),
+                formulaRow({.code = "C", .data = -1, .price = 1})};
     FakeProgram fake;
     // Custom batch of 20 kg; the adjusted total is 8 (the positive 4, doubled).
     QVERIFY(formula::adjustCompute(s, input("04", 2, 1, 20), fake.lookup()).ok);
@@ -319,7 +308,7 @@ void TestAdjustRun::generalRunScalesResultsButNotLimits() {
 
 void TestAdjustRun::defaultRunRoundsResults() {
     Session s;
-    s.temp99 = {row("A", 3, 1)};
+    s.temp99 = {formulaRow({.code = "A", .data = 3, .price = 1})};
     FakeProgram fake;
     fake.results = {1.23456, 0, 0, 0, 0, 0, 0.00005, 3.33333, 0};
     QVERIFY(formula::adjustCompute(s, input("06"), fake.lookup()).ok);
@@ -333,7 +322,8 @@ void TestAdjustRun::defaultRunRoundsResults() {
 
 void TestAdjustRun::line21ScalesAllNineAndWritesBack() {
     Session s;
-    s.temp99 = {row("A", 3, 4.2), row("B", 1, 2)};
+    s.temp99 = {formulaRow({.code = "A", .data = 3, .price = 4.2}),
+                formulaRow({.code = "B", .data = 1, .price = 2})};
     s.run.total = 99; // a batch reference of an earlier general run
     s.run.tranval = 0.001;
     FakeProgram fake;
@@ -359,7 +349,7 @@ void TestAdjustRun::line21ScalesAllNineAndWritesBack() {
 
 void TestAdjustRun::programGetsBatchAndFreshTotal() {
     Session s;
-    s.temp99 = {row("A", 3, 1)};
+    s.temp99 = {formulaRow({.code = "A", .data = 3, .price = 1})};
     s.run.total = 55;
     s.run.rname = "Main resin";
     s.run.results.r = 4;
@@ -383,7 +373,8 @@ void TestAdjustRun::noPositiveQuantityForgetsTheLastAdjustment_data() {
 void TestAdjustRun::noPositiveQuantityForgetsTheLastAdjustment() {
     QFETCH(QString, line);
     Session s;
-    s.temp99 = {row("A", 3, 1), row("B", 1, 1)};
+    s.temp99 = {formulaRow({.code = "A", .data = 3, .price = 1}),
+                formulaRow({.code = "B", .data = 1, .price = 1})};
     FakeProgram fake;
     QVERIFY(formula::adjustCompute(s, input(line), fake.lookup()).ok);
     QVERIFY(s.temp99[0].output != 0);
@@ -411,7 +402,8 @@ void TestAdjustRun::noPositiveQuantityForgetsTheLastAdjustment() {
 // fails with a message and leaves no infinite value anywhere.
 void TestAdjustRun::overflowingRunLeavesNothing() {
     Session s;
-    s.temp99 = {row("A", 3, 1), row("B", 1, 1)};
+    s.temp99 = {formulaRow({.code = "A", .data = 3, .price = 1}),
+                formulaRow({.code = "B", .data = 1, .price = 1})};
     FakeProgram fake;
     QVERIFY(formula::adjustCompute(s, input("05"), fake.lookup()).ok);
     const auto printBefore = s.print;
@@ -431,7 +423,8 @@ void TestAdjustRun::overflowingRunLeavesNothing() {
 
 void TestAdjustRun::failedProgramLeavesEverythingAsItWas() {
     Session s;
-    s.temp99 = {row("A", 3, 1), row("B", 1, 1)};
+    s.temp99 = {formulaRow({.code = "A", .data = 3, .price = 1}),
+                formulaRow({.code = "B", .data = 1, .price = 1})};
     FakeProgram fake;
     QVERIFY(formula::adjustCompute(s, input("05"), fake.lookup()).ok);
     const auto formulaBefore = s.temp99;
@@ -473,7 +466,7 @@ void TestAdjustRun::linesWithoutProgram_data() {
 void TestAdjustRun::linesWithoutProgram() {
     QFETCH(QString, line);
     Session s;
-    s.temp99 = {row("A", 3, 1)};
+    s.temp99 = {formulaRow({.code = "A", .data = 3, .price = 1})};
     s.run.total = 8;
     FakeProgram fake;
     QVERIFY(formula::adjustCompute(s, input(line), fake.lookup()).ok);

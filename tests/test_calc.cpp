@@ -1,3 +1,4 @@
+#include "Rows.h"
 #include "calc/BalanceFamily.h"
 #include "calc/Coefficients.h"
 #include "calc/Line05.h"
@@ -15,23 +16,6 @@
 // coefficient rows of the tests' own.
 
 namespace {
-
-FormulaRow row(const QString &code, const QString &category, double data) {
-    FormulaRow r;
-    r.code = code;
-    r.name = code;
-    r.category = category;
-    r.data = data;
-    return r;
-}
-
-FormulaRow material(const QString &code, const QString &category, double data, double re = 0,
-                    double resc = 0) {
-    FormulaRow r = row(code, category, data);
-    r.re = re;
-    r.resc = resc;
-    return r;
-}
 
 const QString blanks10 = QString(10, QLatin1Char(' '));
 
@@ -193,10 +177,15 @@ void TestCalc::mainResinAgainstLimit() {
     QFETCH(double, expectedMain);
     QFETCH(QString, mark);
     // re 1 makes z = p, so the special solvent balances to 0 and car = the typed main resin.
-    std::vector<FormulaRow> rows = {row("R1", role(program, 0), typedMain),
-                                    row("R2", role(program, 1), 0),
-                                    material("M1", "MATTING AGENT", 1, 1, resinValue)};
-    rows[2].ma = mattingContent;
+    std::vector<FormulaRow> rows = {
+        formulaRow({.code = "R1", .data = typedMain, .category = role(program, 0)}),
+        formulaRow({.code = "R2", .category = role(program, 1)}),
+        formulaRow({.code = "M1",
+                    .data = 1,
+                    .category = "MATTING AGENT",
+                    .ma = mattingContent,
+                    .re = 1,
+                    .resc = resinValue})};
     Coefficients k = zeros(program);
     k.set(limitCoefficient(program, "ma", 'a'), 1);
     k.set(limitCoefficient(program, "ma", 'y'), 0.3);
@@ -239,9 +228,12 @@ void TestCalc::deficit() {
     QFETCH(double, balancing);
     QFETCH(double, limit);
     const calc::FamilyMember &m = *calc::familyMember(program);
-    std::vector<FormulaRow> rows = {row("R1", role(program, 0), 20), row("R2", role(program, 1), 0),
-                                    row("R3", role(program, 2), 0), row("W1", "W", 2),
-                                    material("P1", "PIGMENT", 10, 0.1)};
+    std::vector<FormulaRow> rows = {
+        formulaRow({.code = "R1", .data = 20, .category = role(program, 0)}),
+        formulaRow({.code = "R2", .category = role(program, 1)}),
+        formulaRow({.code = "R3", .category = role(program, 2)}),
+        formulaRow({.code = "W1", .data = 2, .category = "W"}),
+        formulaRow({.code = "P1", .data = 10, .category = "PIGMENT", .re = 0.1})};
     Coefficients k = zeros(program);
     k.set(m.w1, 2);
     k.set(m.n1, 3);
@@ -306,8 +298,9 @@ void TestCalc::pasteBuckets() {
     QFETCH(QString, program);
     QFETCH(QString, category);
     QFETCH(double, limit);
-    std::vector<FormulaRow> rows = {row("R1", role(program, 0), 0), row("P1", category, 1)};
-    rows[1].paResc = 0.5;
+    std::vector<FormulaRow> rows = {
+        formulaRow({.code = "R1", .category = role(program, 0)}),
+        formulaRow({.code = "P1", .data = 1, .category = category, .paResc = 0.5})};
     Coefficients k = zeros(program);
     const QString base = limitCoefficient(program, "ma", 'a').chopped(1);
     if (program.startsWith(QLatin1String("c05"))) {
@@ -356,20 +349,19 @@ void TestCalc::aluminiumAndPearlCandidates() {
     QFETCH(QString, program);
     QFETCH(QString, fixture);
     QFETCH(double, limit);
-    std::vector<FormulaRow> rows = {row("K1", "KA", 0), row("K2", "KB", 0)};
+    std::vector<FormulaRow> rows = {formulaRow({.code = "K1", .category = "KA"}),
+                                    formulaRow({.code = "K2", .category = "KB"})};
     if (fixture == "neither")
-        rows.push_back(material("P1", "PIGMENT", 1, 0, 2));
+        rows.push_back(formulaRow({.code = "P1", .data = 1, .category = "PIGMENT", .resc = 2}));
     if (fixture == "aluminium raw" || fixture == "aluminium and pearl") {
-        rows.push_back(material("A1", "ALUMINUM PASTE", 1));
-        rows.back().alsp = 4;
+        rows.push_back(
+            formulaRow({.code = "A1", .data = 1, .category = "ALUMINUM PASTE", .alsp = 4}));
     }
     if (fixture == "aluminium paste") {
-        rows.push_back(row("S1", "PAX ", 1));
-        rows.back().sisp = 4;
+        rows.push_back(formulaRow({.code = "S1", .data = 1, .category = "PAX ", .sisp = 4}));
     }
     if (fixture == "pearl paste" || fixture == "aluminium and pearl") {
-        rows.push_back(row("S2", "PAX ", 1));
-        rows.back().prsp = 2;
+        rows.push_back(formulaRow({.code = "S2", .data = 1, .category = "PAX ", .prsp = 2}));
     }
     Coefficients k = zeros(program);
     for (const QString family : {"al", "pr", "alpr", "ma", "f"})
@@ -386,10 +378,10 @@ void TestCalc::aluminiumAndPearlCandidates() {
 // Line 09 Metallic weighs the rounded second resin (deficit included), adds
 // only a positive special solvent to p, and has no deficit and no B bucket terms.
 void TestCalc::ownFillerLimitOfLine09() {
-    std::vector<FormulaRow> rows = {row("K1", "KA", 0), material("F1", "FILLER", 10),
-                                    row("B1", "PAB ", 1)};
-    rows[1].F = 1;
-    rows[2].paResc = 1;
+    std::vector<FormulaRow> rows = {
+        formulaRow({.code = "K1", .category = "KA"}),
+        formulaRow({.code = "F1", .data = 10, .category = "FILLER", .F = 1}),
+        formulaRow({.code = "B1", .data = 1, .category = "PAB ", .paResc = 1})};
     auto coefficients = [](const QString &program) {
         Coefficients k = zeros(program);
         k.set("kd1", 0.5);
@@ -430,15 +422,13 @@ void TestCalc::line05() {
     QFETCH(QString, program);
     QFETCH(double, solventOutput);
     QFETCH(double, limit);
-    std::vector<FormulaRow> rows = {row("R1", role(program, 0), 50),
-                                    row("R2", role(program, 1), 10),
-                                    row("W1", "W", 5),
-                                    material("M1", "MATTING AGENT", 3, 0.2),
-                                    material("P1", "PIGMENT", 20, 0.1, 0.2),
-                                    row("A1", "PAA ", 2)};
-    rows[3].ma = 1;
-    rows[5].paResc = 0.5;
-    rows[5].masp = 0.1;
+    std::vector<FormulaRow> rows = {
+        formulaRow({.code = "R1", .name = "R1", .data = 50, .category = role(program, 0)}),
+        formulaRow({.code = "R2", .data = 10, .category = role(program, 1)}),
+        formulaRow({.code = "W1", .data = 5, .category = "W"}),
+        formulaRow({.code = "M1", .data = 3, .category = "MATTING AGENT", .ma = 1, .re = 0.2}),
+        formulaRow({.code = "P1", .data = 20, .category = "PIGMENT", .re = 0.1, .resc = 0.2}),
+        formulaRow({.code = "A1", .data = 2, .category = "PAA ", .masp = 0.1, .paResc = 0.5})};
     const bool solid = isSolid(program);
     const QString ma = solid ? "sbma" : "bma", f = solid ? "sbf" : "bf";
     Coefficients k = zeros(program);
@@ -510,8 +500,12 @@ void TestCalc::line21SpecialSolventCases() {
     QFETCH(double, puhdin);
     QFETCH(double, w2);
     QFETCH(double, pahd);
-    std::vector<FormulaRow> rows = {row("R1", "AR", 0), row("R2", "BS", 50), row("W1", "W", 0),
-                                    material("P1", "PIGMENT", 10, re), row("E1", "PAE ", paste)};
+    std::vector<FormulaRow> rows = {
+        formulaRow({.code = "R1", .category = "AR"}),
+        formulaRow({.code = "R2", .data = 50, .category = "BS"}),
+        formulaRow({.code = "W1", .category = "W"}),
+        formulaRow({.code = "P1", .data = 10, .category = "PIGMENT", .re = re}),
+        formulaRow({.code = "E1", .data = paste, .category = "PAE "})};
     rows[0].name = "Main resin";
     rows[0].total = 100;
     rows[1].total = 100;
@@ -581,7 +575,9 @@ void TestCalc::line21Pastes() {
     QFETCH(double, limit);
     QFETCH(double, mainAmt);
     QFETCH(QString, mark);
-    std::vector<FormulaRow> rows = {row("R1", "ar", 0), row("R2", "bs", 0), row("P1", category, 2)};
+    std::vector<FormulaRow> rows = {formulaRow({.code = "R1", .category = "ar"}),
+                                    formulaRow({.code = "R2", .category = "bs"}),
+                                    formulaRow({.code = "P1", .data = 2, .category = category})};
     rows[0].total = 100;
     rows[1].total = 100;
     rows[1].hd = 4;
@@ -637,8 +633,11 @@ void TestCalc::line21MixingRatio() {
 // scaled, output is not.
 void TestCalc::line21CustomBatch() {
     // Pigment 10 with re 1 and w1 3: nw 30; second resin 60 comes back as 60.
-    std::vector<FormulaRow> rows = {row("R1", "AR", 0), row("R2", "BS", 60), row("W1", "W", 5),
-                                    material("P1", "PIGMENT", 10, 1)};
+    std::vector<FormulaRow> rows = {
+        formulaRow({.code = "R1", .category = "AR"}),
+        formulaRow({.code = "R2", .data = 60, .category = "BS"}),
+        formulaRow({.code = "W1", .data = 5, .category = "W"}),
+        formulaRow({.code = "P1", .data = 10, .category = "PIGMENT", .re = 1})};
     rows[0].total = 100;
     rows[1].total = 100;
     rows[1].hd = 4;
@@ -683,8 +682,12 @@ void TestCalc::line21NothingInfinite() {
     QFETCH(double, secondTotal);
     QFETCH(double, secondHd);
     QFETCH(int, batch);
-    std::vector<FormulaRow> rows = {row("R1", "AR", 0), row("R2", "BS", 40), row("W1", "W", 5),
-                                    material("P1", "PIGMENT", 10, 1), row("E1", "PAE ", 3)};
+    std::vector<FormulaRow> rows = {
+        formulaRow({.code = "R1", .category = "AR"}),
+        formulaRow({.code = "R2", .data = 40, .category = "BS"}),
+        formulaRow({.code = "W1", .data = 5, .category = "W"}),
+        formulaRow({.code = "P1", .data = 10, .category = "PIGMENT", .re = 1}),
+        formulaRow({.code = "E1", .data = 3, .category = "PAE "})};
     rows[0].total = secondTotal == 0 ? 0 : 100;
     rows[1].total = secondTotal;
     rows[1].hd = secondHd;
@@ -758,10 +761,15 @@ void TestCalc::serverLinesReadC2() {
     QCOMPARE(got, results);
     QCOMPARE(server.mark, mark);
 
-    std::vector<FormulaRow> rows = {
-        row("A", "AR", 0), row("B", "BS", 0),  row("C", "CT", 0.5),
-        row("K", "KA", 0), row("K2", "KA", 0), row("L", "KB", 0),
-        row("M", "KC", 0), row("W", "W", 4),   material("P", "PIGMENT", 10)};
+    std::vector<FormulaRow> rows = {formulaRow({.code = "A", .category = "AR"}),
+                                    formulaRow({.code = "B", .category = "BS"}),
+                                    formulaRow({.code = "C", .data = 0.5, .category = "CT"}),
+                                    formulaRow({.code = "K", .category = "KA"}),
+                                    formulaRow({.code = "K2", .category = "KA"}),
+                                    formulaRow({.code = "L", .category = "KB"}),
+                                    formulaRow({.code = "M", .category = "KC"}),
+                                    formulaRow({.code = "W", .data = 4, .category = "W"}),
+                                    formulaRow({.code = "P", .data = 10, .category = "PIGMENT"})};
     rows[4].name = "KA two";
     rows[7].output = 9; // left from an earlier run
     RunValues v = freshRun();
@@ -786,8 +794,11 @@ void TestCalc::customBatch_data() {
 void TestCalc::customBatch() {
     QFETCH(QString, program);
     // With every coefficient 0 the main resin keeps its typed 30.
-    std::vector<FormulaRow> rows = {row("R1", role(program, 0), 30), row("R2", role(program, 1), 0),
-                                    material("M1", "PIGMENT", 50), material("M2", "ADDITIVE", 20)};
+    std::vector<FormulaRow> rows = {
+        formulaRow({.code = "R1", .data = 30, .category = role(program, 0)}),
+        formulaRow({.code = "R2", .category = role(program, 1)}),
+        formulaRow({.code = "M1", .data = 50, .category = "PIGMENT"}),
+        formulaRow({.code = "M2", .data = 20, .category = "ADDITIVE"})};
     RunValues v = freshRun();
     ProgramOutcome outcome;
     const BatchOptions batch{2, 3, 5};
@@ -827,13 +838,13 @@ void TestCalc::customBatchThatCannotBeScaled() {
     QFETCH(QString, program);
     QFETCH(QString, fixture);
     QFETCH(QList<double>, outputs);
-    std::vector<FormulaRow> rows = {row("R1", role(program, 0), 0)};
+    std::vector<FormulaRow> rows = {formulaRow({.code = "R1", .category = role(program, 0)})};
     if (fixture == "solvent") {
-        rows.push_back(row("R2", role(program, 1), 0));
-        rows.push_back(row("W1", "W", 10));
+        rows.push_back(formulaRow({.code = "R2", .category = role(program, 1)}));
+        rows.push_back(formulaRow({.code = "W1", .data = 10, .category = "W"}));
     } else {
-        rows.push_back(material("P1", "PIGMENT", -10));
-        rows.push_back(material("M1", "MATTING AGENT", 3));
+        rows.push_back(formulaRow({.code = "P1", .data = -10, .category = "PIGMENT"}));
+        rows.push_back(formulaRow({.code = "M1", .data = 3, .category = "MATTING AGENT"}));
     }
     RunValues v = freshRun();
     const ProgramOutcome outcome = run(program, rows, zeros(program), v, {2, 1, 5});
@@ -852,7 +863,9 @@ void TestCalc::customBatchThatCannotBeScaled() {
 void TestCalc::roundingTies() {
     // Per-row product at 7 decimals: z = 0.0005003 (not 0.0005002), and with
     // w1 1000, nw = R4(0.5003 + 0.0000003) = 0.5003.
-    std::vector<FormulaRow> rows = {row("R1", "AR", 1), material("P1", "PIGMENT", 0.0005, 1.0005)};
+    std::vector<FormulaRow> rows = {
+        formulaRow({.code = "R1", .data = 1, .category = "AR"}),
+        formulaRow({.code = "P1", .data = 0.0005, .category = "PIGMENT", .re = 1.0005})};
     Coefficients k = zeros("c04_s");
     k.set("w1", 1000);
     RunValues v = freshRun();
@@ -865,9 +878,10 @@ void TestCalc::roundingTies() {
     for (const QString program : {"c04_s", "c10_m"}) {
         const calc::FamilyMember &m = *calc::familyMember(program);
         const bool standard = m.model == calc::Model::Standard;
-        std::vector<FormulaRow> cancel = {row("R1", role(program, 0), 6.2727),
-                                          row("W1", "W", 52.2218),
-                                          material("P1", "PIGMENT", 1.1261)};
+        std::vector<FormulaRow> cancel = {
+            formulaRow({.code = "R1", .data = 6.2727, .category = role(program, 0)}),
+            formulaRow({.code = "W1", .data = 52.2218, .category = "W"}),
+            formulaRow({.code = "P1", .data = 1.1261, .category = "PIGMENT"})};
         k = zeros(program);
         k.set(standard ? m.d1 : m.cd1, 11.8);
         k.set(standard ? m.a12 : m.a42, 7.25);
@@ -879,7 +893,9 @@ void TestCalc::roundingTies() {
     }
 
     // Custom scaling at 4 decimals: each half of a batch of 1.0001 is 0.5001.
-    std::vector<FormulaRow> halves = {row("R1", "AR", 0.5), material("P1", "PIGMENT", 0.5, 1)};
+    std::vector<FormulaRow> halves = {
+        formulaRow({.code = "R1", .data = 0.5, .category = "AR"}),
+        formulaRow({.code = "P1", .data = 0.5, .category = "PIGMENT", .re = 1})};
     k = zeros("c04_s");
     k.set("w1", 0); // z = p: nw 0
     QVERIFY(run("c04_s", halves, k, v, {2, 1, 1.0001}).ok);
@@ -915,8 +931,10 @@ void TestCalc::mainResinName_data() {
 void TestCalc::mainResinName() {
     QFETCH(QString, program);
     QFETCH(QString, rname);
-    std::vector<FormulaRow> rows = {row("R1", role(program, 0), 5), row("R2", role(program, 0), 0),
-                                    row("R3", role(program, 1), 3)};
+    std::vector<FormulaRow> rows = {
+        formulaRow({.code = "R1", .data = 5, .category = role(program, 0)}),
+        formulaRow({.code = "R2", .category = role(program, 0)}),
+        formulaRow({.code = "R3", .data = 3, .category = role(program, 1)})};
     rows[0].name = "First";
     rows[1].name = "Second";
     RunValues v = freshRun();
@@ -939,7 +957,8 @@ void TestCalc::noPositiveQuantity_data() {
 
 void TestCalc::noPositiveQuantity() {
     QFETCH(QString, program);
-    std::vector<FormulaRow> rows = {row("R1", role(program, 0), 0), row("P1", "PIGMENT", -4)};
+    std::vector<FormulaRow> rows = {formulaRow({.code = "R1", .category = role(program, 0)}),
+                                    formulaRow({.code = "P1", .data = -4, .category = "PIGMENT"})};
     for (FormulaRow &r : rows) {
         r.ndata = r.data;
         r.output = 7;
@@ -990,8 +1009,10 @@ void TestCalc::coefficientsMissing() {
         k = zeros(program);
         k.setNull(missing.toUpper()); // names match without regard to case
     }
-    std::vector<FormulaRow> rows = {row("R1", role(program, 0), 10), row("R2", role(program, 1), 5),
-                                    material("P1", "PIGMENT", 20, 0.1, 0.2)};
+    std::vector<FormulaRow> rows = {
+        formulaRow({.code = "R1", .data = 10, .category = role(program, 0)}),
+        formulaRow({.code = "R2", .data = 5, .category = role(program, 1)}),
+        formulaRow({.code = "P1", .data = 20, .category = "PIGMENT", .re = 0.1, .resc = 0.2})};
     rows[0].output = 3;
     rows[0].rem = "*";
     const std::vector<FormulaRow> before = rows;
@@ -1044,13 +1065,18 @@ void TestCalc::rawMaterialWhateverItsCategory_data() {
 void TestCalc::rawMaterialWhateverItsCategory() {
     QFETCH(QString, program);
     const auto adjust = [&program](const QString &category, RunValues &v) {
-        FormulaRow solvent = row("W1", "W", 2);
-        solvent.kind = RowKind::Solvent;
-        FormulaRow white = material("P1", category, 10, 0.1, 0.2);
-        white.kind = RowKind::Material;
-        std::vector<FormulaRow> rows = {row("R1", role(program, 0), 20),
-                                        row("R2", role(program, 1), 5), solvent, white,
-                                        material("P2", "PIGMENT", 3, 0.1)};
+        const FormulaRow solvent =
+            formulaRow({.code = "W1", .data = 2, .category = "W", .kind = RowKind::Solvent});
+        const FormulaRow white = formulaRow({.code = "P1",
+                                             .data = 10,
+                                             .category = category,
+                                             .re = 0.1,
+                                             .resc = 0.2,
+                                             .kind = RowKind::Material});
+        std::vector<FormulaRow> rows = {
+            formulaRow({.code = "R1", .data = 20, .category = role(program, 0)}),
+            formulaRow({.code = "R2", .data = 5, .category = role(program, 1)}), solvent, white,
+            formulaRow({.code = "P2", .data = 3, .category = "PIGMENT", .re = 0.1})};
         v = freshRun();
         if (program.startsWith("c0") && !calc::familyMember(program) &&
             !program.startsWith("c05")) {

@@ -1,3 +1,4 @@
+#include "Rows.h"
 #include "TestSupport.h"
 #include "calc/Program.h"
 #include "session/Login.h"
@@ -13,15 +14,6 @@
 
 namespace {
 
-FormulaRow ingredient(const QString &code, const QString &category, double data) {
-    FormulaRow r;
-    r.code = code;
-    r.name = code;
-    r.category = category;
-    r.data = data;
-    return r;
-}
-
 // The first demo series of a line and its ingredients (as the demo data holds
 // them), with a plausible formula typed.
 std::vector<FormulaRow> demoFormula(const QString &line, int sm) {
@@ -30,12 +22,12 @@ std::vector<FormulaRow> demoFormula(const QString &line, int sm) {
     const QString s = line + QLatin1Char('1');
     std::vector<FormulaRow> rows;
     auto resin = [&](const char *suffix, const char *role, double q, double total, double hd) {
-        FormulaRow r =
-            ingredient(QStringLiteral("R") + s + QLatin1String(suffix), QLatin1String(role), q);
-        r.total = total;
-        r.hd = hd;
-        r.resc = 0.6;
-        rows.push_back(r);
+        rows.push_back(formulaRow({.code = QStringLiteral("R") + s + QLatin1String(suffix),
+                                   .data = q,
+                                   .category = QLatin1String(role),
+                                   .resc = 0.6,
+                                   .hd = hd,
+                                   .total = total}));
     };
     // Line 21 offers no main resin for typing.
     if (solid) {
@@ -47,13 +39,14 @@ std::vector<FormulaRow> demoFormula(const QString &line, int sm) {
         resin("L", "KB", line21 ? 40 : 10, 75, 1.0);
         resin("M", "KC", 5, 55, 0.8);
     }
-    rows.push_back(ingredient(QStringLiteral("W") + s, QStringLiteral("W"), 5));
+    rows.push_back(formulaRow({.code = QStringLiteral("W") + s, .data = 5, .category = "W"}));
     auto raw = [&](const char *cat, const char *cc, double q, double re, double resc) {
-        FormulaRow r = ingredient(QLatin1String(cc) + QLatin1Char('-') + line + QLatin1String("01"),
-                                  QLatin1String(cat), q);
-        r.re = re;
-        r.resc = resc;
-        rows.push_back(r);
+        rows.push_back(
+            formulaRow({.code = QLatin1String(cc) + QLatin1Char('-') + line + QLatin1String("01"),
+                        .data = q,
+                        .category = QLatin1String(cat),
+                        .re = re,
+                        .resc = resc}));
         return &rows.back();
     };
     raw("PIGMENT", "PG", solid ? 20 : 10, 0.1, 0.2)->c = 0.85;
@@ -63,11 +56,12 @@ std::vector<FormulaRow> demoFormula(const QString &line, int sm) {
         raw("ALUMINUM PASTE", "AL", 8, 0.1, 0)->alsp = 0.67;
         raw("PEARL", "PR", 4, 0.2, 0.2)->prsp = 0.91;
     }
-    FormulaRow paste = ingredient(QStringLiteral("PBC-") + s, QStringLiteral("PABC"), 2);
-    paste.paResc = 0.45;
-    paste.csp = 0.35;
-    paste.pahd = 3.5;
-    rows.push_back(paste);
+    rows.push_back(formulaRow({.code = QStringLiteral("PBC-") + s,
+                               .data = 2,
+                               .category = "PABC",
+                               .csp = 0.35,
+                               .paResc = 0.45,
+                               .pahd = 3.5}));
     return rows;
 }
 

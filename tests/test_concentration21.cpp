@@ -482,11 +482,15 @@ void TestConcentration21::variantQuantities() {
     QFETCH(double, cnw);
     QFETCH(double, wpa);
     QFETCH(double, pigment);
-    std::vector<FormulaRow> temp99 = {ingredient("R1", "AR", 0), ingredient("R2", "BS", 10),
-                                      ingredient("W1", "W", 0),
-                                      ingredient("PG-1", "PIGMENT", pigment)};
-    for (FormulaRow &f : temp99)
-        f.output2 = f.data;
+    const std::vector<FormulaRow> temp99 = {
+        formulaRow({.code = "R1", .category = "AR", .price = 2}),
+        formulaRow({.code = "R2", .data = 10, .category = "BS", .output2 = 10, .price = 2}),
+        formulaRow({.code = "W1", .category = "W", .price = 2}),
+        formulaRow({.code = "PG-1",
+                    .data = pigment,
+                    .category = "PIGMENT",
+                    .output2 = pigment,
+                    .price = 2})};
     line21::Pass pass;
     pass.mainTotal = 50;
     pass.secondTotal = 25;

@@ -1,3 +1,4 @@
+#include "Rows.h"
 #include "base/Numeric.h"
 #include "concentration/ConcentrationReport.h"
 #include "concentration/LineConcentration.h"
@@ -13,15 +14,6 @@ using namespace concentration;
 
 namespace {
 
-FormulaRow ingredient(const char *code, const char *category, double output) {
-    FormulaRow r;
-    r.code = QString::fromLatin1(code);
-    r.name = r.code + QStringLiteral(" name");
-    r.category = QString::fromLatin1(category);
-    r.output = output;
-    return r;
-}
-
 // An adjusted formula with nice numbers. Solid: main resin 40, second 10,
 // special solvent -3, pigment 10 (c 0.8, resc 0.2), matting agent 5, filler 5,
 // a paste 10 (csp 0.5, pa_resc 0.4), limit 30. Metallic uses the K roles and
@@ -33,46 +25,26 @@ struct Fixture {
     double hdresc = 0.5, hPuhd = 4, ephd = 4;
 
     explicit Fixture(bool solid, bool third = false) {
-        auto add = [&](FormulaRow r) { temp99.push_back(r); };
-        FormulaRow a = ingredient("R1", solid ? "AR" : "KA", 40);
-        a.resc = 0.5;
-        a.hd = 4;
-        add(a);
-        FormulaRow b = ingredient("R2", solid ? "BS" : "KB", 10);
-        b.resc = 0.5;
-        add(b);
-        if (third) {
-            FormulaRow c = ingredient("R3", solid ? "CT" : "KC", 5);
-            c.resc = 0.6;
-            add(c);
-        }
-        add(ingredient("W1", "W", 0));
-        FormulaRow pg = ingredient("PG-1", "PIGMENT", 10);
-        pg.c = 0.8;
-        pg.resc = 0.2;
-        add(pg);
-        FormulaRow ma = ingredient("MA-1", "MATTING AGENT", 5);
-        ma.ma = 1;
-        add(ma);
-        FormulaRow fl = ingredient("FL-1", "FILLER", 5);
-        fl.F = 1;
-        add(fl);
+        auto add = [&](FormulaRow r) { temp99.push_back(formulaRow(r)); };
+        add({.code = "R1", .category = solid ? "AR" : "KA", .resc = 0.5, .output = 40, .hd = 4});
+        add({.code = "R2", .category = solid ? "BS" : "KB", .resc = 0.5, .output = 10});
+        if (third)
+            add({.code = "R3", .category = solid ? "CT" : "KC", .resc = 0.6, .output = 5});
+        add({.code = "W1", .category = "W"});
+        add({.code = "PG-1", .category = "PIGMENT", .c = 0.8, .resc = 0.2, .output = 10});
+        add({.code = "MA-1", .category = "MATTING AGENT", .ma = 1, .output = 5});
+        add({.code = "FL-1", .category = "FILLER", .F = 1, .output = 5});
         if (!solid) {
-            FormulaRow al = ingredient("AL-1", "ALUMINUM PASTE", 10);
-            al.alsp = 0.6;
-            add(al);
-            FormulaRow pr = ingredient("PR-1", "PEARL", 10);
-            pr.prsp = 0.9;
-            add(pr);
+            add({.code = "AL-1", .category = "ALUMINUM PASTE", .alsp = 0.6, .output = 10});
+            add({.code = "PR-1", .category = "PEARL", .output = 10, .prsp = 0.9});
         }
-        FormulaRow pa = ingredient("P1", solid ? "PABC" : "PAAP", 10);
-        pa.csp = 0.5;
-        pa.paResc = 0.4;
-        if (!solid) {
-            pa.sisp = 0.4;
-            pa.prsp = 0.2;
-        }
-        add(pa);
+        add({.code = "P1",
+             .category = solid ? "PABC" : "PAAP",
+             .output = 10,
+             .csp = 0.5,
+             .sisp = solid ? 0 : 0.4,
+             .prsp = solid ? 0 : 0.2,
+             .paResc = 0.4});
         for (const FormulaRow &r : temp99) {
             if (r.output == 0)
                 continue;
@@ -355,14 +327,10 @@ void TestConcentrationCalc::workedExample() {
     QVERIFY(config);
     QCOMPARE(config->codes(true), (QStringList{"SPEP1", "SPEP2", "SPEP3", "SPEP4", "SPEP5"}));
     QCOMPARE(config->codes(false), (QStringList{"PEP1", "PEP2", "PEP3", "PEP4", "PEP5"}));
-    FormulaRow ar = ingredient("AR-1", "AR", 100);
-    ar.resc = 0.5;
-    ar.hd = 2;
-    FormulaRow w = ingredient("W-1", "W", 10);
-    FormulaRow m = ingredient("AD-1", "ADDITIVE", 20);
-    m.c = 0.8;
-    m.resc = 0.1;
-    const std::vector<FormulaRow> temp99{ar, w, m};
+    const std::vector<FormulaRow> temp99{
+        formulaRow({.code = "AR-1", .category = "AR", .resc = 0.5, .output = 100, .hd = 2}),
+        formulaRow({.code = "W-1", .category = "W", .output = 10}),
+        formulaRow({.code = "AD-1", .category = "ADDITIVE", .c = 0.8, .resc = 0.1, .output = 20})};
     std::vector<PrintRow> print;
     for (const FormulaRow &r : temp99) {
         PrintRow p;

@@ -1,3 +1,4 @@
+#include "Rows.h"
 #include "base/Numeric.h"
 #include "formula/EquivalentCheck.h"
 #include "frame/Translation.h"
@@ -11,44 +12,19 @@ namespace {
 
 const QString cr(QChar(13));
 
-FormulaRow row(const QString &name, double output, double ohvalue, double eew) {
-    FormulaRow r;
-    r.name = name;
-    r.output = output;
-    r.ohvalue = ohvalue;
-    r.eew = eew;
-    return r;
-}
-
-equivalent::CuringAgent agent(double hdnco, double puhd, double ephd, double hdew, double er) {
-    equivalent::CuringAgent a;
-    a.hdnco = hdnco;
-    a.puhd = puhd;
-    a.ephd = ephd;
-    a.hdew = hdew;
-    a.er = er;
-    return a;
-}
-
 // The EP rows of the worked example: A with an EEW, B without.
 std::vector<FormulaRow> epRows() {
-    return {row("A", 75, 0, 200), row("B", 25, 0, 0)};
+    return {formulaRow({.name = "A", .output = 75, .eew = 200}),
+            formulaRow({.name = "B", .output = 25})};
 }
 
 } // namespace
 
 using Rows = std::vector<FormulaRow>;
 Q_DECLARE_METATYPE(Rows)
-using EnqRows = std::vector<line21::enq21::Row>;
+using EnqRow = line21::enq21::Row;
+using EnqRows = std::vector<EnqRow>;
 Q_DECLARE_METATYPE(EnqRows)
-
-namespace {
-
-line21::enq21::Row enqRow(const QString &code, double ndata, double output2, double ohvalue) {
-    return line21::enq21::Row{code, code + " name", ndata, output2, ohvalue};
-}
-
-} // namespace
 
 class TestEquivalent : public QObject {
     Q_OBJECT
@@ -84,8 +60,10 @@ void TestEquivalent::kinds() {
 }
 
 void TestEquivalent::puCheck() {
-    const Rows rows{row("P", 60, 100, 0), row("Q", 40, 0, 0), row("unused", 0, 50, 0)};
-    const auto r = equivalent::check("04", rows, agent(12.5, 3, 0, 0, 0));
+    const Rows rows{formulaRow({.name = "P", .output = 60, .ohvalue = 100}),
+                    formulaRow({.name = "Q", .output = 40}),
+                    formulaRow({.name = "unused", .ohvalue = 50})};
+    const auto r = equivalent::check("04", rows, {.hdnco = 12.5, .puhd = 3});
     QCOMPARE(r.kind, equivalent::Kind::Pu);
     QCOMPARE(r.total, 100.0);
     QCOMPARE(r.hh, 4.492);
@@ -99,8 +77,9 @@ void TestEquivalent::puCheck() {
 }
 
 void TestEquivalent::puWithoutOhValues() {
-    const auto r =
-        equivalent::check("01", {row("P", 60, 0, 0), row("Q", 40, 0, 0)}, agent(12.5, 3, 0, 0, 0));
+    const auto r = equivalent::check(
+        "01", {formulaRow({.name = "P", .output = 60}), formulaRow({.name = "Q", .output = 40})},
+        {.hdnco = 12.5, .puhd = 3});
     QCOMPARE(r.ffvalue1, QStringLiteral("(4200/56100)*[]"));
     QCOMPARE(r.hh, 0.0);
     QCOMPARE(r.ffvalue3, QStringLiteral("X = 0.0000"));
@@ -122,14 +101,16 @@ void TestEquivalent::fractions_data() {
 void TestEquivalent::fractions() {
     QFETCH(QString, line);
     QFETCH(double, hh);
-    const auto r =
-        equivalent::check(line, {row("P", 1, 100, 0), row("Q", 2, 200, 0)}, agent(10, 1, 0, 0, 0));
+    const auto r = equivalent::check(line,
+                                     {formulaRow({.name = "P", .output = 1, .ohvalue = 100}),
+                                      formulaRow({.name = "Q", .output = 2, .ohvalue = 200})},
+                                     {.hdnco = 10, .puhd = 1});
     QCOMPARE(r.hh, hh);
     QCOMPARE(r.ffvalue1, QStringLiteral("(4200/56100)*[100*(1/3)+200*(2/3)]"));
 }
 
 void TestEquivalent::epCheck() {
-    const auto r = equivalent::check("06", epRows(), agent(0, 0, 4, 100, 1));
+    const auto r = equivalent::check("06", epRows(), {.ephd = 4, .hdew = 100, .er = 1});
     QCOMPARE(r.kind, equivalent::Kind::Ep);
     QCOMPARE(r.hh, 37.5);
     QCOMPARE(r.x, 2.6667);
@@ -141,21 +122,25 @@ void TestEquivalent::epCheck() {
 
     // Names are printed trimmed.
     const auto trimmed =
-        equivalent::check("08", {row("  A  ", 75, 0, 200)}, agent(0, 0, 4, 100, 1));
+        equivalent::check("08", {formulaRow({.name = "  A  ", .output = 75, .eew = 200})},
+                          {.ephd = 4, .hdew = 100, .er = 1});
     QVERIFY(trimmed.ffvalue1.startsWith("The Curing agent dosage of A" + cr));
 }
 
 void TestEquivalent::line03() {
-    const auto r = equivalent::check("03", epRows(), agent(0, 0, 4, 100, 1));
+    const auto r = equivalent::check("03", epRows(), {.ephd = 4, .hdew = 100, .er = 1});
     QCOMPARE(r.kind, equivalent::Kind::Ep03);
     QCOMPARE(r.ffvalue1, QStringLiteral("The Curing agent dosage of A=100x1x(75/200)=37.5"));
     QCOMPARE(r.ffvalue2, "=37.5" + cr + "=37.5");
     QCOMPARE(r.total, 100.0);
     QCOMPARE(r.x, 2.6667);
     // The quotient is rounded to 4 decimals before it multiplies.
-    const auto rounded = equivalent::check("03", {row("A", 1, 0, 3)}, agent(0, 0, 4, 100, 1));
+    const auto rounded = equivalent::check("03", {formulaRow({.name = "A", .output = 1, .eew = 3})},
+                                           {.ephd = 4, .hdew = 100, .er = 1});
     QCOMPARE(rounded.hh, 33.33);
-    const auto unrounded = equivalent::check("06", {row("A", 1, 0, 3)}, agent(0, 0, 4, 100, 1));
+    const auto unrounded =
+        equivalent::check("06", {formulaRow({.name = "A", .output = 1, .eew = 3})},
+                          {.ephd = 4, .hdew = 100, .er = 1});
     QCOMPARE(unrounded.hh, 33.3333);
 }
 
@@ -167,12 +152,15 @@ void TestEquivalent::integerRatio_data() {
     const QString p = QStringLiteral("EP paint:EP Curing agent=");
     // x = 3.996 against 4: the deviation is exactly 0.001.
     QTest::newRow("06 deviation exactly 0.001")
-        << "06" << Rows{row("A", 100, 0, 399.6)} << 4.0 << p + "100:25.025=4:1";
+        << "06" << Rows{formulaRow({.name = "A", .output = 100, .eew = 399.6})} << 4.0
+        << p + "100:25.025=4:1";
     QTest::newRow("06 deviation 0.00125")
-        << "06" << Rows{row("A", 100, 0, 399.5)} << 4.0 << p + "100:25.0313=3.995:1";
+        << "06" << Rows{formulaRow({.name = "A", .output = 100, .eew = 399.5})} << 4.0
+        << p + "100:25.0313=3.995:1";
     // x = 4.004 against 4: as close above the series' ratio as 3.996 below.
     QTest::newRow("06 above by 0.001")
-        << "06" << Rows{row("A", 100, 0, 400.4)} << 4.0 << p + "100:24.975=4:1";
+        << "06" << Rows{formulaRow({.name = "A", .output = 100, .eew = 400.4})} << 4.0
+        << p + "100:24.975=4:1";
     // The deviation is signed: x = 2.6667 above the series' 2.5 gives a
     // negative chk and the whole-number form; below the series' 4 it is a
     // third off and printed as computed.
@@ -182,16 +170,20 @@ void TestEquivalent::integerRatio_data() {
     QTest::newRow("06 below 4") << "06" << epRows() << 4.0 << p + "100:37.5=2.6667:1";
     QTest::newRow("03 below 4") << "03" << epRows() << 4.0 << p + "100:37.5=2.6667:1";
     // Adjusted amounts that add up to 0: the ratio is 0, chk 1.
-    const Rows cancel{row("A", 75, 0, 200), row("B", -75, 0, 0)};
+    const Rows cancel{formulaRow({.name = "A", .output = 75, .eew = 200}),
+                      formulaRow({.name = "B", .output = -75})};
     QTest::newRow("06 amounts cancel out") << "06" << cancel << 4.0 << p + "0:37.5=0:1";
     QTest::newRow("03 amounts cancel out") << "03" << cancel << 4.0 << p + "0:37.5=0:1";
     // x = 3.96 against 4: exactly line 03's threshold 0.01.
     QTest::newRow("03 deviation exactly 0.01")
-        << "03" << Rows{row("A", 99, 0, 396)} << 4.0 << p + "99:25=4:1";
+        << "03" << Rows{formulaRow({.name = "A", .output = 99, .eew = 396})} << 4.0
+        << p + "99:25=4:1";
     QTest::newRow("03 deviation 0.0124")
-        << "03" << Rows{row("A", 99, 0, 395)} << 4.0 << p + "99:25.06=3.9505:1";
+        << "03" << Rows{formulaRow({.name = "A", .output = 99, .eew = 395})} << 4.0
+        << p + "99:25.06=3.9505:1";
     QTest::newRow("09 deviation 0.01 is too far")
-        << "09" << Rows{row("A", 99, 0, 396)} << 4.0 << p + "99:25=3.96:1";
+        << "09" << Rows{formulaRow({.name = "A", .output = 99, .eew = 396})} << 4.0
+        << p + "99:25=3.96:1";
 }
 
 void TestEquivalent::integerRatio() {
@@ -199,7 +191,7 @@ void TestEquivalent::integerRatio() {
     QFETCH(Rows, rows);
     QFETCH(double, ephd);
     QFETCH(QString, ffvalue3);
-    const auto r = equivalent::check(line, rows, agent(0, 0, ephd, 100, 1));
+    const auto r = equivalent::check(line, rows, {.ephd = ephd, .hdew = 100, .er = 1});
     QCOMPARE(r.ffvalue3, ffvalue3);
     QVERIFY(r.chk);
     QCOMPARE(r.chkText, num::fixed(*r.chk, 14, 4).trimmed());
@@ -209,9 +201,10 @@ void TestEquivalent::integerRatio() {
 
 void TestEquivalent::chineseTexts() {
     QVERIFY(translation::apply(true));
-    const auto ep = equivalent::check("06", epRows(), agent(0, 0, 4, 100, 1));
-    const auto ep03 = equivalent::check("03", epRows(), agent(0, 0, 4, 100, 1));
-    const auto enq = line21::enq21::run({enqRow("P", 50, 50, 112.2)}, 1, 42, 0);
+    const auto ep = equivalent::check("06", epRows(), {.ephd = 4, .hdew = 100, .er = 1});
+    const auto ep03 = equivalent::check("03", epRows(), {.ephd = 4, .hdew = 100, .er = 1});
+    const auto enq = line21::enq21::run(
+        {namedRow<EnqRow>({.code = "P", .ndata = 50, .output2 = 50, .ohvalue = 112.2})}, 1, 42, 0);
     translation::apply(false);
     QCOMPARE(enq.chkText, QString::fromUtf8("无法计算:混合比为 0"));
     QCOMPARE(ep.ffvalue1, QString::fromUtf8("A 的硬化剂使用量") + cr + "=100x1x(75/200)=37.5" + cr +
@@ -221,10 +214,12 @@ void TestEquivalent::chineseTexts() {
     QCOMPARE(ep03.ffvalue1, QStringLiteral("The Curing agent dosage of A=100x1x(75/200)=37.5"));
     QVERIFY(ep03.ffvalue3.startsWith("EP paint:EP Curing agent="));
     QVERIFY(translation::apply(true));
-    const auto noEew = equivalent::check("03", {row("B", 25, 0, 0)}, agent(0, 0, 4, 100, 1));
-    const auto noRatio = equivalent::check("03", epRows(), agent(0, 0, 0, 100, 1));
-    const auto empty = equivalent::check("03", {}, agent(0, 0, 4, 100, 1));
-    const auto ep06 = equivalent::check("06", {row("B", 25, 0, 0)}, agent(0, 0, 4, 100, 1));
+    const auto noEew = equivalent::check("03", {formulaRow({.name = "B", .output = 25})},
+                                         {.ephd = 4, .hdew = 100, .er = 1});
+    const auto noRatio = equivalent::check("03", epRows(), {.hdew = 100, .er = 1});
+    const auto empty = equivalent::check("03", {}, {.ephd = 4, .hdew = 100, .er = 1});
+    const auto ep06 = equivalent::check("06", {formulaRow({.name = "B", .output = 25})},
+                                        {.ephd = 4, .hdew = 100, .er = 1});
     translation::apply(false);
     QCOMPARE(noEew.chkText, QStringLiteral("Not computable: the curing agent dosage is 0"));
     QVERIFY(noEew.ffvalue3.endsWith(noEew.chkText));
@@ -240,20 +235,22 @@ void TestEquivalent::zeroDivisors_data() {
     QTest::addColumn<double>("puhd");
     QTest::addColumn<double>("ephd");
     QTest::addColumn<QString>("reason");
-    const Rows pu{row("P", 60, 100, 0)};
+    const Rows pu{formulaRow({.name = "P", .output = 60, .ohvalue = 100})};
     QTest::newRow("PU empty formula") << "04" << Rows{} << 12.5 << 3.0 << 0.0 << "total 0";
     QTest::newRow("PU amounts cancel out")
-        << "07" << Rows{row("P", 60, 100, 0), row("Q", -60, 100, 0)} << 12.5 << 3.0 << 0.0
-        << "total 0";
+        << "07"
+        << Rows{formulaRow({.name = "P", .output = 60, .ohvalue = 100}),
+                formulaRow({.name = "Q", .output = -60, .ohvalue = 100})}
+        << 12.5 << 3.0 << 0.0 << "total 0";
     QTest::newRow("PU NCO content 0") << "01" << pu << 0.0 << 3.0 << 0.0 << "NCO content";
     QTest::newRow("PU ratio 0") << "04" << pu << 12.5 << 0.0 << 0.0 << "ratio of the series is 0";
     QTest::newRow("EP empty formula") << "06" << Rows{} << 0.0 << 0.0 << 4.0 << "total 0";
-    QTest::newRow("EP no EEW") << "08" << Rows{row("B", 25, 0, 0)} << 0.0 << 0.0 << 4.0
-                               << "dosage is 0";
+    QTest::newRow("EP no EEW") << "08" << Rows{formulaRow({.name = "B", .output = 25})} << 0.0
+                               << 0.0 << 4.0 << "dosage is 0";
     QTest::newRow("EP ratio 0") << "09" << epRows() << 0.0 << 0.0 << 0.0
                                 << "ratio of the series is 0";
-    QTest::newRow("03 no EEW") << "03" << Rows{row("B", 25, 0, 0)} << 0.0 << 0.0 << 4.0
-                               << "dosage is 0";
+    QTest::newRow("03 no EEW") << "03" << Rows{formulaRow({.name = "B", .output = 25})} << 0.0
+                               << 0.0 << 4.0 << "dosage is 0";
 }
 
 void TestEquivalent::zeroDivisors() {
@@ -263,7 +260,8 @@ void TestEquivalent::zeroDivisors() {
     QFETCH(double, puhd);
     QFETCH(double, ephd);
     QFETCH(QString, reason);
-    const auto r = equivalent::check(line, rows, agent(hdnco, puhd, ephd, 100, 1));
+    const auto r = equivalent::check(
+        line, rows, {.hdnco = hdnco, .puhd = puhd, .ephd = ephd, .hdew = 100, .er = 1});
     QVERIFY(std::isfinite(r.x) && std::isfinite(r.hh) && std::isfinite(r.total));
     QVERIFY(!r.chk);
     QVERIFY2(r.chkText.contains(reason), qPrintable(r.chkText));
@@ -278,7 +276,8 @@ void TestEquivalent::zeroDivisors() {
 
 void TestEquivalent::enq21Example() {
     // OH 112.2 and 0, 50 and 50, er 1, NCO 42, mixing ratio 10.
-    const EnqRows enq{enqRow("P", 50, 50, 112.2), enqRow("Q", 50, 50, 0)};
+    const EnqRows enq{namedRow<EnqRow>({.code = "P", .ndata = 50, .output2 = 50, .ohvalue = 112.2}),
+                      namedRow<EnqRow>({.code = "Q", .ndata = 50, .output2 = 50})};
     const line21::enq21::Result r = line21::enq21::run(enq, 1, 42, 10);
     QCOMPARE(r.hh, 4.2);
     QCOMPARE(r.x, 0.1);
@@ -306,8 +305,8 @@ void TestEquivalent::enq21Cases_data() {
     QTest::addColumn<QString>("chk");
     QTest::addColumn<bool>("balanced");
 
-    const line21::enq21::Row oh = enqRow("P", 50, 50, 112.2);
-    const line21::enq21::Row noOh = enqRow("Q", 50, 50, 0);
+    const EnqRow oh = namedRow<EnqRow>({.code = "P", .ndata = 50, .output2 = 50, .ohvalue = 112.2});
+    const EnqRow noOh = namedRow<EnqRow>({.code = "Q", .ndata = 50, .output2 = 50});
     QTest::newRow("er through the short number text")
         << EnqRows{oh, noOh} << 1.05 << 42.0 << 10.0 << "1.05*{(4200/56100)*[112.2*(50/100)]}"
         << "X = 0.1050" << 4.41 << "0.0476" << false;
@@ -321,17 +320,20 @@ void TestEquivalent::enq21Cases_data() {
     // An inputted row that the checked formula does not hold adds a term
     // reading 0 and nothing to the sum; a row with neither quantity is skipped.
     QTest::newRow("inputted only, and neither")
-        << EnqRows{oh, noOh, enqRow("R", 5, 0, 300), enqRow("S", 0, 0, 500)} << 1.0 << 42.0 << 10.0
-        << "1*{(4200/56100)*[112.2*(50/100)+300*(0/100)]}"
+        << EnqRows{oh, noOh, namedRow<EnqRow>({.code = "R", .ndata = 5, .ohvalue = 300}),
+                   namedRow<EnqRow>({.code = "S", .ohvalue = 500})}
+        << 1.0 << 42.0 << 10.0 << "1*{(4200/56100)*[112.2*(50/100)+300*(0/100)]}"
         << "X = 0.1000" << 4.2 << "0.0000" << true;
     QTest::newRow("no OH value") << EnqRows{noOh} << 1.0 << 42.0 << 10.0 << "1*{(4200/56100)*[]}"
                                  << "X = 0.0000" << 0.0 << "X is 0" << false;
-    QTest::newRow("total 0") << EnqRows{enqRow("P", 50, 0, 112.2)} << 1.0 << 42.0 << 10.0
-                             << "1*{(4200/56100)*[112.2*(0/0)]}"
+    QTest::newRow("total 0") << EnqRows{namedRow<EnqRow>(
+                                    {.code = "P", .ndata = 50, .ohvalue = 112.2})}
+                             << 1.0 << 42.0 << 10.0 << "1*{(4200/56100)*[112.2*(0/0)]}"
                              << "X = 0.0000" << 0.0 << "X is 0" << false;
     QTest::newRow("amounts cancel out")
-        << EnqRows{enqRow("P", 50, 50, 112.2), enqRow("Q", 50, -50, 0)} << 1.0 << 42.0 << 10.0
-        << "1*{(4200/56100)*[112.2*(50/0)]}"
+        << EnqRows{namedRow<EnqRow>({.code = "P", .ndata = 50, .output2 = 50, .ohvalue = 112.2}),
+                   namedRow<EnqRow>({.code = "Q", .ndata = 50, .output2 = -50})}
+        << 1.0 << 42.0 << 10.0 << "1*{(4200/56100)*[112.2*(50/0)]}"
         << "X = 0.0000" << 0.0 << "X is 0" << false;
     QTest::newRow("NCO content 0")
         << EnqRows{oh, noOh} << 1.0 << 0.0 << 10.0 << "1*{(4200/56100)*[112.2*(50/100)]}"
@@ -371,16 +373,10 @@ void TestEquivalent::enq21Cases() {
 void TestEquivalent::enq21Rows() {
     // The whole working formula goes into the check, in its order; a report
     // lists the rows with an inputted or a checked quantity.
-    FormulaRow a = row("A", 0, 112.2, 0);
-    a.code = "A";
-    a.ndata = 10;
-    a.output2 = 12;
-    FormulaRow b = row("B", 0, 0, 0);
-    b.code = "B";
-    FormulaRow c = row("C", 0, 50, 0);
-    c.code = "C";
-    c.output2 = 3;
-    const EnqRows enq = line21::enq21::rowsOf({a, b, c});
+    const EnqRows enq = line21::enq21::rowsOf(
+        {formulaRow({.code = "A", .name = "A", .ndata = 10, .output2 = 12, .ohvalue = 112.2}),
+         formulaRow({.code = "B", .name = "B"}),
+         formulaRow({.code = "C", .name = "C", .output2 = 3, .ohvalue = 50})});
     QCOMPARE(enq.size(), size_t(3));
     QCOMPARE(enq[0].code, QString("A"));
     QCOMPARE(enq[0].ndata, 10.0);

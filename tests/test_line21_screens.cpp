@@ -1,3 +1,4 @@
+#include "Rows.h"
 #include "Screens.h"
 #include "TestSupport.h"
 #include "formula/ReportScreen.h"
@@ -35,40 +36,10 @@
 
 namespace {
 
-FormulaRow row(const QString &code, double ndata, double output2, double ohvalue,
-               const QString &category = QString()) {
-    FormulaRow r;
-    r.code = code;
-    r.name = code + " name";
-    r.data = ndata;
-    r.ndata = ndata;
-    r.output2 = output2;
-    r.ohvalue = ohvalue;
-    r.category = category;
-    return r;
-}
-
-PrintRow printRow(const QString &title, int n, double data, const QString &rem) {
-    PrintRow p;
-    p.rtitle = title;
-    p.n = n;
-    p.code = "R1";
-    p.name = "R1 name";
-    p.data = data;
-    p.rem = rem;
-    return p;
-}
-
-SeriesRow series(const QString &sno, const QString &hName, double nco, double er, double puhd) {
-    SeriesRow s;
-    s.sno = sno;
-    s.sname = "Series " + sno;
-    s.hCode = "H-" + sno;
-    s.hName = hName;
-    s.hHdnco = nco;
-    s.er = er;
-    s.hPuhd = puhd;
-    return s;
+// Paint A 60 at OH 150 and B 40 at OH 75, typed and adjusted alike.
+std::vector<FormulaRow> twoPaints() {
+    return {formulaRow({.code = "A", .data = 60, .ndata = 60, .output2 = 60, .ohvalue = 150}),
+            formulaRow({.code = "B", .data = 40, .ndata = 40, .output2 = 40, .ohvalue = 75})};
 }
 
 // A line-21 session after Calculate: the OH example of the equivalent check
@@ -77,12 +48,33 @@ SeriesRow series(const QString &sno, const QString &hName, double nco, double er
 void setUp(Session &s, double puhdin) {
     s.language = 0;
     s.mno = "21";
-    s.tempSecondary = {series("21A1", "Hardener H", 42, 1, 10),
-                       series("21B1", "Other hardener", 10, 2, 3)};
+    s.tempSecondary = {SeriesRow{.sno = "21A1",
+                                 .sname = "Series 21A1",
+                                 .hCode = "H-21A1",
+                                 .hName = "Hardener H",
+                                 .hHdnco = 42,
+                                 .hPuhd = 10,
+                                 .er = 1},
+                       SeriesRow{.sno = "21B1",
+                                 .sname = "Series 21B1",
+                                 .hCode = "H-21B1",
+                                 .hName = "Other hardener",
+                                 .hHdnco = 10,
+                                 .hPuhd = 3,
+                                 .er = 2}};
     s.currentSeries = 1;
-    s.temp99 = {row("AR1", 0, 0, 50, "AR"), row("R1", 50, 50, 112.2, "BS"),
-                row("M1", 50, 50, 0, "FILLER"), row("M2", 0, 0, 80, "FILLER")};
-    s.print = {printRow("Inputted formula", 1, 50, "*")};
+    s.temp99 = {
+        formulaRow({.code = "AR1", .category = "AR", .ohvalue = 50}),
+        formulaRow({.code = "R1",
+                    .data = 50,
+                    .ndata = 50,
+                    .category = "BS",
+                    .output2 = 50,
+                    .ohvalue = 112.2}),
+        formulaRow({.code = "M1", .data = 50, .ndata = 50, .category = "FILLER", .output2 = 50}),
+        formulaRow({.code = "M2", .category = "FILLER", .ohvalue = 80})};
+    s.print = {
+        printRow({.rtitle = "Inputted formula", .n = 1, .code = "R1", .data = 50, .rem = "*"})};
     s.run.puhdin = puhdin;
     s.handOver = HandOver{1, "P", "21", "21A1", "S"};
 }
@@ -336,7 +328,7 @@ void TestLine21Screens::flowScreensModalToTheProgram() {
     QFETCH(int, choice);
     Session s;
     setUp(s, 4);
-    s.temp99 = {row("A", 60, 60, 150), row("B", 40, 40, 75)};
+    s.temp99 = twoPaints();
     s.tempSecondary[0].hHdnco = 16;
     ScreenRegistry program;
     registerScreens(program, s);
@@ -422,8 +414,7 @@ void TestLine21Screens::windowRules() {
     Session s;
     setUp(s, 4);
     ScreenRegistry screens;
-    line21::volume::Flow flow = line21::volume::start({row("A", 60, 60, 150), row("B", 40, 40, 75)},
-                                                      {"Hardener H", 16}, 4, "P", 1);
+    line21::volume::Flow flow = line21::volume::start(twoPaints(), {"Hardener H", 16}, 4, "P", 1);
     std::unique_ptr<QWidget> w;
     if (screen == "choice21")
         w.reset(new ChooserScreen(s, screens));
@@ -448,8 +439,7 @@ void TestLine21Screens::windowRules() {
 void TestLine21Screens::thinnerScreenOpensCentred() {
     Session s;
     setUp(s, 4);
-    line21::volume::Flow flow = line21::volume::start({row("A", 60, 60, 150), row("B", 40, 40, 75)},
-                                                      {"Hardener H", 16}, 4, "P", 1);
+    line21::volume::Flow flow = line21::volume::start(twoPaints(), {"Hardener H", 16}, 4, "P", 1);
     flow.p = 1.2;
     flow.h = 1.05;
     flow.s = 0.9;
@@ -483,7 +473,8 @@ void TestLine21Screens::weightReport() {
     Session s;
     setUp(s, 10);
     // A concentration report's rows stand in Print: the report prints them.
-    s.print.push_back(printRow("Desired concentration", 5, 42.5, " "));
+    s.print.push_back(printRow(
+        {.rtitle = "Desired concentration", .n = 5, .code = "R1", .data = 42.5, .rem = " "}));
     s.run.puhd = 0;
     ReportScreen screen(s, "21", 1, "P");
     QCOMPARE(screen.objectName(), QStringLiteral("report21"));
@@ -622,7 +613,7 @@ void TestLine21Screens::gravityMessages() {
     translation::apply(chinese);
     Session s;
     setUp(s, 4);
-    s.temp99 = {row("A", 60, 60, 150), row("B", 40, 40, 75)};
+    s.temp99 = twoPaints();
     s.tempSecondary[0].hHdnco = 16;
     line21::volume::Flow flow = line21::volume::start(s.temp99, {"Hardener H", 16}, 4, "P", 1);
     MixGravityScreen screen(s, flow, 1);
@@ -669,8 +660,7 @@ void TestLine21Screens::gravityMessages() {
 void TestLine21Screens::thinnerScreen() {
     Session s;
     setUp(s, 4);
-    line21::volume::Flow flow = line21::volume::start({row("A", 60, 60, 150), row("B", 40, 40, 75)},
-                                                      {"Hardener H", 16}, 4, "P", 1);
+    line21::volume::Flow flow = line21::volume::start(twoPaints(), {"Hardener H", 16}, 4, "P", 1);
     MixThinnerScreen screen(s, flow, 1, 1.2, 1.05, 0.9, 0.87);
     auto *newBox = screen.findChild<NumberBox *>("new");
     auto *suggest = screen.findChild<QLineEdit *>("suggest");
@@ -726,7 +716,8 @@ void TestLine21Screens::thinnerExitAndReadjust() {
     // with a new ratio typed: no suggestion, and Exit goes back to the
     // specific gravities; with none typed it ends the flow.
     line21::volume::Flow flow =
-        line21::volume::start({row("A", 60, 60, 0)}, {"Hardener H", 16}, 4, "P", 1);
+        line21::volume::start({formulaRow({.code = "A", .data = 60, .ndata = 60, .output2 = 60})},
+                              {"Hardener H", 16}, 4, "P", 1);
     for (const auto &[typed, ends] : {std::pair{2.0, false}, std::pair{0.0, true}}) {
         MixThinnerScreen screen(s, flow, 1, 1.2, 1.05, 0.9, 0.87);
         QCOMPARE(screen.mixing().original, 0.0);
@@ -739,8 +730,8 @@ void TestLine21Screens::thinnerExitAndReadjust() {
         QVERIFY(!screen.isVisible());
     }
     // With an original ratio Exit ends the flow, whatever is typed.
-    line21::volume::Flow example = line21::volume::start(
-        {row("A", 60, 60, 150), row("B", 40, 40, 75)}, {"Hardener H", 16}, 4, "P", 1);
+    line21::volume::Flow example =
+        line21::volume::start(twoPaints(), {"Hardener H", 16}, 4, "P", 1);
     for (double typed : {0.0, 2.0}) {
         MixThinnerScreen screen(s, example, 1, 1.2, 1.05, 0.9, 0.87);
         screen.findChild<NumberBox *>("new")->setValue(typed);
@@ -764,7 +755,8 @@ void TestLine21Screens::thinnerExitWithoutOriginalRatio() {
     Session s;
     setUp(s, 4);
     line21::volume::Flow flow =
-        line21::volume::start({row("A", 60, 60, 0)}, {"Hardener H", 16}, 4, "P", 1);
+        line21::volume::start({formulaRow({.code = "A", .data = 60, .ndata = 60, .output2 = 60})},
+                              {"Hardener H", 16}, 4, "P", 1);
     MixGravityScreen gravity(s, flow, 1);
     const char *boxes[] = {"P", "H", "S", "Ha"};
     const double values[] = {1.2, 1.05, 0.9, 0.87};

@@ -1,3 +1,4 @@
+#include "Rows.h"
 #include "TestSupport.h"
 #include "calc/BalanceFamily.h"
 #include "calc/Coefficients.h"
@@ -19,48 +20,53 @@
 // the same.
 namespace {
 
-FormulaRow ingredient(const char *code, const char *category, RowKind kind, double data,
-                      double price) {
-    FormulaRow r;
-    r.code = QString::fromLatin1(code);
-    r.name = QStringLiteral("Name of ") + r.code;
-    r.category = QString::fromLatin1(category);
-    r.kind = kind;
-    r.data = data;
-    r.price = price;
-    return r;
-}
-
 void fill(Session &s) {
     s.language = 0;
     s.mno = QStringLiteral("06");
     s.sno = QStringLiteral("06A1");
-    SeriesRow series;
-    series.sno = QStringLiteral("06A1");
-    series.sname = QStringLiteral("Epoxy primer");
-    series.hCode = QStringLiteral("H-06");
-    series.hName = QStringLiteral("Epoxy hardener");
-    series.ephd = 4;
-    series.hdew = 187.5;
-    series.er = 1.05;
-    s.tempSecondary = {series};
+    s.tempSecondary = {SeriesRow{.sno = "06A1",
+                                 .sname = "Epoxy primer",
+                                 .hCode = "H-06",
+                                 .hName = "Epoxy hardener",
+                                 .ephd = 4,
+                                 .hdew = 187.5,
+                                 .er = 1.05}};
     s.currentSeries = 0;
-    FormulaRow resin = ingredient("R-AR", "AR", RowKind::Resin, 20.125, 3.4567);
-    resin.resc = 0.55;
-    resin.eew = 450.25;
-    FormulaRow pigment = ingredient("P-TW", "PIGMENT", RowKind::Material, 10.5, 4.25);
-    pigment.c = 0.8;
-    pigment.re = 0.1;
-    pigment.resc = 0.2;
-    pigment.eew = 180;
-    FormulaRow matting = ingredient("M-MA", "MATTING AGENT", RowKind::Material, 1.2345, 7.125);
-    matting.ma = 0.9;
-    s.temp99 = {resin,
-                ingredient("R-BS", "BS", RowKind::Resin, 5, 2.5),
-                ingredient("W-06", "W", RowKind::Solvent, 2.0005, 1.75),
-                pigment,
-                matting,
-                ingredient("F-01", "FILLER", RowKind::Material, 3.3333, 0.3333)};
+    s.temp99 = {
+        formulaRow({.code = "R-AR",
+                    .data = 20.125,
+                    .category = "AR",
+                    .resc = 0.55,
+                    .price = 3.4567,
+                    .eew = 450.25,
+                    .kind = RowKind::Resin}),
+        formulaRow(
+            {.code = "R-BS", .data = 5, .category = "BS", .price = 2.5, .kind = RowKind::Resin}),
+        formulaRow({.code = "W-06",
+                    .data = 2.0005,
+                    .category = "W",
+                    .price = 1.75,
+                    .kind = RowKind::Solvent}),
+        formulaRow({.code = "P-TW",
+                    .data = 10.5,
+                    .category = "PIGMENT",
+                    .c = 0.8,
+                    .re = 0.1,
+                    .resc = 0.2,
+                    .price = 4.25,
+                    .eew = 180,
+                    .kind = RowKind::Material}),
+        formulaRow({.code = "M-MA",
+                    .data = 1.2345,
+                    .category = "MATTING AGENT",
+                    .ma = 0.9,
+                    .price = 7.125,
+                    .kind = RowKind::Material}),
+        formulaRow({.code = "F-01",
+                    .data = 3.3333,
+                    .category = "FILLER",
+                    .price = 0.3333,
+                    .kind = RowKind::Material})};
 }
 
 // The line 06 Solid program over coefficients of the test's own.

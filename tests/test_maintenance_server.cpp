@@ -56,8 +56,13 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
+    void cleanupTestCase();
 
     void writesAndTransactions();
+    void commitFailure_data();
+    void commitFailure();
+    void commitFailureInTheDialog_data();
+    void commitFailureInTheDialog();
     void rightsOutsideTheProgram_data();
     void rightsOutsideTheProgram();
     void serverRefusesCodes_data();
@@ -72,6 +77,8 @@ private slots:
     void addChangeDeleteMaterialThroughTheList();
     void duplicateCodes_data();
     void duplicateCodes();
+    void duplicateRefusedBeforeAnyWrite_data();
+    void duplicateRefusedBeforeAnyWrite();
     void otherAccountsCodesDoNotBlock();
     void rowAddressedByCategoryAndCode();
     void changeKeepingTheCodeRunsNoCheck();
@@ -129,6 +136,18 @@ private:
     // and guard of the server scripts (and the stand-in's variant) and no
     // rows: the test may drop the guard there.
     bool makeOwnDatabase(const QString &name);
+    // Instruments of the test's own on the stand-in's prod and prod1: a count
+    // of the write statements EDITA sends (in a sequence, which no rollback
+    // turns back), and a check deferred to the commit that refuses a new row
+    // of the code COMMIT-REFUSED and drops the connection of one of
+    // COMMIT-LOST.
+    bool makeInstruments();
+    void removeInstruments();
+    // INSERT, UPDATE and DELETE statements EDITA sent to prod and prod1 since
+    // the instruments were made, kept or not (-1 when it cannot be read).
+    long long writesSent();
+    // Rows of EDITA's materials with this code, as another connection sees them.
+    QString materialsWithCode(const QString &code);
     QStringList serverRows(ServerLink &link, const QString &sql, const QVariantList &params = {});
     QStringList serverRows(Session &session, const QString &sql, const QVariantList &params = {}) {
         return serverRows(session.server, sql, params);
@@ -139,6 +158,7 @@ private:
     std::vector<Message> messages_;
     std::deque<int> answers_; // answers to OK/Cancel questions; 1 when empty
     testsupport::ModalWatchdog watchdog_;
+    std::unique_ptr<ServerLink> observer_; // EDITA on a connection of its own
 };
 
 namespace {
@@ -363,6 +383,15 @@ void TestMaintenanceServer::initTestCase() {
     QVERIFY(workstation_.isValid());
     QVERIFY(testsupport::makeWorkstation(folder()));
     installHook();
+    QVERIFY(makeInstruments());
+    observer_ = std::make_unique<ServerLink>(QStringLiteral("observer"));
+    QVERIFY(observer_->connect(testsupport::standinSocket(), QStringLiteral("adjust"), editA,
+                               QStringLiteral("edita")) > 0);
+}
+
+void TestMaintenanceServer::cleanupTestCase() {
+    observer_.reset();
+    removeInstruments();
 }
 
 void TestMaintenanceServer::installHook() {
@@ -468,6 +497,59 @@ bool TestMaintenanceServer::makeOwnDatabase(const QString &name) {
     return loaded.first == 0;
 }
 
+bool TestMaintenanceServer::makeInstruments() {
+    removeInstruments();
+    const auto made = psqlAdmin(
+        {QStringLiteral("CREATE SEQUENCE test_writes"),
+         QStringLiteral("CREATE FUNCTION test_count_write() RETURNS trigger LANGUAGE plpgsql "
+                        "SECURITY DEFINER SET search_path = pg_catalog, public AS $$ BEGIN "
+                        "IF session_user = 'EDITA' THEN PERFORM nextval('test_writes'); END IF; "
+                        "RETURN NULL; END $$"),
+         QStringLiteral("CREATE TRIGGER test_count_write BEFORE INSERT OR UPDATE OR DELETE ON "
+                        "prod FOR EACH STATEMENT EXECUTE FUNCTION test_count_write()"),
+         QStringLiteral("CREATE TRIGGER test_count_write BEFORE INSERT OR UPDATE OR DELETE ON "
+                        "prod1 FOR EACH STATEMENT EXECUTE FUNCTION test_count_write()"),
+         // pg_sleep lets the termination end the backend before it answers.
+         QStringLiteral("CREATE FUNCTION test_fail_at_commit() RETURNS trigger LANGUAGE plpgsql "
+                        "SECURITY DEFINER SET search_path = pg_catalog AS $$ BEGIN "
+                        "IF NEW.code = 'COMMIT-LOST' THEN "
+                        "PERFORM pg_terminate_backend(pg_backend_pid()); PERFORM pg_sleep(10); "
+                        "END IF; "
+                        "RAISE EXCEPTION 'refused at commit: %', NEW.code; END $$"),
+         QStringLiteral("CREATE CONSTRAINT TRIGGER test_fail_at_commit AFTER INSERT ON prod "
+                        "DEFERRABLE INITIALLY DEFERRED FOR EACH ROW "
+                        "WHEN (NEW.code IN ('COMMIT-REFUSED', 'COMMIT-LOST')) "
+                        "EXECUTE FUNCTION test_fail_at_commit()"),
+         QStringLiteral("GRANT SELECT ON SEQUENCE test_writes TO PUBLIC")});
+    if (made.first != 0)
+        qWarning("%s", qPrintable(made.second));
+    return made.first == 0;
+}
+
+void TestMaintenanceServer::removeInstruments() {
+    psqlAdmin({QStringLiteral("DROP TRIGGER IF EXISTS test_count_write ON prod"),
+               QStringLiteral("DROP TRIGGER IF EXISTS test_count_write ON prod1"),
+               QStringLiteral("DROP TRIGGER IF EXISTS test_fail_at_commit ON prod"),
+               QStringLiteral("DROP FUNCTION IF EXISTS test_count_write()"),
+               QStringLiteral("DROP FUNCTION IF EXISTS test_fail_at_commit()"),
+               QStringLiteral("DROP SEQUENCE IF EXISTS test_writes")});
+}
+
+long long TestMaintenanceServer::writesSent() {
+    const QStringList n = serverRows(
+        *observer_,
+        QStringLiteral("SELECT CASE WHEN is_called THEN last_value ELSE 0 END FROM test_writes"));
+    bool ok = false;
+    const long long sent = n.size() == 1 ? n[0].toLongLong(&ok) : -1;
+    return ok ? sent : -1;
+}
+
+QString TestMaintenanceServer::materialsWithCode(const QString &code) {
+    return serverRows(*observer_, QStringLiteral("SELECT count(*) FROM prod WHERE code = ?"),
+                      {code})
+        .join(QLatin1Char(','));
+}
+
 QStringList TestMaintenanceServer::serverRows(ServerLink &link, const QString &sql,
                                               const QVariantList &params) {
     QStringList out;
@@ -536,6 +618,99 @@ void TestMaintenanceServer::writesAndTransactions() {
     // Outside a transaction a failure goes to the handler as before.
     QVERIFY(!server.write(QStringLiteral("UPDATE no_such_table SET x = 1")));
     QCOMPARE(handled, 1);
+}
+
+void TestMaintenanceServer::commitFailure_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<bool>("lost"); // the connection goes at the commit
+    QTest::newRow("refused") << "COMMIT-REFUSED" << false;
+    QTest::newRow("connection lost") << "COMMIT-LOST" << true;
+}
+
+// A commit that fails keeps nothing of the transaction: its write reached the
+// server and went with it. The failure is held for the caller, shown neither
+// while the scope is open nor when the commit fails, and shown once when the
+// caller reports it. After a refused commit the link works on, and a write
+// outside a transaction is kept again.
+void TestMaintenanceServer::commitFailure() {
+    QFETCH(QString, code);
+    QFETCH(bool, lost);
+    // A user action of its own: the last one's message has been handled.
+    QCoreApplication::processEvents();
+    auto session = logIn(editA, QStringLiteral("edita"));
+    QVERIFY(session);
+    ServerLink &server = session->server;
+    const QString insert = QStringLiteral("INSERT INTO prod (account, category, code) "
+                                          "VALUES (%1, 'PIGMENT', ?)")
+                               .arg(server.dialect().accountValue());
+    const long long writes = writesSent();
+    QVERIFY(writes >= 0);
+    ServerError error;
+    {
+        ServerLink::Transaction t(server);
+        QVERIFY(server.write(insert, {code}));
+        QVERIFY(!t.commit());
+        QVERIFY(!t.isOpen());
+        error = t.error();
+    }
+    QCOMPARE(writesSent() - writes, 1LL);
+    QCOMPARE(materialsWithCode(code), QStringLiteral("0"));
+    QCOMPARE(error.kind, lost ? ServerError::Kind::ConnectionLost : ServerError::Kind::Statement);
+    if (!lost)
+        QVERIFY2(error.detail.contains(QStringLiteral("refused at commit: ") + code),
+                 qPrintable(error.detail));
+    QVERIFY(messages_.empty());
+    server.report(error);
+    QCOMPARE(messages_.size(), size_t(1));
+    QCOMPARE(messages_[0].line1,
+             lost ? QStringLiteral("The connection to the database server was lost.")
+                  : QStringLiteral("The database server could not carry out a request."));
+    if (lost)
+        return;
+
+    const QString after = QStringLiteral("AFTER-COMMIT");
+    QVERIFY(server.write(insert, {after}));
+    QCOMPARE(materialsWithCode(after), QStringLiteral("1"));
+    QVERIFY(server.write(
+        QStringLiteral("DELETE FROM prod WHERE %1 AND code = ?").arg(server.accountFilter()),
+        {after}));
+    QCOMPARE(messages_.size(), size_t(1));
+}
+
+void TestMaintenanceServer::commitFailureInTheDialog_data() {
+    commitFailure_data();
+}
+
+// The same through the material dialog: Save shows the one message of the
+// failure and keeps the dialog with what was typed; nothing is kept.
+void TestMaintenanceServer::commitFailureInTheDialog() {
+    QFETCH(QString, code);
+    QFETCH(bool, lost);
+    // A user action of its own: the last one's message has been handled.
+    QCoreApplication::processEvents();
+    auto session = logIn(editA, QStringLiteral("edita"));
+    QVERIFY(session);
+    MaterialDialog d(*session, QStringLiteral("prod01_edit"), maintenance::Mode::Add,
+                     QStringLiteral("PIGMENT"));
+    d.show();
+    typeInto(&d, "code", code);
+    typeInto(&d, "name1", QStringLiteral("Typed name"));
+    clickSave(&d);
+    QVERIFY(d.isVisible());
+    QVERIFY(!d.edit().isValid());
+    QCOMPARE(messages_.size(), size_t(1));
+    if (lost) {
+        QCOMPARE(messages_[0].line1,
+                 QStringLiteral("The connection to the database server was lost."));
+    } else {
+        QCOMPARE(messages_[0].line1,
+                 QStringLiteral("The database server could not carry out a request."));
+        QVERIFY2(messages_[0].line2.contains(QStringLiteral("refused at commit")),
+                 qPrintable(messages_[0].line2));
+    }
+    QCOMPARE(child<QLineEdit>(&d, "name1")->text(), QStringLiteral("Typed name"));
+    QCOMPARE(materialsWithCode(code), QStringLiteral("0"));
+    d.finish();
 }
 
 // --- Rights on the server -------------------------------------------------
@@ -952,6 +1127,84 @@ void TestMaintenanceServer::duplicateCodes() {
     QCOMPARE(child<QLineEdit>(&d, "name1")->text(), QStringLiteral("Typed name"));
     QCOMPARE(serverRows(*session, all), before);
     d.finish();
+}
+
+void TestMaintenanceServer::duplicateRefusedBeforeAnyWrite_data() {
+    QTest::addColumn<bool>("paint");
+    QTest::addColumn<QString>("category");
+    QTest::addColumn<QString>("oldCode"); // empty: an add
+    QTest::addColumn<QString>("code");
+    QTest::newRow("add a material, a material's code") << false << "FILLER"
+                                                       << ""
+                                                       << "PG-2";
+    QTest::newRow("add a material, a paint's code") << false << "PIGMENT"
+                                                    << ""
+                                                    << "PBC-1";
+    QTest::newRow("add a material, trailing blanks") << false << "PIGMENT"
+                                                     << ""
+                                                     << "FL-1   ";
+    QTest::newRow("change a material to a paint's code") << false << "PIGMENT"
+                                                         << "PG-1"
+                                                         << "PE-1";
+    QTest::newRow("add a paint, a material's code") << true << "BC"
+                                                    << ""
+                                                    << "FL-1";
+    QTest::newRow("change a paint to a material's code") << true << "E"
+                                                         << "PE-1"
+                                                         << "PG-2";
+}
+
+// A taken code is refused by the check, before any write: no INSERT, UPDATE
+// or DELETE reaches the server, no row changes, and nothing is shown (the
+// dialog says it, see duplicateCodes).
+void TestMaintenanceServer::duplicateRefusedBeforeAnyWrite() {
+    QFETCH(bool, paint);
+    QFETCH(QString, category);
+    QFETCH(QString, oldCode);
+    QFETCH(QString, code);
+    // A user action of its own: the last one's message has been handled.
+    QCoreApplication::processEvents();
+    auto session = logIn(editA, QStringLiteral("edita"));
+    QVERIFY(session);
+    ServerLink &server = session->server;
+    const QString materials = QStringLiteral("SELECT * FROM prod ORDER BY category, code");
+    const QString paints = QStringLiteral("SELECT * FROM prod1 ORDER BY category, code");
+    const QStringList materialsBefore = serverRows(server, materials);
+    const QStringList paintsBefore = serverRows(server, paints);
+    const bool change = !oldCode.isEmpty();
+    std::optional<MaterialRow> oldMaterial;
+    std::optional<PaintRow> oldPaint;
+    if (change && paint)
+        QVERIFY(oldPaint = maintenance::findPaint(server, category, oldCode));
+    else if (change)
+        QVERIFY(oldMaterial = maintenance::findMaterial(server, category, oldCode));
+
+    const long long writes = writesSent();
+    QVERIFY(writes >= 0);
+    const long long sent = server.statementCount();
+    maintenance::Result result;
+    if (paint) {
+        PaintRow row = change ? *oldPaint : PaintRow{.category = category};
+        row.code = code;
+        result = change ? maintenance::changePaint(server, *oldPaint, row)
+                        : maintenance::addPaint(server, row);
+    } else {
+        MaterialRow row = change ? *oldMaterial : MaterialRow{.category = category};
+        row.code = code;
+        const auto column = maintenance::ValueColumn::OhValue;
+        result = change ? maintenance::changeMaterial(server, *oldMaterial, row, column)
+                        : maintenance::addMaterial(server, row, column);
+    }
+    QCOMPARE(result.outcome, maintenance::Outcome::Duplicate);
+    // The check is all that ran: the transaction's begin, the account's lock
+    // on the code (taken before the count, so that two workstations adding
+    // one code take turns), the count of the materials and paints holding
+    // it, and the rollback.
+    QCOMPARE(server.statementCount() - sent, 4LL);
+    QCOMPARE(writesSent(), writes);
+    QCOMPARE(serverRows(server, materials), materialsBefore);
+    QCOMPARE(serverRows(server, paints), paintsBefore);
+    QVERIFY(messages_.empty());
 }
 
 // EDITB's codes are no business of EDITA: adding one is accepted, and EDITB's

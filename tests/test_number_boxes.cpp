@@ -1,3 +1,4 @@
+#include "Rows.h"
 #include "TestSupport.h"
 #include "catalogue/MaterialDialog.h"
 #include "catalogue/PriceForm.h"
@@ -82,15 +83,6 @@ template <class T> T *child(QObject *parent, const char *name) {
     return parent->findChild<T *>(QString::fromLatin1(name));
 }
 
-FormulaRow row(const QString &code, double ndata, double ohvalue) {
-    FormulaRow r;
-    r.code = code;
-    r.name = code + " name";
-    r.data = r.ndata = r.output2 = ndata;
-    r.ohvalue = ohvalue;
-    return r;
-}
-
 int rowWithCode(const QAbstractItemModel *model, const QString &code) {
     for (int r = 0; r < model->rowCount(); ++r)
         if (model->index(r, 0).data().toString() == code)
@@ -123,8 +115,10 @@ void TestNumberBoxes::init() {
     translation::apply(false);
     messages_.clear();
     reports_ = 0;
-    flow_ =
-        line21::volume::start({row("A", 60, 150), row("B", 40, 75)}, {"Hardener H", 16}, 4, "P", 1);
+    flow_ = line21::volume::start(
+        {formulaRow({.code = "A", .data = 60, .ndata = 60, .output2 = 60, .ohvalue = 150}),
+         formulaRow({.code = "B", .data = 40, .ndata = 40, .output2 = 40, .ohvalue = 75})},
+        {"Hardener H", 16}, 4, "P", 1);
 }
 
 void TestNumberBoxes::cleanupTestCase() {

@@ -1,3 +1,4 @@
+#include "Rows.h"
 #include "Screens.h"
 #include "TestSupport.h"
 #include "formula/ReportScreen.h"
@@ -36,20 +37,6 @@ namespace {
 
 const QString cr(QChar(13));
 
-PrintRow printRow(const QString &title, int n, const QString &code, const QString &name,
-                  double data, double price) {
-    PrintRow r;
-    r.rtitle = title;
-    r.n = n;
-    r.code = code;
-    r.name = name;
-    r.data = data;
-    r.rem = n == 3 ? "*" : " ";
-    r.price = price;
-    r.amount = std::round(price * data * 10000) / 10000;
-    return r;
-}
-
 // An adjusted formula as the adjustment run leaves it: the typed formula in
 // group 1, the adjusted one in group 3.
 void fillSession(Session &s, bool chinese) {
@@ -60,43 +47,59 @@ void fillSession(Session &s, bool chinese) {
     s.language = chinese ? 1 : 0;
     s.mno = "04";
     s.sno = "S1";
-    SeriesRow series;
-    series.sno = "S1";
-    series.sname = "Series one";
-    series.hCode = "H-100";
-    series.hName = "Hardener";
-    series.hHdnco = 12.5;
-    series.hPuhd = 3;
-    series.ephd = 4;
-    series.hdew = 100;
-    series.er = 1;
-    s.tempSecondary = {series};
+    s.tempSecondary = {SeriesRow{.sno = "S1",
+                                 .sname = "Series one",
+                                 .hCode = "H-100",
+                                 .hName = "Hardener",
+                                 .hHdnco = 12.5,
+                                 .hPuhd = 3,
+                                 .ephd = 4,
+                                 .hdew = 100,
+                                 .er = 1}};
     s.currentSeries = 0;
     s.run.formula = "Grey topcoat";
     s.run.publicsm = "Solid";
     s.run.wei = "12.5000 kg";
     s.run.www = "kg";
     s.run.total = 12.5;
-    s.print = {printRow(inputted, 1, "A-001", "Acrylic resin", 10, 2.5),
-               printRow(inputted, 1, "TW-07",
-                        chinese ? QString::fromUtf8("钛白粉") : "Titanium white", 2.5, 4),
-               printRow(adjusted, 3, "A-001", "Acrylic resin", 12.3456, 2.5),
-               printRow(adjusted, 3, "TW-07",
-                        chinese ? QString::fromUtf8("钛白粉") : "Titanium white", 2.5, 4)};
-    FormulaRow a;
-    a.code = "A-001";
-    a.name = "Acrylic resin";
-    a.output = 60;
-    a.ohvalue = 100;
-    a.eew = 200;
-    FormulaRow b;
-    b.code = "TW-07";
-    b.name = "Titanium white";
-    b.output = 40;
-    FormulaRow none;
-    none.code = "X-9";
-    none.name = "Not used";
-    s.temp99 = {a, b, none};
+    const QString white = chinese ? QString::fromUtf8("钛白粉") : "Titanium white";
+    s.print = {printRow({.rtitle = inputted,
+                         .n = 1,
+                         .code = "A-001",
+                         .name = "Acrylic resin",
+                         .data = 10,
+                         .rem = " ",
+                         .price = 2.5,
+                         .amount = 25}),
+               printRow({.rtitle = inputted,
+                         .n = 1,
+                         .code = "TW-07",
+                         .name = white,
+                         .data = 2.5,
+                         .rem = " ",
+                         .price = 4,
+                         .amount = 10}),
+               printRow({.rtitle = adjusted,
+                         .n = 3,
+                         .code = "A-001",
+                         .name = "Acrylic resin",
+                         .data = 12.3456,
+                         .rem = "*",
+                         .price = 2.5,
+                         .amount = 30.864}),
+               printRow({.rtitle = adjusted,
+                         .n = 3,
+                         .code = "TW-07",
+                         .name = white,
+                         .data = 2.5,
+                         .rem = "*",
+                         .price = 4,
+                         .amount = 10})};
+    s.temp99 = {
+        formulaRow(
+            {.code = "A-001", .name = "Acrylic resin", .output = 60, .ohvalue = 100, .eew = 200}),
+        formulaRow({.code = "TW-07", .name = "Titanium white", .output = 40}),
+        formulaRow({.code = "X-9", .name = "Not used"})};
 }
 
 report::Layout layoutOf(const char *json) {

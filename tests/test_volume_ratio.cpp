@@ -1,3 +1,4 @@
+#include "Rows.h"
 #include "frame/Translation.h"
 #include "line21/VolumeRatio.h"
 
@@ -7,20 +8,12 @@
 
 namespace {
 
-FormulaRow row(const QString &name, double output2, double ohvalue, double ndata = 1) {
-    FormulaRow r;
-    r.code = name;
-    r.name = name;
-    r.ndata = ndata;
-    r.output2 = output2;
-    r.ohvalue = ohvalue;
-    return r;
-}
-
 // Paint 60 at OH 150 and 40 at OH 75; at a mixing ratio of 4 the curing agent
 // (NCO 16 %) weighs 25.
 std::vector<FormulaRow> example() {
-    return {row("A", 60, 150), row("B", 40, 75), row("UNUSED", 0, 300, 0)};
+    return {formulaRow({.code = "A", .name = "A", .ndata = 1, .output2 = 60, .ohvalue = 150}),
+            formulaRow({.code = "B", .name = "B", .ndata = 1, .output2 = 40, .ohvalue = 75}),
+            formulaRow({.code = "UNUSED", .name = "UNUSED", .ohvalue = 300})};
 }
 
 line21::volume::Flow exampleFlow(double puhdin = 4, double nco = 16) {
@@ -156,7 +149,8 @@ void TestVolumeRatio::equivalenceText() {
     QFETCH(double, nco);
     QFETCH(double, er);
     const line21::volume::Flow f = line21::volume::start(
-        {row("A", 50, ohvalue)}, {QStringLiteral("H"), nco}, 10, QStringLiteral("P"), er);
+        {formulaRow({.code = "A", .name = "A", .ndata = 1, .output2 = 50, .ohvalue = ohvalue})},
+        {QStringLiteral("H"), nco}, 10, QStringLiteral("P"), er);
     for (const line21::volume::VmRow &r : f.vmNewprint)
         QTEST(r.p1, "p1");
     if (ohvalue == 0) {
@@ -175,15 +169,17 @@ void TestVolumeRatio::sidesWithoutFigures_data() {
     QTest::addColumn<int>("ccc1");
     QTest::addColumn<int>("ccc2");
     QTest::addColumn<double>("curingQuantity");
-    QTest::newRow("no paint row") << std::vector<FormulaRow>{} << 16.0 << 4.0 << 2 << 2 << 0.0;
-    QTest::newRow("OH values 0") << std::vector<FormulaRow>{row("A", 50, 0)} << 16.0 << 5.0 << 3
-                                 << 1 << 10.0;
+    using Rows = std::vector<FormulaRow>;
+    const Rows noOh = {formulaRow({.code = "A", .name = "A", .ndata = 1, .output2 = 50})};
+    const Rows cancel = {
+        formulaRow({.code = "A", .name = "A", .ndata = 1, .output2 = 10, .ohvalue = 100}),
+        formulaRow({.code = "B", .name = "B", .ndata = 1, .output2 = -10, .ohvalue = 50})};
+    QTest::newRow("no paint row") << Rows{} << 16.0 << 4.0 << 2 << 2 << 0.0;
+    QTest::newRow("OH values 0") << noOh << 16.0 << 5.0 << 3 << 1 << 10.0;
     QTest::newRow("NCO content 0") << example() << 0.0 << 4.0 << 1 << 3 << 25.0;
     // The calculation could not form a mixing ratio: no curing quantity.
     QTest::newRow("mixing ratio 0") << example() << 16.0 << 0.0 << 1 << 2 << 0.0;
-    QTest::newRow("quantities cancel")
-        << std::vector<FormulaRow>{row("A", 10, 100), row("B", -10, 50)} << 16.0 << 4.0 << 2 << 2
-        << 0.0;
+    QTest::newRow("quantities cancel") << cancel << 16.0 << 4.0 << 2 << 2 << 0.0;
 }
 
 void TestVolumeRatio::sidesWithoutFigures() {
@@ -215,13 +211,15 @@ void TestVolumeRatio::sidesWithoutFigures() {
 void TestVolumeRatio::workingFormulaValuesAreUsed() {
     // A paste whose code a raw material also carries, and the special
     // solvent: each counts with the name and OH value of its own row.
-    FormulaRow paste = row("SAME", 30, 40);
-    paste.name = "Paste";
-    paste.category = "PAA ";
-    FormulaRow material = row("SAME", 0, 999, 0);
-    material.name = "Material";
-    FormulaRow solvent = row("W1", 20, 10);
-    solvent.category = "W";
+    const FormulaRow paste = formulaRow({.code = "SAME",
+                                         .name = "Paste",
+                                         .ndata = 1,
+                                         .category = "PAA ",
+                                         .output2 = 30,
+                                         .ohvalue = 40});
+    const FormulaRow material = formulaRow({.code = "SAME", .name = "Material", .ohvalue = 999});
+    const FormulaRow solvent = formulaRow(
+        {.code = "W1", .name = "W1", .ndata = 1, .category = "W", .output2 = 20, .ohvalue = 10});
     const line21::volume::Flow f =
         line21::volume::start({material, paste, solvent}, {QStringLiteral("H"), 16}, 5, "P", 1);
     QCOMPARE(f.vmPrint.size(), size_t(3));

@@ -3,6 +3,7 @@
 // A line-21 formula for the concentration tests, adjusted by the real line-21
 // program.
 
+#include "Rows.h"
 #include "calc/Coefficients.h"
 #include "calc/Line21.h"
 #include "formula/AdjustmentRun.h"
@@ -12,16 +13,6 @@
 #include <QtTest>
 
 namespace line21fixture {
-
-inline FormulaRow ingredient(const char *code, const QString &category, double typed) {
-    FormulaRow r;
-    r.code = QString::fromLatin1(code);
-    r.name = r.code + QStringLiteral(" name");
-    r.category = category;
-    r.data = typed;
-    r.price = 2;
-    return r;
-}
 
 // A line-21 formula adjusted by the real line-21 program, with numbers that
 // come out whole: the main resin (total 50) is delivered through the second
@@ -41,57 +32,51 @@ struct Fixture {
     bool solid;
 
     explicit Fixture(bool isSolid, double hPuhd = 4, double mainTotal = 50) : solid(isSolid) {
-        SeriesRow s;
-        s.sno = QStringLiteral("S1");
-        s.sname = QStringLiteral("Series one");
-        s.hPuhd = hPuhd;
-        s.hdresc = 0.4;
-        s.hCode = QStringLiteral("H1");
-        s.er = 1;
-        s.hHdnco = 42;
-        session.tempSecondary = {s};
+        session.tempSecondary = {SeriesRow{.sno = "S1",
+                                           .sname = "Series one",
+                                           .hCode = "H1",
+                                           .hHdnco = 42,
+                                           .hPuhd = hPuhd,
+                                           .er = 1,
+                                           .hdresc = 0.4}};
         session.currentSeries = 0;
         session.language = 0;
 
-        auto &t = session.temp99;
-        FormulaRow a = ingredient("R1", solid ? "AR" : "KA", 0);
-        a.total = mainTotal;
-        a.resc = 0.5;
-        t.push_back(a);
-        FormulaRow b = ingredient("R2", solid ? "BS" : "KB", 10);
-        b.total = 25;
-        b.hd = 2;
-        b.resc = 0.4;
-        t.push_back(b);
-        t.push_back(ingredient("W1", "W", 0));
-        FormulaRow pg = ingredient("PG-1", "PIGMENT", 20);
-        pg.re = 0.5;
-        pg.resc = 0.2;
-        pg.c = solid ? 0.1 : 0.25;
-        t.push_back(pg);
-        FormulaRow ma = ingredient("MA-1", "MATTING AGENT", 5);
-        ma.ma = 1;
-        t.push_back(ma);
-        FormulaRow fl = ingredient("FL-1", "FILLER", 5);
-        fl.F = 1;
-        t.push_back(fl);
+        // Every ingredient costs 2.
+        const auto add = [this](FormulaRow r) {
+            r.price = 2;
+            session.temp99.push_back(formulaRow(r));
+        };
+        add({.code = "R1", .category = solid ? "AR" : "KA", .resc = 0.5, .total = mainTotal});
+        add({.code = "R2",
+             .data = 10,
+             .category = solid ? "BS" : "KB",
+             .resc = 0.4,
+             .hd = 2,
+             .total = 25});
+        add({.code = "W1", .category = "W"});
+        add({.code = "PG-1",
+             .data = 20,
+             .category = "PIGMENT",
+             .c = solid ? 0.1 : 0.25,
+             .re = 0.5,
+             .resc = 0.2});
+        add({.code = "MA-1", .data = 5, .category = "MATTING AGENT", .ma = 1});
+        add({.code = "FL-1", .data = 5, .category = "FILLER", .F = 1});
         if (!solid) {
-            FormulaRow al = ingredient("AL-1", "ALUMINUM PASTE", 10);
-            al.alsp = 0.6;
-            t.push_back(al);
-            FormulaRow pr = ingredient("PR-1", "PEARL", 10);
-            pr.prsp = 0.9;
-            t.push_back(pr);
+            add({.code = "AL-1", .data = 10, .category = "ALUMINUM PASTE", .alsp = 0.6});
+            add({.code = "PR-1", .data = 10, .category = "PEARL", .prsp = 0.9});
         }
-        FormulaRow pa = ingredient("P1", solid ? "PABC" : "PAAP", 10);
-        pa.csp = 0.5;
-        pa.paResc = 0.4;
-        pa.pahd = 2;
-        pa.sisp = 0.4;
-        pa.prsp = 0.2;
-        t.push_back(pa);
+        add({.code = "P1",
+             .data = 10,
+             .category = solid ? "PABC" : "PAAP",
+             .csp = 0.5,
+             .sisp = 0.4,
+             .prsp = 0.2,
+             .paResc = 0.4,
+             .pahd = 2});
         // Left out of every group: nothing typed, nothing adjusted.
-        t.push_back(ingredient("PG-2", "PIGMENT", 0));
+        add({.code = "PG-2", .category = "PIGMENT"});
     }
 
     Coefficients coefficients() const {

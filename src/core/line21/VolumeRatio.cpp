@@ -10,10 +10,6 @@ namespace line21::volume {
 
 namespace {
 
-QString tr(const char *text, const char *disambiguation = nullptr) {
-    return QCoreApplication::translate("volume", text, disambiguation);
-}
-
 QString D(double v) {
     return num::deletezero(v);
 }
@@ -140,15 +136,17 @@ double weightRatio(double er, double oht, double ncot) {
 }
 
 void setTitles(Flow &flow) {
-    flow.pstr[1] = tr("Weight Ratio of PU paint to PU curing agent");
-    flow.pstr[6] = tr("Volume Ratio of PU paint to PU curing agent");
+    flow.pstr[1] =
+        QCoreApplication::translate("volume", "Weight Ratio of PU paint to PU curing agent");
+    flow.pstr[6] =
+        QCoreApplication::translate("volume", "Volume Ratio of PU paint to PU curing agent");
 }
 
 VmRow thinnerRow(const QString &product, int mode, double quantity) {
     VmRow r;
     r.savename = product;
     r.mode = mode;
-    r.desc = tr("Suggested thinner");
+    r.desc = QCoreApplication::translate("volume", "Suggested thinner");
     r.quantity = quantity;
     r.infsw = true;
     r.appmode = 1;
@@ -312,20 +310,22 @@ QString missingGravityText(int box) {
     // One English text for every box; the Chinese ones name the box.
     switch (box) {
     case 1:
-        return tr("All feilds must be filled", "H");
+        return QCoreApplication::translate("volume", "All feilds must be filled", "H");
     case 2:
-        return tr("All feilds must be filled", "S");
+        return QCoreApplication::translate("volume", "All feilds must be filled", "S");
     case 3:
-        return tr("All feilds must be filled", "Ha");
+        return QCoreApplication::translate("volume", "All feilds must be filled", "Ha");
     default:
-        return tr("All feilds must be filled", "P");
+        return QCoreApplication::translate("volume", "All feilds must be filled", "P");
     }
 }
 
 QString explanation(double vmX) {
-    return tr("Using the weight ratio %1:1 of PU paint to PU curing agent to calculate the "
-              "volume ratio ,please input the SG(Specific Gravity) of PU paint,PU curing agent "
-              "and Suggested thinner.")
+    return QCoreApplication::translate(
+               "volume",
+               "Using the weight ratio %1:1 of PU paint to PU curing agent to calculate the "
+               "volume ratio ,please input the SG(Specific Gravity) of PU paint,PU curing agent "
+               "and Suggested thinner.")
         .arg(inverseText(vmX));
 }
 
@@ -444,8 +444,9 @@ void secondReport(Flow &flow, const Mixing &m, double newRatio) {
     flow.cc = quotient(flow.aa, flow.bb);
     flow.pstr[8] = QStringLiteral("=") + D(flow.aa) + QStringLiteral(" : ") + D(flow.bb);
     flow.pstr[9] = QStringLiteral("=") + D(flow.cc) + QStringLiteral(" : 1");
-    flow.chkok =
-        verified(newRatio, flow.cc) ? tr("Accuracy verified.") : tr("Error in equivalent balance");
+    flow.chkok = verified(newRatio, flow.cc)
+                     ? QCoreApplication::translate("volume", "Accuracy verified.")
+                     : QCoreApplication::translate("volume", "Error in equivalent balance");
     setTitles(flow);
 }
 

@@ -1,9 +1,11 @@
 #include "ConcentrationScreen.h"
 
+#include "ConcentrationArgs.h"
 #include "base/Numeric.h"
 #include "frame/MessageDialogs.h"
 #include "frame/NumberBox.h"
 #include "frame/ScreenRegistry.h"
+#include "report/PreviewArgs.h"
 #include "session/Session.h"
 
 #include "concentration/ConcentrationReport.h"
@@ -116,28 +118,25 @@ ConcentrationScreen::ConcentrationScreen(Session &session, const ScreenRegistry 
     : Screen(parent), session_(session), screens_(screens), layout_(std::move(layout)),
       model_(std::move(model)) {
     setWindowTitle(emptyTitle());
-    const QString mno = args.value(0).toString();
-    const QString sno = args.value(1).toString();
-    const QString sname = args.value(2).toString();
-    const int opening = args.value(3).toInt() == 1 ? 1 : 2;
-    const QString product = args.value(4).toString();
-    product_ = product;
+    const ConcentrationArgs opened = ConcentrationArgs::fromList(args);
+    const int opening = opened.sm == 1 ? 1 : 2;
+    product_ = opened.product;
 
     auto *root = new QVBoxLayout(this);
     auto *top = new QHBoxLayout;
     root->addLayout(top);
-    auto *mnoBox = new QLineEdit(mno, this);
+    auto *mnoBox = new QLineEdit(opened.mno, this);
     mnoBox->setObjectName(QStringLiteral("mno"));
     mnoBox->hide();
-    auto *snoBox = new QLineEdit(sno, this);
+    auto *snoBox = new QLineEdit(opened.sno, this);
     snoBox->setObjectName(QStringLiteral("sno"));
     snoBox->hide();
-    auto *snameBox = new QLineEdit(sname, this);
+    auto *snameBox = new QLineEdit(opened.sname, this);
     snameBox->setObjectName(QStringLiteral("sname"));
     snameBox->setReadOnly(true);
     snameBox->setFocusPolicy(Qt::NoFocus);
     top->addWidget(snameBox, 2);
-    auto *formulaBox = new QLineEdit(product, this);
+    auto *formulaBox = new QLineEdit(opened.product, this);
     formulaBox->setObjectName(QStringLiteral("formula"));
     formulaBox->setReadOnly(true);
     formulaBox->setFocusPolicy(Qt::NoFocus);
@@ -220,7 +219,7 @@ ConcentrationScreen::ConcentrationScreen(Session &session, const ScreenRegistry 
         }
     }
 
-    model_->open(session_, mno, sno, opening);
+    model_->open(session_, opened.mno, opened.sno, opening);
     const QStringList missing = model_->missingCoefficients();
     if (!missing.isEmpty()) {
         notice->setText(tr("No coefficient value from the server for %1: no resin amount can be "
@@ -462,7 +461,8 @@ void ConcentrationScreen::reportPressed(int index) {
     if (!p || !p->report->isEnabled())
         return;
     model_->report(session_, p->layout->additive, p->amount, p->values.a22);
-    screens_.open(QStringLiteral("print_preview"), this, {model_->layout(session_)});
+    screens_.open(QStringLiteral("print_preview"), this,
+                  PreviewArgs{.layout = model_->layout(session_)}.toList());
 }
 
 void ConcentrationScreen::equivalentPressed(int index) {
@@ -475,7 +475,10 @@ void ConcentrationScreen::equivalentPressed(int index) {
     const auto name = [](const char *source) {
         return QCoreApplication::translate("ConcentrationScreen", source);
     };
-    screens_.open(QStringLiteral("density_enq21"), this,
-                  {name(names.original), name(names.limit), name(names.desired), product_,
-                   p->values.a11, p->values.a12, num::r4(p->a13->value()), p->layout->code});
+    const EquivalentArgs args{
+        .variants = {name(names.original), name(names.limit), name(names.desired)},
+        .product = product_,
+        .concentrations = {p->values.a11, p->values.a12, num::r4(p->a13->value())},
+        .panel = p->layout->code};
+    screens_.open(QStringLiteral("density_enq21"), this, args.toList());
 }

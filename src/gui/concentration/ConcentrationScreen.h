@@ -22,10 +22,11 @@ class Session;
 // design for every line: the containers and panels come from a layout table,
 // the numbers from the line's calculation model.
 //
-// Opened with the line code, series code, series name, finish (1 Solid, else
-// Metallic) and product name. Only the container of the opening finish is
-// computed; on lines whose finish option is open, the other container can be
-// looked at but prints nothing, since the first pass computed nothing for it.
+// Opened with the registry's list of `ConcentrationArgs` (line code, series
+// code, series name, finish: 1 Solid, else Metallic, product name). Only the
+// container of the opening finish is computed; on lines whose finish option is
+// open, the other container can be looked at but prints nothing, since the
+// first pass computed nothing for it.
 // Its desired boxes take no value, or on line 21 are checked like the others
 // against a limit of 0 (so only 0 is taken).
 //

@@ -1,5 +1,7 @@
 #include "Density09Screen.h"
 
+#include "ConcentrationArgs.h"
+
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -32,14 +34,15 @@ Density09Screen::Density09Screen(const QVariantList &args, QWidget *parent)
         box->setFocusPolicy(Qt::NoFocus);
         form->addRow(label, box);
     };
-    const int sm = args.value(3).toInt();
-    shown("mno", tr("Line"), args.value(0).toString());
-    shown("sno", tr("Series code"), args.value(1).toString());
-    shown("sname", tr("Series"), args.value(2).toString());
+    const ConcentrationArgs opened = ConcentrationArgs::fromList(args);
+    const int sm = opened.sm;
+    shown("mno", tr("Line"), opened.mno);
+    shown("sno", tr("Series code"), opened.sno);
+    shown("sname", tr("Series"), opened.sname);
     // The finish names read the same in every language.
     shown("sm", tr("Finish"),
           sm == 1 ? QStringLiteral("Solid") : (sm == 2 ? QStringLiteral("Metallic") : QString()));
-    shown("formula", tr("Product Name"), args.value(4).toString());
+    shown("formula", tr("Product Name"), opened.product);
     root->addLayout(form);
 
     auto *buttons = new QHBoxLayout;

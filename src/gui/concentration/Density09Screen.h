@@ -6,9 +6,9 @@
 
 // `density09`: line 09's concentration screen. Line 09's concentration
 // correction is not part of this program; the screen is opened with the same
-// five values as the other concentration screens (line code, series code,
-// series name, finish, product name), shows what it was given, says so
-// plainly and returns nothing.
+// values as the other concentration screens (the registry's list of
+// `ConcentrationArgs`), shows what it was given, says so plainly and returns
+// nothing.
 class Density09Screen : public Screen {
     Q_OBJECT
 public:

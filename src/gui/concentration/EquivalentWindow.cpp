@@ -1,5 +1,6 @@
 #include "EquivalentWindow.h"
 
+#include "ConcentrationArgs.h"
 #include "report/ReportOutput.h"
 #include "report/SessionValues.h"
 #include "session/Session.h"
@@ -25,10 +26,11 @@ EquivalentWindow::EquivalentWindow(Session &session, const QVariantList &args, Q
     box->setObjectName(QStringLiteral("choice"));
     auto *boxLayout = new QVBoxLayout(box);
     choice_ = new QButtonGroup(box);
-    const line21::Choices choices = line21::choicesFor(
-        args.value(4).toDouble(), args.value(5).toDouble(), args.value(6).toDouble());
+    const EquivalentArgs opened = EquivalentArgs::fromList(args);
+    const auto &[original, limit, desired] = opened.concentrations;
+    const line21::Choices choices = line21::choicesFor(original, limit, desired);
     for (int i = 0; i < 3; ++i) {
-        auto *option = new QRadioButton(args.value(i).toString(), box);
+        auto *option = new QRadioButton(opened.variants[static_cast<size_t>(i)], box);
         option->setObjectName(QStringLiteral("o") + QString::number(i + 1));
         option->setEnabled(choices.enabled[static_cast<size_t>(i)]);
         choice_->addButton(option, i + 1);

@@ -14,10 +14,11 @@ class Session;
 // `Print` and ppp1 to ppp3, and the window runs the NCO/OH equivalent check
 // on it and previews the check report.
 //
-// Opened with the three variant names, the product name, the original, limit
-// and desired concentrations and the panel code; the product name and panel
-// code are not used. Each check leaves its variant's ratio in the session's
-// `puhdin`, on purpose: the later line-21 screens compare with it.
+// Opened with the registry's list of `EquivalentArgs` (the three variant
+// names, the product name, the original, limit and desired concentrations and
+// the panel code); the product name and panel code are not used. Each check
+// leaves its variant's ratio in the session's `puhdin`, on purpose: the later
+// line-21 screens compare with it.
 class EquivalentWindow : public Screen {
     Q_OBJECT
 public:

@@ -1,7 +1,9 @@
 #include "InputScreen.h"
 
 #include "EntryModel.h"
+#include "FormulaArgs.h"
 #include "QuantityDelegate.h"
+#include "concentration/ConcentrationArgs.h"
 #include "formula/FormulaLoader.h"
 #include "frame/LocalTableNotice.h"
 #include "frame/MessageDialogs.h"
@@ -384,8 +386,9 @@ void InputScreen::calculate() {
     setHandOver();
     if (!adjust())
         return;
-    screens_.open(QStringLiteral("report"), this,
-                  {mno_, auto_->checkedId() == 2 ? 2 : 1, formula_->text()});
+    const ReportArgs args{
+        .mno = mno_, .batch = auto_->checkedId() == 2 ? 2 : 1, .product = formula_->text()};
+    screens_.open(QStringLiteral("report"), this, args.toList());
 }
 
 void InputScreen::concentration() {
@@ -398,7 +401,9 @@ void InputScreen::concentration() {
     const QString target = concentrationScreen(mno_);
     if (target.isEmpty())
         return;
-    screens_.open(target, this, {mno_, sno_, sname_->text(), sm_, formula_->text()});
+    const ConcentrationArgs args{
+        .mno = mno_, .sno = sno_, .sname = sname_->text(), .sm = sm_, .product = formula_->text()};
+    screens_.open(target, this, args.toList());
 }
 
 void InputScreen::clear() {
@@ -491,7 +496,8 @@ void InputScreen::load() {
     syncSession();
     if (!haveStore())
         return;
-    const QVariant picked = screens_.open(QStringLiteral("formula"), this, {mno_, sno_, sm_});
+    const QVariant picked = screens_.open(
+        QStringLiteral("formula"), this, FormulaArgs{.mno = mno_, .sno = sno_, .sm = sm_}.toList());
     if (picked.typeId() != QMetaType::QString)
         return;
     const QString name = picked.toString();

@@ -1,6 +1,7 @@
 #include "MainScreen.h"
 
 #include "ScreenRegistry.h"
+#include "formula/FormulaArgs.h"
 #include "session/Dispatch.h"
 #include "session/SeriesTable.h"
 #include "session/Session.h"
@@ -232,7 +233,9 @@ void MainScreen::run() {
     QVariantList args;
     if (sw_ == dispatch::InputData) {
         const SeriesRow *s = session_.series();
-        args = {session_.line(), s ? s->sno : QString(), finish()};
+        const FormulaArgs input{
+            .mno = session_.line(), .sno = s ? s->sno : QString(), .sm = finish()};
+        args = input.toList();
     }
     focusLost();
     screens_.open(target, this, args);

@@ -11,7 +11,7 @@
 namespace translation {
 
 bool apply(bool chinese) {
-    // One file per feature of the program, plus Qt's own texts.
+    // The program's texts (translations/adjust_zh_CN.ts), plus Qt's own.
     static std::vector<std::unique_ptr<QTranslator>> installed;
     for (const auto &t : installed)
         QCoreApplication::removeTranslator(t.get());

@@ -1,7 +1,8 @@
 #include "ChooserScreen.h"
 
+#include "formula/FormulaArgs.h"
 #include "frame/ScreenRegistry.h"
-#include "line21/Line21Screens.h"
+#include "line21/Line21Widgets.h"
 #include "session/Session.h"
 
 #include <QButtonGroup>
@@ -153,11 +154,13 @@ void ChooserScreen::next() {
     busy_ = true;
     QPointer<ChooserScreen> self(this);
     const HandOver &h = session_.handOver;
-    if (choice() == 1)
-        screens_.open(QStringLiteral("report21"), this,
-                      {h.publicMno, h.publicAuto, h.publicFormula});
-    else
+    if (choice() == 1) {
+        const ReportArgs args{
+            .mno = h.publicMno, .batch = h.publicAuto, .product = h.publicFormula};
+        screens_.open(QStringLiteral("report21"), this, args.toList());
+    } else {
         screens_.open(QStringLiteral("volume21"), this);
+    }
     if (!self)
         return;
     busy_ = false;

@@ -2,7 +2,7 @@
 
 #include "frame/MessageDialogs.h"
 #include "frame/NumberBox.h"
-#include "line21/Line21Screens.h"
+#include "line21/Line21Widgets.h"
 #include "line21/MixThinnerScreen.h"
 #include "session/Session.h"
 

@@ -3,7 +3,7 @@
 #include "base/Numeric.h"
 #include "frame/MessageDialogs.h"
 #include "frame/NumberBox.h"
-#include "line21/Line21Screens.h"
+#include "line21/Line21Widgets.h"
 #include "report/ReportOutput.h"
 #include "report/SessionValues.h"
 #include "session/Session.h"
