@@ -1,8 +1,8 @@
 #include "Screens.h"
 #include "TestSupport.h"
 #include "catalogue/CatalogueReads.h"
-#include "catalogue/CatalogueScreens.h"
 #include "catalogue/ListColumn.h"
+#include "catalogue/MaintenanceArgs.h"
 #include "catalogue/MaterialList.h"
 #include "catalogue/PaintList.h"
 #include "frame/MessageDialogs.h"
@@ -345,7 +345,7 @@ void TestCatalogue::maintenanceArgs() {
     QFETCH(QVariantList, args);
     QFETCH(bool, known);
     QFETCH(QVariantList, canonical);
-    const std::optional<MaintenanceArgs> parsed = MaintenanceArgs::of(args);
+    const std::optional<MaintenanceArgs> parsed = MaintenanceArgs::fromList(args);
     QCOMPARE(parsed.has_value(), known);
     if (parsed)
         QCOMPARE(parsed->toList(), canonical);

@@ -1,7 +1,7 @@
 #include "CatalogueList.h"
 
 #include "CatalogueGrid.h"
-#include "CatalogueScreens.h"
+#include "MaintenanceArgs.h"
 #include "RowButtonDelegate.h"
 #include "frame/ScreenRegistry.h"
 
@@ -135,9 +135,9 @@ int CatalogueList::currentRow() const {
 }
 
 void CatalogueList::maintain(maintenance::Mode mode, int row) {
-    MaintenanceArgs args{mode, dialogCategory(), QString()};
-    if (mode != maintenance::Mode::Add)
-        args.code = codeAt(row);
+    const MaintenanceArgs args{.mode = mode,
+                               .category = dialogCategory(),
+                               .code = mode == maintenance::Mode::Add ? QString() : codeAt(row)};
     applyEdit(openScreen(dialogFor(mode), args.toList()));
     repaintGrid();
 }

@@ -1,5 +1,6 @@
 #include "CatalogueScreens.h"
 
+#include "MaintenanceArgs.h"
 #include "MaterialDialog.h"
 #include "MaterialList.h"
 #include "PaintDialog.h"
@@ -12,20 +13,6 @@
 #include "data/LocalTables.h"
 #include "frame/ScreenRegistry.h"
 #include "session/Session.h"
-
-std::optional<MaintenanceArgs> MaintenanceArgs::of(const QVariantList &args) {
-    const std::optional<maintenance::Mode> mode = maintenance::modeOf(args.value(0).toInt());
-    if (!mode)
-        return std::nullopt;
-    return MaintenanceArgs{*mode, args.value(1).toString(), args.value(2).toString()};
-}
-
-QVariantList MaintenanceArgs::toList() const {
-    QVariantList args{maintenance::numberOf(mode), category};
-    if (mode != maintenance::Mode::Add)
-        args << code;
-    return args;
-}
 
 void registerCatalogueScreens(ScreenRegistry &screens, Session &session) {
     // Catalogue lists: opened without values, return nothing.
@@ -47,7 +34,7 @@ void registerCatalogueScreens(ScreenRegistry &screens, Session &session) {
     // list asks for a mode they do not know; such a request opens nothing.
     for (const QString &name : {QStringLiteral("prod01_edit"), QStringLiteral("prod01_edit_eew")}) {
         screens.add(name, [&session, name](QWidget *parent, const QVariantList &values) {
-            const std::optional<MaintenanceArgs> args = MaintenanceArgs::of(values);
+            const std::optional<MaintenanceArgs> args = MaintenanceArgs::fromList(values);
             if (!args)
                 return QVariant();
             MaterialDialog dialog(session, name, args->mode, args->category, args->code, parent);
@@ -57,7 +44,7 @@ void registerCatalogueScreens(ScreenRegistry &screens, Session &session) {
     }
     screens.add(QStringLiteral("prod101c_edit"),
                 [&session](QWidget *parent, const QVariantList &values) {
-                    const std::optional<MaintenanceArgs> args = MaintenanceArgs::of(values);
+                    const std::optional<MaintenanceArgs> args = MaintenanceArgs::fromList(values);
                     if (!args)
                         return QVariant();
                     PaintDialog dialog(session, args->mode, args->category, args->code, parent);
