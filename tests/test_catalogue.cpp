@@ -1,6 +1,8 @@
 #include "Screens.h"
+#include "TestSupport.h"
 #include "catalogue/CatalogueReads.h"
 #include "catalogue/ListColumn.h"
+#include "catalogue/MaintenanceArgs.h"
 #include "catalogue/MaterialList.h"
 #include "catalogue/PaintList.h"
 #include "frame/MessageDialogs.h"
@@ -29,9 +31,12 @@ private slots:
     void numberTexts();
     void materialCategoryMatch_data();
     void materialCategoryMatch();
+    void maintenanceArgs_data();
+    void maintenanceArgs();
 
 private:
     QTemporaryDir emptyFolder_; // a workstation without local tables
+    testsupport::ModalWatchdog watchdog_;
 };
 
 void TestCatalogue::initTestCase() {
@@ -315,6 +320,44 @@ void TestCatalogue::materialCategoryMatch() {
     QFETCH(QString, chosen);
     QFETCH(bool, in);
     QCOMPARE(catalogue::inMaterialCategory(material, chosen), in);
+}
+
+void TestCatalogue::maintenanceArgs_data() {
+    QTest::addColumn<QVariantList>("args");
+    QTest::addColumn<bool>("known");
+    QTest::addColumn<QVariantList>("canonical"); // as a list hands them on
+    QTest::newRow("add") << QVariantList{1, "PIGMENT"} << true << QVariantList{1, "PIGMENT"};
+    QTest::newRow("add, a code is not the add's")
+        << QVariantList{1, "BC", "X-1"} << true << QVariantList{1, "BC"};
+    QTest::newRow("change") << QVariantList{2, "PIGMENT", "PG-1"} << true
+                            << QVariantList{2, "PIGMENT", "PG-1"};
+    QTest::newRow("delete") << QVariantList{3, "BC", "PBC-1"} << true
+                            << QVariantList{3, "BC", "PBC-1"};
+    QTest::newRow("delete, no code") << QVariantList{3, "BC"} << true << QVariantList{3, "BC", ""};
+    QTest::newRow("mode 0") << QVariantList{0, "PIGMENT"} << false << QVariantList{};
+    QTest::newRow("mode 4") << QVariantList{4, "PIGMENT", "PG-1"} << false << QVariantList{};
+    QTest::newRow("no values") << QVariantList{} << false << QVariantList{};
+}
+
+// The maintenance dialogs take the registry's (mode number, category[,
+// code]); a mode they do not know opens nothing.
+void TestCatalogue::maintenanceArgs() {
+    QFETCH(QVariantList, args);
+    QFETCH(bool, known);
+    QFETCH(QVariantList, canonical);
+    const std::optional<MaintenanceArgs> parsed = MaintenanceArgs::fromList(args);
+    QCOMPARE(parsed.has_value(), known);
+    if (parsed)
+        QCOMPARE(parsed->toList(), canonical);
+    if (known)
+        return;
+    Session session;
+    ScreenRegistry screens;
+    registerScreens(screens, session);
+    for (const char *dialog : {"prod01_edit", "prod01_edit_eew", "prod101c_edit"}) {
+        QVERIFY(!screens.open(QString::fromLatin1(dialog), nullptr, args).isValid());
+        QVERIFY(!QApplication::activeModalWidget());
+    }
 }
 
 QTEST_MAIN(TestCatalogue)

@@ -458,13 +458,13 @@ void TestCatalogueServer::maintenanceDialogsChangeTheGrid() {
         currentAtOpen = list->currentRow();
         MaterialRow row = list->temp()[currentAtOpen];
         row.name = QStringLiteral("Changed name");
-        return QVariant::fromValue(MaterialEdit{2, row});
+        return QVariant::fromValue(MaterialEdit{maintenance::Mode::Change, row});
     });
     screens.add(QStringLiteral("prod101c_edit"), [&](QWidget *, const QVariantList &args) {
         given = args;
         PaintRow row;
         row.code = QStringLiteral("NEW-1");
-        return QVariant::fromValue(PaintEdit{1, row});
+        return QVariant::fromValue(PaintEdit{maintenance::Mode::Add, row});
     });
 
     MaterialList materials(session, screens, QStringLiteral("prod01a"), nullptr, folder());

@@ -218,7 +218,8 @@ void TestLostConnection::lostConnectionIsReported() {
     // A maintenance dialog's write says the connection is lost, once, and
     // stays open with what was typed.
     shown.clear();
-    MaterialDialog dialog(session, QStringLiteral("prod01_edit"), 1, QStringLiteral("PIGMENT"));
+    MaterialDialog dialog(session, QStringLiteral("prod01_edit"), maintenance::Mode::Add,
+                          QStringLiteral("PIGMENT"));
     dialog.show();
     dialog.findChild<QLineEdit *>(QStringLiteral("code"))->setText(QStringLiteral("PG-NEW"));
     dialog.findChild<QPushButton *>(QStringLiteral("save"))->click();

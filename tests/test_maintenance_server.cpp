@@ -1,6 +1,7 @@
 #include "Screens.h"
 #include "TestSupport.h"
 #include "calc/ProgramSteps.h"
+#include "catalogue/CatalogueReads.h"
 #include "catalogue/Edits.h"
 #include "catalogue/Maintenance.h"
 #include "catalogue/MaintenanceDialog.h"
@@ -94,6 +95,9 @@ private slots:
     void calculateNamesAStoredNaN();
     void valueColumnOfTheLine_data();
     void valueColumnOfTheLine();
+    void eachColumnIsReadIntoItsOwnValue();
+    void eachBoxWritesItsOwnColumn_data();
+    void eachBoxWritesItsOwnColumn();
 
     void paintAddChangeDelete();
     void pahdBound_data();
@@ -253,6 +257,122 @@ void clickRowButton(CatalogueList &list, const QString &code, bool update) {
     RowButtonDelegate *buttons = update ? list.updateButtons() : list.deleteButtons();
     buttons->setEnabled(true);
     buttons->click(row);
+}
+
+// A catalogue row with a value of its own in every server column, column by
+// column in the order given.
+using Columns = QList<std::pair<QString, QVariant>>;
+
+const Columns materialRow = {{"category", "PIGMENT"},
+                             {"code", "COL-1"},
+                             {"name", "Base name"},
+                             {"c", 0.125},
+                             {"alsp", 0.25},
+                             {"prsp", 0.375},
+                             {"F", 0.5},
+                             {"ma", 0.625},
+                             {"re", 0.75},
+                             {"resc", 0.875},
+                             {"price", 1.125},
+                             {"ohvalue", 1.25},
+                             {"eew", 1.375}};
+const Columns paintRow = {{"category", "BC"}, {"code", "COLP-1"},    {"name", "Base paste"},
+                          {"price", 1.125},   {"csp", 0.125},        {"sisp", 0.25},
+                          {"prsp", 0.375},    {"masp", 0.5},         {"fsp", 0.625},
+                          {"pa_resc", 0.75},  {"pa_ohvalue", 0.875}, {"pa_eew", 1.0},
+                          {"pahd", 1.25}};
+
+QString quotedNames(const Columns &row) {
+    QStringList names;
+    for (const auto &[column, value] : row)
+        names << QLatin1Char('"') + column + QLatin1Char('"');
+    return names.join(QStringLiteral(", "));
+}
+
+// Puts `row` on the server as the account's only row of its code and of
+// `otherCode` (a code a test may move it to).
+bool putRow(ServerLink &link, const QString &table, const Columns &row,
+            const QString &otherCode = QString()) {
+    const QString code = row.at(1).second.toString();
+    if (!link.write(QStringLiteral("DELETE FROM %1 WHERE %2 AND code IN (?, ?)")
+                        .arg(table, link.accountFilter()),
+                    {code, otherCode})
+             .ok)
+        return false;
+    QVariantList values;
+    QStringList marks;
+    for (const auto &[column, value] : row) {
+        values << value;
+        marks << QStringLiteral("?");
+    }
+    return bool(link.write(QStringLiteral("INSERT INTO %1 (account, %2) VALUES (upper(%3), %4)")
+                               .arg(table, quotedNames(row), link.dialect().accountValue(),
+                                    marks.join(QStringLiteral(", "))),
+                           values));
+}
+
+void dropRows(ServerLink &link, const QString &table, const QStringList &codes) {
+    for (const QString &code : codes)
+        link.write(
+            QStringLiteral("DELETE FROM %1 WHERE %2 AND code = ?").arg(table, link.accountFilter()),
+            {code});
+}
+
+// The account's row of `code`, read column by column as `like` names them.
+Columns serverRow(ServerLink &link, const QString &table, const Columns &like,
+                  const QString &code) {
+    Columns out;
+    const auto rs = link.select(QStringLiteral("SELECT %1 FROM %2 WHERE %3 AND code = ?")
+                                    .arg(quotedNames(like), table, link.accountFilter()),
+                                {code});
+    if (!rs || rs->size() != 1)
+        return out;
+    for (const auto &[column, value] : like)
+        out.push_back({column, rs->value(0, column)});
+    return out;
+}
+
+// Where `actual` differs from `expected`: numbers compare as numbers, texts
+// without the padding of a fixed-width column.
+QStringList differences(const Columns &actual, const Columns &expected) {
+    if (actual.size() != expected.size())
+        return {QStringLiteral("%1 columns, %2 expected").arg(actual.size()).arg(expected.size())};
+    QStringList out;
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        const auto &[column, want] = expected.at(i);
+        const QVariant &got = actual.at(i).second;
+        const bool same = want.metaType().id() == QMetaType::Double
+                              ? got.toDouble() == want.toDouble()
+                              : got.toString().trimmed() == want.toString();
+        if (actual.at(i).first != column || !same)
+            out << QStringLiteral("%1: %2, expected %3")
+                       .arg(actual.at(i).first, got.toString(), want.toString());
+    }
+    return out;
+}
+
+Columns with(Columns row, const QString &column, const QVariant &value) {
+    for (auto &[name, v] : row) {
+        if (name == column)
+            v = value;
+    }
+    return row;
+}
+
+// The boxes a user can type into: enabled and not hidden, by object name.
+QStringList typableBoxes(QWidget *dialog) {
+    QStringList names;
+    for (QLineEdit *box : dialog->findChildren<QLineEdit *>()) {
+        if (!qobject_cast<QAbstractSpinBox *>(box->parentWidget()) && box->isEnabled() &&
+            !box->isHidden())
+            names << box->objectName();
+    }
+    for (QDoubleSpinBox *box : dialog->findChildren<QDoubleSpinBox *>()) {
+        if (box->isEnabled() && !box->isHidden())
+            names << box->objectName();
+    }
+    names.sort();
+    return names;
 }
 
 } // namespace
@@ -570,7 +690,8 @@ void TestMaintenanceServer::commitFailureInTheDialog() {
     QCoreApplication::processEvents();
     auto session = logIn(editA, QStringLiteral("edita"));
     QVERIFY(session);
-    MaterialDialog d(*session, QStringLiteral("prod01_edit"), 1, QStringLiteral("PIGMENT"));
+    MaterialDialog d(*session, QStringLiteral("prod01_edit"), maintenance::Mode::Add,
+                     QStringLiteral("PIGMENT"));
     d.show();
     typeInto(&d, "code", code);
     typeInto(&d, "name1", QStringLiteral("Typed name"));
@@ -990,7 +1111,8 @@ void TestMaintenanceServer::duplicateCodes() {
     QVERIFY(session);
     const QString all = QStringLiteral("SELECT category, code, name FROM prod ORDER BY 1, 2");
     const QStringList before = serverRows(*session, all);
-    MaterialDialog d(*session, QStringLiteral("prod01_edit"), mode, category, oldCode);
+    MaterialDialog d(*session, QStringLiteral("prod01_edit"), maintenance::Mode(mode), category,
+                     oldCode);
     d.show();
     typeInto(&d, "code", typed);
     typeInto(&d, "name1", QStringLiteral("Typed name"));
@@ -1093,20 +1215,21 @@ void TestMaintenanceServer::otherAccountsCodesDoNotBlock() {
     QVERIFY(session && other);
     const QString bRows = QStringLiteral("SELECT * FROM prod ORDER BY code");
     const QStringList bBefore = serverRows(*other, bRows);
-    MaterialDialog d(*session, QStringLiteral("prod01_edit"), 1, QStringLiteral("PIGMENT"));
+    MaterialDialog d(*session, QStringLiteral("prod01_edit"), maintenance::Mode::Add,
+                     QStringLiteral("PIGMENT"));
     typeInto(&d, "code", QStringLiteral("B-ONLY"));
     clickSave(&d);
     QVERIFY(messages_.empty());
     const MaterialEdit e = d.edit().value<MaterialEdit>();
-    QCOMPARE(e.mode, 1);
+    QCOMPARE(e.mode, maintenance::Mode::Add);
     QCOMPARE(e.row.code, QStringLiteral("B-ONLY"));
     QCOMPARE(serverRows(*other, bRows), bBefore);
 
     // And deleting EDITA's row leaves EDITB's of the same code.
-    MaterialDialog del(*session, QStringLiteral("prod01_edit"), 3, QStringLiteral("PIGMENT"),
-                       QStringLiteral("B-ONLY"));
+    MaterialDialog del(*session, QStringLiteral("prod01_edit"), maintenance::Mode::Delete,
+                       QStringLiteral("PIGMENT"), QStringLiteral("B-ONLY"));
     clickSave(&del);
-    QCOMPARE(del.edit().value<MaterialEdit>().mode, 3);
+    QCOMPARE(del.edit().value<MaterialEdit>().mode, maintenance::Mode::Delete);
     QCOMPARE(
         serverRows(*session, QStringLiteral("SELECT count(*) FROM prod WHERE code = 'B-ONLY'")),
         QStringList{"0"});
@@ -1123,8 +1246,8 @@ void TestMaintenanceServer::rowAddressedByCategoryAndCode() {
     QCOMPARE(serverRows(*session, dup),
              (QStringList{"FILLER|Listed twice|0", "PIGMENT|Listed twice|0.8"}));
     {
-        MaterialDialog d(*session, QStringLiteral("prod01_edit"), 2, QStringLiteral("FILLER"),
-                         QStringLiteral("DUP-1"));
+        MaterialDialog d(*session, QStringLiteral("prod01_edit"), maintenance::Mode::Change,
+                         QStringLiteral("FILLER"), QStringLiteral("DUP-1"));
         QCOMPARE(child<QDoubleSpinBox>(&d, "c")->value(), 0.0);
         QCOMPARE(child<QDoubleSpinBox>(&d, "f")->value(), 1.0);
         typeInto(&d, "name1", QStringLiteral("Filler grade"));
@@ -1134,8 +1257,8 @@ void TestMaintenanceServer::rowAddressedByCategoryAndCode() {
     QCOMPARE(serverRows(*session, dup),
              (QStringList{"FILLER|Filler grade|0", "PIGMENT|Listed twice|0.8"}));
     {
-        MaterialDialog d(*session, QStringLiteral("prod01_edit"), 2, QStringLiteral("FILLER"),
-                         QStringLiteral("DUP-1"));
+        MaterialDialog d(*session, QStringLiteral("prod01_edit"), maintenance::Mode::Change,
+                         QStringLiteral("FILLER"), QStringLiteral("DUP-1"));
         typeInto(&d, "name1", QStringLiteral("Listed twice"));
         clickSave(&d);
         QVERIFY(d.edit().isValid());
@@ -1151,8 +1274,8 @@ void TestMaintenanceServer::rowAddressedByCategoryAndCode() {
                  {QStringLiteral("UPDATE prod SET category = 'PIGMENT' WHERE code = 'DUP-1'")})
                 .first == 0);
     {
-        MaterialDialog d(*session, QStringLiteral("prod01_edit"), 2, QStringLiteral("PIGMENT"),
-                         QStringLiteral("DUP-1"));
+        MaterialDialog d(*session, QStringLiteral("prod01_edit"), maintenance::Mode::Change,
+                         QStringLiteral("PIGMENT"), QStringLiteral("DUP-1"));
         typeInto(&d, "name1", QStringLiteral("Both?"));
         clickSave(&d);
         QVERIFY(!d.edit().isValid());
@@ -1178,8 +1301,8 @@ void TestMaintenanceServer::changeKeepingTheCodeRunsNoCheck() {
     QVERIFY(session);
     ServerLink &server = session->server;
     {
-        MaterialDialog d(*session, QStringLiteral("prod01_edit"), 2, QStringLiteral("FILLER"),
-                         QStringLiteral("FL-1"));
+        MaterialDialog d(*session, QStringLiteral("prod01_edit"), maintenance::Mode::Change,
+                         QStringLiteral("FILLER"), QStringLiteral("FL-1"));
         typeInto(&d, "name1", QStringLiteral("Talc, fine"));
         const long long before = server.statementCount();
         clickSave(&d);
@@ -1187,8 +1310,8 @@ void TestMaintenanceServer::changeKeepingTheCodeRunsNoCheck() {
         QCOMPARE(d.edit().value<MaterialEdit>().row.name, QStringLiteral("Talc, fine"));
     }
     {
-        MaterialDialog d(*session, QStringLiteral("prod01_edit"), 2, QStringLiteral("FILLER"),
-                         QStringLiteral("FL-1"));
+        MaterialDialog d(*session, QStringLiteral("prod01_edit"), maintenance::Mode::Change,
+                         QStringLiteral("FILLER"), QStringLiteral("FL-1"));
         typeInto(&d, "code", QStringLiteral("FL-9"));
         typeInto(&d, "name1", QStringLiteral("Talc"));
         const long long before = server.statementCount();
@@ -1199,8 +1322,8 @@ void TestMaintenanceServer::changeKeepingTheCodeRunsNoCheck() {
     QCOMPARE(serverRows(*session, QStringLiteral("SELECT code, name FROM prod WHERE category = "
                                                  "'FILLER' ORDER BY code")),
              (QStringList{"DUP-1|Listed twice", "FL-9|Talc"}));
-    MaterialDialog back(*session, QStringLiteral("prod01_edit"), 2, QStringLiteral("FILLER"),
-                        QStringLiteral("FL-9"));
+    MaterialDialog back(*session, QStringLiteral("prod01_edit"), maintenance::Mode::Change,
+                        QStringLiteral("FILLER"), QStringLiteral("FL-9"));
     typeInto(&back, "code", QStringLiteral("FL-1"));
     clickSave(&back);
     QVERIFY(back.edit().isValid());
@@ -1213,7 +1336,8 @@ void TestMaintenanceServer::changeKeepingTheCodeRunsNoCheck() {
 void TestMaintenanceServer::emptyAndPaddedCodes() {
     auto session = logIn(editA, QStringLiteral("edita"));
     QVERIFY(session);
-    MaterialDialog empty(*session, QStringLiteral("prod01_edit"), 1, QStringLiteral("PIGMENT"));
+    MaterialDialog empty(*session, QStringLiteral("prod01_edit"), maintenance::Mode::Add,
+                         QStringLiteral("PIGMENT"));
     typeInto(&empty, "code", QStringLiteral("   "));
     clickSave(&empty);
     QVERIFY(messages_.empty());
@@ -1221,33 +1345,36 @@ void TestMaintenanceServer::emptyAndPaddedCodes() {
     QCOMPARE(serverRows(*session,
                         QStringLiteral("SELECT category FROM prod WHERE code = '' ORDER BY 1")),
              QStringList{"PIGMENT"});
-    MaterialDialog second(*session, QStringLiteral("prod01_edit"), 1, QStringLiteral("FILLER"));
+    MaterialDialog second(*session, QStringLiteral("prod01_edit"), maintenance::Mode::Add,
+                          QStringLiteral("FILLER"));
     second.show();
     clickSave(&second);
     QVERIFY(second.isVisible());
     QCOMPARE(messages_.size(), size_t(1));
     QCOMPARE(messages_[0].line1, QStringLiteral("The raw numbers are duplicated"));
     second.finish();
-    MaterialDialog delEmpty(*session, QStringLiteral("prod01_edit"), 3, QStringLiteral("PIGMENT"),
-                            QString());
+    MaterialDialog delEmpty(*session, QStringLiteral("prod01_edit"), maintenance::Mode::Delete,
+                            QStringLiteral("PIGMENT"), QString());
     clickSave(&delEmpty);
     QVERIFY(delEmpty.edit().isValid());
 
     messages_.clear();
-    MaterialDialog padded(*session, QStringLiteral("prod01_edit"), 1, QStringLiteral("PIGMENT"));
+    MaterialDialog padded(*session, QStringLiteral("prod01_edit"), maintenance::Mode::Add,
+                          QStringLiteral("PIGMENT"));
     typeInto(&padded, "code", QStringLiteral("PAD-1     "));
     clickSave(&padded);
     QCOMPARE(padded.edit().value<MaterialEdit>().row.code, QStringLiteral("PAD-1"));
     QCOMPARE(
         serverRows(*session, QStringLiteral("SELECT length(code) FROM prod WHERE code = 'PAD-1'")),
         QStringList{"5"});
-    MaterialDialog again(*session, QStringLiteral("prod01_edit"), 1, QStringLiteral("FILLER"));
+    MaterialDialog again(*session, QStringLiteral("prod01_edit"), maintenance::Mode::Add,
+                         QStringLiteral("FILLER"));
     typeInto(&again, "code", QStringLiteral("PAD-1"));
     clickSave(&again);
     QVERIFY(!again.edit().isValid());
     QCOMPARE(messages_.back().line1, QStringLiteral("The raw numbers are duplicated"));
-    MaterialDialog del(*session, QStringLiteral("prod01_edit"), 3, QStringLiteral("PIGMENT"),
-                       QStringLiteral("PAD-1"));
+    MaterialDialog del(*session, QStringLiteral("prod01_edit"), maintenance::Mode::Delete,
+                       QStringLiteral("PIGMENT"), QStringLiteral("PAD-1"));
     clickSave(&del);
     QVERIFY(del.edit().isValid());
 }
@@ -1286,7 +1413,7 @@ void TestMaintenanceServer::failedWriteKeepsTheDialog() {
     // statement, and the dialog says that a text is too long and keeps it.
     messages_.clear();
     const QString wide = QStringLiteral("A CATEGORY TEXT FAR WIDER THAN THE FIELD OF THE SERVER");
-    MaterialDialog d(*session, QStringLiteral("prod01_edit"), 1, wide);
+    MaterialDialog d(*session, QStringLiteral("prod01_edit"), maintenance::Mode::Add, wide);
     d.show();
     typeInto(&d, "code", QStringLiteral("WIDE-1"));
     clickSave(&d);
@@ -1342,7 +1469,8 @@ void TestMaintenanceServer::raceForACodeIsRefusedByTheServer() {
     while (stage == 0)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     QVERIFY(stage == 1);
-    MaterialDialog d(*session, QStringLiteral("prod01_edit"), 1, QStringLiteral("PIGMENT"));
+    MaterialDialog d(*session, QStringLiteral("prod01_edit"), maintenance::Mode::Add,
+                     QStringLiteral("PIGMENT"));
     typeInto(&d, "code", QStringLiteral("RACE-1"));
     clickSave(&d);
     rival.join();
@@ -1355,8 +1483,8 @@ void TestMaintenanceServer::raceForACodeIsRefusedByTheServer() {
     QCOMPARE(
         serverRows(*session, QStringLiteral("SELECT count(*) FROM prod WHERE code = 'RACE-1'")),
         QStringList{"1"});
-    MaterialDialog del(*session, QStringLiteral("prod01_edit"), 3, QStringLiteral("PIGMENT"),
-                       QStringLiteral("RACE-1"));
+    MaterialDialog del(*session, QStringLiteral("prod01_edit"), maintenance::Mode::Delete,
+                       QStringLiteral("PIGMENT"), QStringLiteral("RACE-1"));
     clickSave(&del);
     QVERIFY(del.edit().isValid());
 }
@@ -1455,15 +1583,16 @@ void TestMaintenanceServer::letterCaseAndTabsTellCodesApart() {
         "SELECT code, name FROM prod WHERE code COLLATE \"C\" IN ('cs-1', 'CS-1', 'cs-2', "
         "'CS-2') ORDER BY code COLLATE \"C\"");
     {
-        MaterialDialog add(*session, QStringLiteral("prod01_edit"), 1, QStringLiteral("PIGMENT"));
+        MaterialDialog add(*session, QStringLiteral("prod01_edit"), maintenance::Mode::Add,
+                           QStringLiteral("PIGMENT"));
         typeInto(&add, "code", QStringLiteral("CS-1"));
         typeInto(&add, "name1", QStringLiteral("Upper one"));
         clickSave(&add);
         QVERIFY(add.edit().isValid());
     }
     {
-        MaterialDialog change(*session, QStringLiteral("prod01_edit"), 2, QStringLiteral("PIGMENT"),
-                              QStringLiteral("cs-2"));
+        MaterialDialog change(*session, QStringLiteral("prod01_edit"), maintenance::Mode::Change,
+                              QStringLiteral("PIGMENT"), QStringLiteral("cs-2"));
         // Shown as stored; what is typed goes in upper case.
         QCOMPARE(child<QLineEdit>(&change, "code")->text(), QStringLiteral("cs-2"));
         QCOMPARE(child<QLineEdit>(&change, "name1")->text(), QStringLiteral("Lower two"));
@@ -1476,7 +1605,8 @@ void TestMaintenanceServer::letterCaseAndTabsTellCodesApart() {
     QCOMPARE(serverRows(*session, codes),
              (QStringList{"CS-1|Upper one", "CS-2|Lower two", "cs-1|Lower one"}));
     {
-        MaterialDialog again(*session, QStringLiteral("prod01_edit"), 1, QStringLiteral("FILLER"));
+        MaterialDialog again(*session, QStringLiteral("prod01_edit"), maintenance::Mode::Add,
+                             QStringLiteral("FILLER"));
         again.show();
         typeInto(&again, "code", QStringLiteral("CS-2"));
         clickSave(&again);
@@ -1556,8 +1686,8 @@ void TestMaintenanceServer::untouchedValuesAreKept() {
     const QString values =
         QStringLiteral("SELECT c, ohvalue, resc, name FROM prod WHERE code = 'PG-2'");
     {
-        MaterialDialog d(*session, QStringLiteral("prod01_edit"), 2, QStringLiteral("PIGMENT"),
-                         QStringLiteral("PG-2"));
+        MaterialDialog d(*session, QStringLiteral("prod01_edit"), maintenance::Mode::Change,
+                         QStringLiteral("PIGMENT"), QStringLiteral("PG-2"));
         QCOMPARE(child<QDoubleSpinBox>(&d, "c")->value(), -1.25);
         QCOMPARE(child<QDoubleSpinBox>(&d, "ohvalue")->value(), -2000.5);
         typeInto(&d, "name1", QStringLiteral("Carbon black, renamed"));
@@ -1568,8 +1698,8 @@ void TestMaintenanceServer::untouchedValuesAreKept() {
     QCOMPARE(serverRows(*session, values),
              QStringList{"-1.25|-2000.5|1500.125|Carbon black, renamed"});
     {
-        MaterialDialog d(*session, QStringLiteral("prod01_edit"), 2, QStringLiteral("PIGMENT"),
-                         QStringLiteral("PG-2"));
+        MaterialDialog d(*session, QStringLiteral("prod01_edit"), maintenance::Mode::Change,
+                         QStringLiteral("PIGMENT"), QStringLiteral("PG-2"));
         d.show();
         QVERIFY(QTest::qWaitForWindowActive(&d));
         auto *c = child<QDoubleSpinBox>(&d, "c");
@@ -1584,7 +1714,8 @@ void TestMaintenanceServer::untouchedValuesAreKept() {
     QCOMPARE(serverRows(*session, values),
              QStringList{"-3.5|-2000.5|1500.125|Carbon black, renamed"});
     {
-        PaintDialog d(*session, 2, QStringLiteral("BC"), QStringLiteral("PBC-1"));
+        PaintDialog d(*session, maintenance::Mode::Change, QStringLiteral("BC"),
+                      QStringLiteral("PBC-1"));
         QCOMPARE(child<QDoubleSpinBox>(&d, "csp")->value(), -0.5);
         clickSave(&d);
         QVERIFY(d.edit().isValid());
@@ -1631,7 +1762,8 @@ void TestMaintenanceServer::valuesNoColumnHolds() {
     QCOMPARE(server.lastError().kind, ServerError::Kind::Statement);
     messages_.clear();
 
-    MaterialDialog d(*session, QStringLiteral("prod01_edit"), 1, QStringLiteral("PIGMENT"));
+    MaterialDialog d(*session, QStringLiteral("prod01_edit"), maintenance::Mode::Add,
+                     QStringLiteral("PIGMENT"));
     d.show();
     typeInto(&d, "code", QStringLiteral("NUL-1"));
     child<QLineEdit>(&d, "name1")->setText(nul);
@@ -1782,7 +1914,7 @@ void TestMaintenanceServer::valueColumnOfTheLine() {
     QVERIFY(session);
     session->mno = mno;
     {
-        MaterialDialog d(*session, screen, 1, QStringLiteral("PIGMENT"));
+        MaterialDialog d(*session, screen, maintenance::Mode::Add, QStringLiteral("PIGMENT"));
         auto *box = child<QDoubleSpinBox>(&d, "ohvalue");
         QCOMPARE(box != nullptr, !label.isEmpty());
         if (box) {
@@ -1804,7 +1936,8 @@ void TestMaintenanceServer::valueColumnOfTheLine() {
         QVERIFY(psql(editA, QStringLiteral("edita"),
                      {QStringLiteral("UPDATE prod SET ohvalue = 5, eew = 6 WHERE code = 'LINE-1'")})
                     .first == 0);
-        MaterialDialog d(*session, screen, 2, QStringLiteral("PIGMENT"), QStringLiteral("LINE-1"));
+        MaterialDialog d(*session, screen, maintenance::Mode::Change, QStringLiteral("PIGMENT"),
+                         QStringLiteral("LINE-1"));
         typeInto(&d, "name1", QStringLiteral("x"));
         clickSave(&d);
         QVERIFY(d.edit().isValid());
@@ -1812,9 +1945,230 @@ void TestMaintenanceServer::valueColumnOfTheLine() {
                             QStringLiteral("SELECT ohvalue, eew FROM prod WHERE code = 'LINE-1'")),
                  QStringList{"5|6"});
     }
-    MaterialDialog del(*session, screen, 3, QStringLiteral("PIGMENT"), QStringLiteral("LINE-1"));
+    MaterialDialog del(*session, screen, maintenance::Mode::Delete, QStringLiteral("PIGMENT"),
+                       QStringLiteral("LINE-1"));
     clickSave(&del);
     QVERIFY(del.edit().isValid());
+}
+
+// What the server holds of a material or a paint reaches every reader in the
+// member of its own column: the lists, the dialogs' finds and the loading of
+// a formula (which takes a material's OH value or EEW by the line).
+void TestMaintenanceServer::eachColumnIsReadIntoItsOwnValue() {
+    auto session = logIn(editA, QStringLiteral("edita"));
+    QVERIFY(session);
+    ServerLink &server = session->server;
+    QVERIFY(putRow(server, QStringLiteral("prod"), materialRow));
+    QVERIFY(putRow(server, QStringLiteral("prod1"), paintRow));
+    auto restore = qScopeGuard([&] {
+        dropRows(server, QStringLiteral("prod"), {QStringLiteral("COL-1")});
+        dropRows(server, QStringLiteral("prod1"), {QStringLiteral("COLP-1")});
+    });
+    auto material = [](const MaterialRow &m) -> Columns {
+        return {{"category", m.category},
+                {"code", m.code},
+                {"name", m.name},
+                {"c", m.c},
+                {"alsp", m.alsp},
+                {"prsp", m.prsp},
+                {"F", m.F},
+                {"ma", m.ma},
+                {"re", m.re},
+                {"resc", m.resc},
+                {"price", m.price},
+                {"ohvalue", m.ohvalue},
+                {"eew", m.eew}};
+    };
+    auto paint = [](const PaintRow &p) -> Columns {
+        return {{"category", p.category},
+                {"code", p.code},
+                {"name", p.name},
+                {"price", p.price},
+                {"csp", p.csp},
+                {"sisp", p.sisp},
+                {"prsp", p.prsp},
+                {"masp", p.masp},
+                {"fsp", p.fsp},
+                {"pa_resc", p.paResc},
+                {"pa_ohvalue", p.paOhvalue},
+                {"pa_eew", p.paEew},
+                {"pahd", p.pahd}};
+    };
+
+    const std::vector<MaterialRow> materials = catalogue::readMaterials(server);
+    const auto m = std::find_if(materials.begin(), materials.end(),
+                                [](const MaterialRow &r) { return r.code == "COL-1"; });
+    QVERIFY(m != materials.end());
+    QCOMPARE(differences(material(*m), materialRow), QStringList());
+    const auto found =
+        maintenance::findMaterial(server, QStringLiteral("PIGMENT"), QStringLiteral("COL-1"));
+    QVERIFY(found);
+    QCOMPARE(differences(material(*found), materialRow), QStringList());
+
+    const std::vector<PaintRow> paints = catalogue::readPaints(server, QStringLiteral("BC"));
+    const auto p = std::find_if(paints.begin(), paints.end(),
+                                [](const PaintRow &r) { return r.code == "COLP-1"; });
+    QVERIFY(p != paints.end());
+    QCOMPARE(differences(paint(*p), paintRow), QStringList());
+    const auto foundPaint =
+        maintenance::findPaint(server, QStringLiteral("BC"), QStringLiteral("COLP-1"));
+    QVERIFY(foundPaint);
+    QCOMPARE(differences(paint(*foundPaint), paintRow), QStringList());
+
+    // Loading: an OH-value line and an EEW line.
+    for (const QString &line : {QStringLiteral("04"), QStringLiteral("06")}) {
+        const bool eewLine = line == QLatin1String("06");
+        QVERIFY(formula::load(*session, LocalTables(folder()), line, QStringLiteral("21A1"), 2));
+        const int mi = tables::firstRowWithCode(session->temp99, QStringLiteral("COL-1"));
+        const int pi = tables::firstRowWithCode(session->temp99, QStringLiteral("COLP-1"));
+        QVERIFY(mi >= 0 && pi >= 0);
+        const FormulaRow &r = session->temp99[size_t(mi)];
+        const Columns loaded = {{"c", r.c},       {"alsp", r.alsp},   {"prsp", r.prsp},
+                                {"F", r.F},       {"ma", r.ma},       {"re", r.re},
+                                {"resc", r.resc}, {"price", r.price}, {"ohvalue", r.ohvalue},
+                                {"eew", r.eew}};
+        Columns expected = materialRow.mid(3);
+        expected = with(expected, eewLine ? "ohvalue" : "eew", 0.0);
+        QCOMPARE(differences(loaded, expected), QStringList());
+        const FormulaRow &q = session->temp99[size_t(pi)];
+        const Columns loadedPaste = {
+            {"price", q.price}, {"csp", q.csp},  {"sisp", q.sisp},      {"prsp", q.prsp},
+            {"masp", q.masp},   {"fsp", q.fsp},  {"pa_resc", q.paResc}, {"pa_ohvalue", q.ohvalue},
+            {"pa_eew", q.eew},  {"pahd", q.pahd}};
+        QCOMPARE(differences(loadedPaste, paintRow.mid(3)), QStringList());
+    }
+}
+
+void TestMaintenanceServer::eachBoxWritesItsOwnColumn_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("mno");
+    QTest::addColumn<bool>("add");
+    QTest::addColumn<QString>("valueColumn"); // the material's OH/EEW box; empty: none
+    // Each line with the dialog its list opens for the write.
+    const struct {
+        const char *mno, *addScreen, *changeScreen, *valueColumn;
+    } lines[] = {
+        {"04", "prod01_edit", "prod01_edit", "ohvalue"},
+        {"05", "prod01_edit", "prod01_edit", ""},
+        {"06", "prod01_edit_eew", "prod01_edit_eew", "eew"},
+        {"07", "prod01_edit", "prod01_edit", "ohvalue"},
+        {"08", "prod01_edit_eew", "prod01_edit_eew", "eew"},
+        {"09", "prod01_edit_eew", "prod01_edit_eew", "eew"},
+        {"10", "prod01_edit_eew", "prod01_edit_eew", "eew"},
+        {"21", "prod01_edit", "prod01_edit_eew", "ohvalue"},
+    };
+    for (const auto &l : lines) {
+        QTest::addRow("%s, add", l.mno) << l.addScreen << l.mno << true << l.valueColumn;
+        QTest::addRow("%s, change", l.mno) << l.changeScreen << l.mno << false << l.valueColumn;
+    }
+    // A paint's fields are the same on every line.
+    QTest::newRow("paint, add") << "prod101c_edit"
+                                << "21" << true << "";
+    QTest::newRow("paint, change") << "prod101c_edit"
+                                   << "21" << false << "";
+}
+
+// A typed value lands in its own column and nowhere else, on every line and
+// in every write: a change of one box changes its column alone; an add
+// writes each box's value into its column, the dialog's category, and 0 into
+// every other column (the price, the other value column, a paint's EEW).
+void TestMaintenanceServer::eachBoxWritesItsOwnColumn() {
+    QFETCH(QString, screen);
+    QFETCH(QString, mno);
+    QFETCH(bool, add);
+    QFETCH(QString, valueColumn);
+    auto session = logIn(editA, QStringLiteral("edita"));
+    QVERIFY(session);
+    session->mno = mno;
+    ServerLink &server = session->server;
+    const bool paints = screen == QLatin1String("prod101c_edit");
+    const QString table = paints ? QStringLiteral("prod1") : QStringLiteral("prod");
+    const Columns &base = paints ? paintRow : materialRow;
+    const QString category = base.at(0).second.toString();
+    const QString code = base.at(1).second.toString();
+    const QString newCode = code + QStringLiteral("-2");
+    auto restore = qScopeGuard([&] { dropRows(server, table, {code, newCode}); });
+
+    // Box -> the column it stands for.
+    QList<std::pair<QString, QString>> boxes{{"code", "code"}, {"name1", "name"}};
+    if (paints) {
+        for (const char *b :
+             {"csp", "sisp", "prsp", "masp", "fsp", "pa_resc", "pa_ohvalue", "pahd"})
+            boxes.push_back({b, b});
+    } else {
+        for (const char *b : {"c", "alsp", "prsp", "ma", "re", "resc"})
+            boxes.push_back({b, b});
+        boxes.push_back({"f", "F"});
+        if (!valueColumn.isEmpty())
+            boxes.push_back({"ohvalue", valueColumn});
+    }
+    QStringList boxNames;
+    for (const auto &[box, column] : boxes)
+        boxNames << box;
+    boxNames.sort();
+
+    auto open = [&](maintenance::Mode mode) -> std::unique_ptr<MaintenanceDialog> {
+        const QString rowCode = mode == maintenance::Mode::Add ? QString() : code;
+        if (paints)
+            return std::make_unique<PaintDialog>(*session, mode, category, rowCode);
+        return std::make_unique<MaterialDialog>(*session, screen, mode, category, rowCode);
+    };
+    auto type = [](QWidget *d, const QString &box, const QVariant &value) {
+        if (value.metaType().id() == QMetaType::Double)
+            setNumber(d, qPrintable(box), value.toDouble());
+        else
+            typeInto(d, qPrintable(box), value.toString());
+    };
+    auto valueOf = [&](const QString &column) {
+        for (const auto &[c, v] : base) {
+            if (c == column)
+                return v;
+        }
+        return QVariant();
+    };
+
+    if (add) {
+        // Every box typed with the value its column holds in `base`, the code
+        // aside; what has no box is 0.
+        dropRows(server, table, {code, newCode});
+        auto d = open(maintenance::Mode::Add);
+        QCOMPARE(typableBoxes(d.get()), boxNames);
+        Columns expected;
+        for (const auto &[column, value] : base)
+            expected.push_back({column, value.metaType().id() == QMetaType::Double
+                                            ? QVariant(0.0)
+                                            : QVariant(column == "category" ? category : "")});
+        for (const auto &[box, column] : boxes) {
+            const QVariant value = column == "code" ? QVariant(newCode) : valueOf(column);
+            type(d.get(), box, value);
+            expected = with(expected, column, value);
+        }
+        clickSave(d.get());
+        QVERIFY(d->edit().isValid());
+        QCOMPARE(differences(serverRow(server, table, base, newCode), expected), QStringList());
+        return;
+    }
+    // A change of one box at a time, on the row as `base` holds it.
+    for (const auto &[box, column] : boxes) {
+        QVERIFY(putRow(server, table, base, newCode));
+        auto d = open(maintenance::Mode::Change);
+        QCOMPARE(typableBoxes(d.get()), boxNames);
+        const QVariant shown = valueOf(column);
+        const QVariant changed = shown.metaType().id() == QMetaType::Double
+                                     ? QVariant(shown.toDouble() + 1)
+                                     : QVariant(column == "code" ? newCode : "Changed text");
+        if (shown.metaType().id() == QMetaType::Double)
+            QCOMPARE(child<QDoubleSpinBox>(d.get(), qPrintable(box))->value(), shown.toDouble());
+        else
+            QCOMPARE(child<QLineEdit>(d.get(), qPrintable(box))->text(), shown.toString());
+        type(d.get(), box, changed);
+        clickSave(d.get());
+        QVERIFY2(d->edit().isValid(), qPrintable(box));
+        const QString now = column == "code" ? newCode : code;
+        const QStringList wrong =
+            differences(serverRow(server, table, base, now), with(base, column, changed));
+        QVERIFY2(wrong.isEmpty(), qPrintable(box + QStringLiteral(": ") + wrong.join("; ")));
+    }
 }
 
 // --- Paint dialog -------------------------------------------------------------
@@ -1935,7 +2289,8 @@ void TestMaintenanceServer::pahdBound() {
         s.hPuhd = bound;
     session->language = chinese ? 1 : 0;
     translation::apply(chinese);
-    PaintDialog d(*session, 2, QStringLiteral("BC"), QStringLiteral("PBC-1"));
+    PaintDialog d(*session, maintenance::Mode::Change, QStringLiteral("BC"),
+                  QStringLiteral("PBC-1"));
     QCOMPARE(d.pahdMax(), bound);
     const QString before = serverRows(*session, QStringLiteral("SELECT pahd FROM prod1 WHERE "
                                                                "code = 'PBC-1'"))
@@ -1946,7 +2301,8 @@ void TestMaintenanceServer::pahdBound() {
         QVERIFY(messages_.empty());
         QVERIFY(d.edit().isValid());
         // Back to the demo value.
-        PaintDialog back(*session, 2, QStringLiteral("BC"), QStringLiteral("PBC-1"));
+        PaintDialog back(*session, maintenance::Mode::Change, QStringLiteral("BC"),
+                         QStringLiteral("PBC-1"));
         setNumber(&back, "pahd", 2);
         clickSave(&back);
         QVERIFY(back.edit().isValid());
@@ -1968,9 +2324,10 @@ void TestMaintenanceServer::pahdBoundOfTheSeries() {
     auto session = logIn(editA, QStringLiteral("edita"));
     QVERIFY(session);
     QCOMPARE(session->tempSecondary.size(), size_t(3)); // the line-21 series
-    QCOMPARE(PaintDialog(*session, 1, QStringLiteral("BC")).pahdMax(), 2.5);
+    QCOMPARE(PaintDialog(*session, maintenance::Mode::Add, QStringLiteral("BC")).pahdMax(), 2.5);
     session->tempSecondary.clear();
-    QCOMPARE(PaintDialog(*session, 1, QStringLiteral("BC")).pahdMax(), maintenance::pahdFieldMax);
+    QCOMPARE(PaintDialog(*session, maintenance::Mode::Add, QStringLiteral("BC")).pahdMax(),
+             maintenance::pahdFieldMax);
 }
 
 // Captions and messages of the dialogs and forms in language 1.
@@ -1980,8 +2337,8 @@ void TestMaintenanceServer::chineseTexts() {
     session->language = 1;
     translation::apply(true);
     {
-        MaterialDialog d(*session, QStringLiteral("prod01_edit_eew"), 3, QStringLiteral("PIGMENT"),
-                         QStringLiteral("PG-1"));
+        MaterialDialog d(*session, QStringLiteral("prod01_edit_eew"), maintenance::Mode::Delete,
+                         QStringLiteral("PIGMENT"), QStringLiteral("PG-1"));
         QCOMPARE(d.windowTitle(), QStringLiteral("原料参数设定"));
         QCOMPARE(child<QLabel>(&d, "code_l")->text(), QStringLiteral("原料编号"));
         QCOMPARE(child<QLabel>(&d, "ohvalue_l")->text(), QStringLiteral("OH 值"));
@@ -1994,7 +2351,8 @@ void TestMaintenanceServer::chineseTexts() {
         QVERIFY(messages_.back().line2.isEmpty());
     }
     {
-        MaterialDialog d(*session, QStringLiteral("prod01_edit"), 1, QStringLiteral("PIGMENT"));
+        MaterialDialog d(*session, QStringLiteral("prod01_edit"), maintenance::Mode::Add,
+                         QStringLiteral("PIGMENT"));
         QCOMPARE(child<QPushButton>(&d, "save")->text(), QStringLiteral("存档"));
         typeInto(&d, "code", QStringLiteral("PG-1"));
         clickSave(&d);
@@ -2002,7 +2360,8 @@ void TestMaintenanceServer::chineseTexts() {
         QCOMPARE(messages_.back().line1, QStringLiteral("The raw numbers are duplicated"));
     }
     {
-        PaintDialog d(*session, 3, QStringLiteral("BC"), QStringLiteral("PBC-1"));
+        PaintDialog d(*session, maintenance::Mode::Delete, QStringLiteral("BC"),
+                      QStringLiteral("PBC-1"));
         QCOMPARE(child<QLabel>(&d, "code_l")->text(), QStringLiteral("成漆编号"));
         QCOMPARE(child<QLabel>(&d, "pahd_l")->text(), QStringLiteral("PAHD 值"));
         answers_ = {0};

@@ -142,8 +142,8 @@ bool TestNumberBoxes::open(const QString &screen, Subject &s) {
         s.box->setValue(s.start);
         s.before = child<QWidget>(w, "exit");
     } else if (screen == "maintenance") {
-        auto *w =
-            new MaterialDialog(local_, QStringLiteral("prod01_edit"), 1, QStringLiteral("RESIN"));
+        auto *w = new MaterialDialog(local_, QStringLiteral("prod01_edit"), maintenance::Mode::Add,
+                                     QStringLiteral("RESIN"));
         s.window.reset(w);
         s.box = child<NumberBox>(w, "c");
         s.box->setValue(s.start);

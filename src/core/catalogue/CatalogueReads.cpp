@@ -1,5 +1,6 @@
 #include "CatalogueReads.h"
 
+#include "CatalogueFields.h"
 #include "data/ServerLink.h"
 
 #include <QSqlDatabase>
@@ -46,23 +47,8 @@ std::vector<MaterialRow> readMaterials(ServerLink &server) {
     if (!rs)
         return out;
     out.reserve(rs->size());
-    for (int i = 0; i < rs->size(); ++i) {
-        MaterialRow m;
-        m.category = rs->text(i, QStringLiteral("category"));
-        m.code = rs->text(i, QStringLiteral("code"));
-        m.name = rs->text(i, QStringLiteral("name"));
-        m.c = rs->number(i, QStringLiteral("c"));
-        m.alsp = rs->number(i, QStringLiteral("alsp"));
-        m.prsp = rs->number(i, QStringLiteral("prsp"));
-        m.ma = rs->number(i, QStringLiteral("ma"));
-        m.F = rs->number(i, QStringLiteral("f"));
-        m.re = rs->number(i, QStringLiteral("re"));
-        m.resc = rs->number(i, QStringLiteral("resc"));
-        m.ohvalue = rs->number(i, QStringLiteral("ohvalue"));
-        m.eew = rs->number(i, QStringLiteral("eew"));
-        m.price = rs->number(i, QStringLiteral("price"));
-        out.push_back(std::move(m));
-    }
+    for (int i = 0; i < rs->size(); ++i)
+        out.push_back(readRow(materialFields(), *rs, i));
     return out;
 }
 
@@ -107,23 +93,8 @@ std::vector<PaintRow> readPaints(ServerLink &server, const QString &category) {
         return out;
     for (int i = 0; i < rs->size(); ++i) {
         const QString rowCategory = rs->text(i, QStringLiteral("category"));
-        if (!paddedTo(rowCategory, paintCategoryWidth).startsWith(chosen))
-            continue;
-        PaintRow p;
-        p.category = rowCategory;
-        p.code = rs->text(i, QStringLiteral("code"));
-        p.name = rs->text(i, QStringLiteral("name"));
-        p.price = rs->number(i, QStringLiteral("price"));
-        p.csp = rs->number(i, QStringLiteral("csp"));
-        p.sisp = rs->number(i, QStringLiteral("sisp"));
-        p.prsp = rs->number(i, QStringLiteral("prsp"));
-        p.masp = rs->number(i, QStringLiteral("masp"));
-        p.fsp = rs->number(i, QStringLiteral("fsp"));
-        p.paResc = rs->number(i, QStringLiteral("pa_resc"));
-        p.paOhvalue = rs->number(i, QStringLiteral("pa_ohvalue"));
-        p.paEew = rs->number(i, QStringLiteral("pa_eew"));
-        p.pahd = rs->number(i, QStringLiteral("pahd"));
-        out.push_back(std::move(p));
+        if (paddedTo(rowCategory, paintCategoryWidth).startsWith(chosen))
+            out.push_back(readRow(paintFields(), *rs, i));
     }
     return out;
 }

@@ -4,33 +4,64 @@
 
 #include <QMetaType>
 
+#include <optional>
 #include <vector>
 
+namespace maintenance {
+
+// What a maintenance dialog is opened to do. The screen registry carries it
+// as its number.
+enum class Mode { Add = 1, Change = 2, Delete = 3 };
+
+// The mode of a number; nothing for any other number.
+inline std::optional<Mode> modeOf(int number) {
+    switch (number) {
+    case 1:
+        return Mode::Add;
+    case 2:
+        return Mode::Change;
+    case 3:
+        return Mode::Delete;
+    default:
+        return std::nullopt;
+    }
+}
+
+inline int numberOf(Mode mode) {
+    return static_cast<int>(mode);
+}
+
+} // namespace maintenance
+
 // What a maintenance dialog did, handed back to the list that opened it once
-// the server has taken the write: the mode (1 added, 2 changed, 3 deleted)
-// and the row as it now stands (the deleted row for mode 3). A dialog that
-// was cancelled hands back nothing.
-struct MaterialEdit {
-    int mode = 0;
-    MaterialRow row;
+// the server has taken the write: the mode and the row as it now stands (the
+// deleted row for a deletion). A dialog that was cancelled hands back nothing.
+template <class Row> struct CatalogueEdit {
+    maintenance::Mode mode = maintenance::Mode::Add;
+    Row row;
 };
-struct PaintEdit {
-    int mode = 0;
-    PaintRow row;
-};
+using MaterialEdit = CatalogueEdit<MaterialRow>;
+using PaintEdit = CatalogueEdit<PaintRow>;
 
 Q_DECLARE_METATYPE(MaterialEdit)
 Q_DECLARE_METATYPE(PaintEdit)
 
 // Changes a list's rows as the edit says: an added row goes to the end, a
 // changed or deleted one is the list's current row `current` (none: -1).
-template <class Edit, class Row>
-void applyEdit(const Edit &e, std::vector<Row> &rows, int current) {
+template <class Row>
+void applyEdit(const CatalogueEdit<Row> &e, std::vector<Row> &rows, int current) {
     const bool onRow = current >= 0 && current < static_cast<int>(rows.size());
-    if (e.mode == 1)
+    switch (e.mode) {
+    case maintenance::Mode::Add:
         rows.push_back(e.row);
-    else if (e.mode == 2 && onRow)
-        rows[static_cast<size_t>(current)] = e.row;
-    else if (e.mode == 3 && onRow)
-        rows.erase(rows.begin() + current);
+        break;
+    case maintenance::Mode::Change:
+        if (onRow)
+            rows[static_cast<size_t>(current)] = e.row;
+        break;
+    case maintenance::Mode::Delete:
+        if (onRow)
+            rows.erase(rows.begin() + current);
+        break;
+    }
 }

@@ -7,8 +7,9 @@
 // the integer digits by thousands.
 enum class CellFormat { Text, Short, Wide, Full };
 
-// One grid column of a catalogue list: the field of `Row` it shows, its header
-// and its number format. Exactly one of `text` and `number` is set.
+// One grid column of a catalogue list: the field of `Row` it shows (a member
+// that the row's field table, CatalogueFields.h, reads from the server), its
+// header and its number format. Exactly one of `text` and `number` is set.
 template <class Row> struct ListColumn {
     const char *field = "";  // name of the working-table field
     const char *header = ""; // English header; translated unless `keepEnglish`

@@ -138,147 +138,149 @@ std::optional<bool> codeTaken(ServerLink &server, const QString &code) {
     return rs->number(0, QStringLiteral("n")) > 0;
 }
 
-std::optional<MaterialRow> findMaterial(ServerLink &server, const QString &category,
-                                        const QString &code) {
-    const SqlPart row = rowFilter(server, category, code);
-    const auto rs =
-        server.select(QStringLiteral("SELECT * FROM prod WHERE %1").arg(row.sql), row.params);
-    if (!rs || rs->isEmpty())
-        return std::nullopt;
-    MaterialRow m;
-    m.category = rs->text(0, QStringLiteral("category"));
-    m.code = rs->text(0, QStringLiteral("code"));
-    m.name = rs->text(0, QStringLiteral("name"));
-    m.c = rs->number(0, QStringLiteral("c"));
-    m.alsp = rs->number(0, QStringLiteral("alsp"));
-    m.prsp = rs->number(0, QStringLiteral("prsp"));
-    m.ma = rs->number(0, QStringLiteral("ma"));
-    m.F = rs->number(0, QStringLiteral("f"));
-    m.re = rs->number(0, QStringLiteral("re"));
-    m.resc = rs->number(0, QStringLiteral("resc"));
-    m.ohvalue = rs->number(0, QStringLiteral("ohvalue"));
-    m.eew = rs->number(0, QStringLiteral("eew"));
-    m.price = rs->number(0, QStringLiteral("price"));
-    return m;
-}
-
-std::optional<PaintRow> findPaint(ServerLink &server, const QString &category,
-                                  const QString &code) {
-    const SqlPart row = rowFilter(server, category, code);
-    const auto rs =
-        server.select(QStringLiteral("SELECT * FROM prod1 WHERE %1").arg(row.sql), row.params);
-    if (!rs || rs->isEmpty())
-        return std::nullopt;
-    PaintRow p;
-    p.category = rs->text(0, QStringLiteral("category"));
-    p.code = rs->text(0, QStringLiteral("code"));
-    p.name = rs->text(0, QStringLiteral("name"));
-    p.price = rs->number(0, QStringLiteral("price"));
-    p.csp = rs->number(0, QStringLiteral("csp"));
-    p.sisp = rs->number(0, QStringLiteral("sisp"));
-    p.prsp = rs->number(0, QStringLiteral("prsp"));
-    p.masp = rs->number(0, QStringLiteral("masp"));
-    p.fsp = rs->number(0, QStringLiteral("fsp"));
-    p.paResc = rs->number(0, QStringLiteral("pa_resc"));
-    p.paOhvalue = rs->number(0, QStringLiteral("pa_ohvalue"));
-    p.paEew = rs->number(0, QStringLiteral("pa_eew"));
-    p.pahd = rs->number(0, QStringLiteral("pahd"));
-    return p;
-}
-
-Result addMaterial(ServerLink &server, const MaterialRow &row, ValueColumn column) {
-    const QString code = storedCode(row.code);
-    const double ohvalue = column == ValueColumn::OhValue ? row.ohvalue : 0;
-    const double eew = column == ValueColumn::Eew ? row.eew : 0;
-    const QVariantList values{key(row.category), code,         key(row.name), n4(row.c),
-                              n4(row.alsp),      n4(row.prsp), n4(row.F),     n4(row.ma),
-                              n4(row.re),        n4(row.resc), n4(ohvalue),   n4(eew)};
-    return transactValues(server, values, code, [&] {
-        return server.write(
-            QStringLiteral("INSERT INTO prod (account, category, code, name, c, alsp, prsp, "
-                           "\"F\", ma, re, resc, price, ohvalue, eew) "
-                           "VALUES (%1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?)")
-                .arg(server.dialect().accountValue()),
-            values);
-    });
-}
-
-Result changeMaterial(ServerLink &server, const MaterialRow &old, const MaterialRow &row,
-                      ValueColumn column) {
-    const QString code = storedCode(row.code);
-    const bool codeChanges = code != storedCode(old.code);
-    QString set = QStringLiteral("category = ?, code = ?, name = ?, c = ?, alsp = ?, prsp = ?, "
-                                 "\"F\" = ?, ma = ?, re = ?, resc = ?");
-    QVariantList values{key(row.category), code,      key(row.name), n4(row.c),  n4(row.alsp),
-                        n4(row.prsp),      n4(row.F), n4(row.ma),    n4(row.re), n4(row.resc)};
-    if (column == ValueColumn::OhValue) {
-        set += QStringLiteral(", ohvalue = ?");
-        values << n4(row.ohvalue);
-    } else if (column == ValueColumn::Eew) {
-        set += QStringLiteral(", eew = ?");
-        values << n4(row.eew);
-    }
-    const SqlPart where = rowFilter(server, old.category, old.code);
-    values += where.params;
-    return transactValues(server, values, codeChanges ? std::optional(code) : std::nullopt, [&] {
-        return server.write(QStringLiteral("UPDATE prod SET %1 WHERE %2").arg(set, where.sql),
-                            values);
-    });
-}
-
-Result deleteMaterial(ServerLink &server, const MaterialRow &old) {
-    const SqlPart where = rowFilter(server, old.category, old.code);
-    return transactValues(server, where.params, std::nullopt, [&] {
-        return server.write(QStringLiteral("DELETE FROM prod WHERE %1").arg(where.sql),
-                            where.params);
-    });
-}
-
 namespace {
 
-QVariantList paintValues(const PaintRow &row, const QString &code) {
-    return {key(row.category), code,         key(row.name), n4(row.csp),    n4(row.sisp),
-            n4(row.prsp),      n4(row.masp), n4(row.fsp),   n4(row.paResc), n4(row.paOhvalue),
-            n4(row.pahd)};
+using catalogue::Field;
+using catalogue::sqlName;
+using catalogue::takenFor;
+
+const QString materials = QStringLiteral("prod");
+const QString paints = QStringLiteral("prod1");
+
+template <class Row>
+std::optional<Row> find(ServerLink &server, const QString &table,
+                        const std::vector<Field<Row>> &fields, const QString &category,
+                        const QString &code) {
+    const SqlPart row = rowFilter(server, category, code);
+    const auto rs =
+        server.select(QStringLiteral("SELECT * FROM %1 WHERE %2").arg(table, row.sql), row.params);
+    if (!rs || rs->isEmpty())
+        return std::nullopt;
+    return catalogue::readRow(fields, *rs, 0);
+}
+
+// What a write binds for a field: a text without its trailing blanks, a
+// number with the four decimals of its column.
+template <class Row> QVariant bound(const Field<Row> &field, const Row &row) {
+    if (field.text)
+        return key(row.*(field.text));
+    return n4(row.*(field.number));
+}
+
+struct Statement {
+    QString sql;
+    QVariantList values;
+};
+
+// The INSERT of `row`: every field an add carries, a value column of other
+// lines (the line's value column being `column`) as 0.
+template <class Row>
+Statement insertOf(const ServerLink &server, const QString &table,
+                   const std::vector<Field<Row>> &fields, const Row &row, ValueColumn column) {
+    QStringList names{QStringLiteral("account")};
+    QStringList marks{server.dialect().accountValue()};
+    QVariantList values;
+    for (const Field<Row> &f : fields) {
+        switch (f.onAdd) {
+        case catalogue::OnAdd::Omitted:
+            continue;
+        case catalogue::OnAdd::Zero:
+            marks << QStringLiteral("0");
+            break;
+        case catalogue::OnAdd::Bound:
+            marks << QStringLiteral("?");
+            values << (takenFor(f, column) ? bound(f, row) : n4(0));
+            break;
+        }
+        names << sqlName(f.column);
+    }
+    const QString comma = QStringLiteral(", ");
+    return {QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                .arg(table, names.join(comma), marks.join(comma)),
+            values};
+}
+
+// The UPDATE of the one row `where` addresses to `row`: every field a change
+// writes, a value column only for its own lines.
+template <class Row>
+Statement updateOf(const QString &table, const std::vector<Field<Row>> &fields, const Row &row,
+                   ValueColumn column, const SqlPart &where) {
+    QStringList set;
+    QVariantList values;
+    for (const Field<Row> &f : fields) {
+        if (!f.onChange || !takenFor(f, column))
+            continue;
+        set << sqlName(f.column) + QStringLiteral(" = ?");
+        values << bound(f, row);
+    }
+    return {QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                .arg(table, set.join(QStringLiteral(", ")), where.sql),
+            values + where.params};
+}
+
+template <class Row>
+Result add(ServerLink &server, const QString &table, const std::vector<Field<Row>> &fields,
+           const Row &row, ValueColumn column) {
+    const Statement s = insertOf(server, table, fields, row, column);
+    return transactValues(server, s.values, storedCode(row.code),
+                          [&] { return server.write(s.sql, s.values); });
+}
+
+template <class Row>
+Result change(ServerLink &server, const QString &table, const std::vector<Field<Row>> &fields,
+              const Row &old, const Row &row, ValueColumn column) {
+    const QString code = storedCode(row.code);
+    const bool codeChanges = code != storedCode(old.code);
+    const Statement s =
+        updateOf(table, fields, row, column, rowFilter(server, old.category, old.code));
+    return transactValues(server, s.values, codeChanges ? std::optional(code) : std::nullopt,
+                          [&] { return server.write(s.sql, s.values); });
+}
+
+template <class Row> Result remove(ServerLink &server, const QString &table, const Row &old) {
+    const SqlPart where = rowFilter(server, old.category, old.code);
+    return transactValues(server, where.params, std::nullopt, [&] {
+        return server.write(QStringLiteral("DELETE FROM %1 WHERE %2").arg(table, where.sql),
+                            where.params);
+    });
 }
 
 } // namespace
 
+std::optional<MaterialRow> findMaterial(ServerLink &server, const QString &category,
+                                        const QString &code) {
+    return find(server, materials, catalogue::materialFields(), category, code);
+}
+
+std::optional<PaintRow> findPaint(ServerLink &server, const QString &category,
+                                  const QString &code) {
+    return find(server, paints, catalogue::paintFields(), category, code);
+}
+
+Result addMaterial(ServerLink &server, const MaterialRow &row, ValueColumn column) {
+    return add(server, materials, catalogue::materialFields(), row, column);
+}
+
+Result changeMaterial(ServerLink &server, const MaterialRow &old, const MaterialRow &row,
+                      ValueColumn column) {
+    return change(server, materials, catalogue::materialFields(), old, row, column);
+}
+
+Result deleteMaterial(ServerLink &server, const MaterialRow &old) {
+    return remove(server, materials, old);
+}
+
+// A paint's fields are the same on every line.
 Result addPaint(ServerLink &server, const PaintRow &row) {
-    const QString code = storedCode(row.code);
-    const QVariantList values = paintValues(row, code);
-    return transactValues(server, values, code, [&] {
-        return server.write(
-            QStringLiteral("INSERT INTO prod1 (account, category, code, name, csp, sisp, prsp, "
-                           "masp, fsp, pa_resc, pa_ohvalue, pahd) "
-                           "VALUES (%1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                .arg(server.dialect().accountValue()),
-            values);
-    });
+    return add(server, paints, catalogue::paintFields(), row, ValueColumn::None);
 }
 
 Result changePaint(ServerLink &server, const PaintRow &old, const PaintRow &row) {
-    const QString code = storedCode(row.code);
-    const bool codeChanges = code != storedCode(old.code);
-    QVariantList values = paintValues(row, code);
-    const SqlPart where = rowFilter(server, old.category, old.code);
-    values += where.params;
-    return transactValues(server, values, codeChanges ? std::optional(code) : std::nullopt, [&] {
-        return server.write(
-            QStringLiteral("UPDATE prod1 SET category = ?, code = ?, name = ?, csp = ?, "
-                           "sisp = ?, prsp = ?, masp = ?, fsp = ?, pa_resc = ?, "
-                           "pa_ohvalue = ?, pahd = ? WHERE %1")
-                .arg(where.sql),
-            values);
-    });
+    return change(server, paints, catalogue::paintFields(), old, row, ValueColumn::None);
 }
 
 Result deletePaint(ServerLink &server, const PaintRow &old) {
-    const SqlPart where = rowFilter(server, old.category, old.code);
-    return transactValues(server, where.params, std::nullopt, [&] {
-        return server.write(QStringLiteral("DELETE FROM prod1 WHERE %1").arg(where.sql),
-                            where.params);
-    });
+    return remove(server, paints, old);
 }
 
 PahdCheck checkPahd(double pahd, double bound) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CatalogueFields.h"
 #include "CatalogueRows.h"
 #include "base/ProductLine.h"
 #include "data/ServerLink.h"
@@ -23,9 +24,9 @@ struct SeriesRow;
 // every server whatever its collation.
 namespace maintenance {
 
-// Which column the material dialogs' OH/EEW box stands for, by line code (the
-// line table's `materialValue`).
-using ValueColumn = productline::MaterialValue;
+// Which column the material dialogs\' OH/EEW box stands for, by line code (the
+// line table\'s `materialValue`).
+using catalogue::ValueColumn;
 ValueColumn materialValueColumn(const QString &mno);
 
 // A typed code as it is stored: trailing blanks dropped.

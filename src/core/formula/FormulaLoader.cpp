@@ -1,6 +1,7 @@
 #include "FormulaLoader.h"
 
 #include "base/ProductLine.h"
+#include "catalogue/CatalogueFields.h"
 #include "catalogue/CatalogueReads.h"
 #include "data/LocalDb.h"
 #include "data/LocalTables.h"
@@ -56,6 +57,16 @@ QString slotTable(int count, const QString &type) {
     for (int n = 1; n <= count; ++n)
         rows << QStringLiteral("(%1, CAST(? AS %2))").arg(n).arg(type);
     return QStringLiteral("(VALUES %1) AS v(slot, cat)").arg(rows.join(QStringLiteral(", ")));
+}
+
+// The numbers of result row `i` that loading takes, into `row`.
+template <class Row>
+void loadNumbers(const std::vector<catalogue::Field<Row>> &fields, const ResultSet &rs, int i,
+                 catalogue::ValueColumn valueColumn, FormulaRow &row) {
+    for (const catalogue::Field<Row> &f : fields) {
+        if (f.loadsInto && catalogue::takenFor(f, valueColumn))
+            row.*(f.loadsInto) = rs.number(i, f.column);
+    }
 }
 
 QString rtrimmed(const QString &s) {
@@ -161,13 +172,14 @@ bool load(Session &session, const LocalTables &local, const QString &mno, const 
     // case significant, trailing blanks ignored, whatever the server's
     // collation, and no category text is bound (a Chinese one cannot be
     // narrowed on its way).
-    const bool eew = takesEew(mno);
+    // An EEW line takes the materials' EEW, every other line their OH value.
+    const catalogue::ValueColumn valueColumn =
+        takesEew(mno) ? catalogue::ValueColumn::Eew : catalogue::ValueColumn::OhValue;
     if (!t.tempCategory.empty()) {
         const auto rs = server.select(
-            QStringLiteral("SELECT p.category, p.code, p.name, p.c, p.alsp, p.prsp, p.\"F\", "
-                           "p.ma, p.re, p.resc, p.price, p.ohvalue, p.eew FROM prod p "
-                           "WHERE %1 ORDER BY p.code")
-                .arg(server.accountFilter()));
+            QStringLiteral("SELECT %1 FROM prod p WHERE %2 ORDER BY p.code")
+                .arg(catalogue::columnList(catalogue::materialFields(), QStringLiteral("p.")),
+                     server.accountFilter()));
         if (rs) {
             QHash<QString, std::vector<int>> byCategory;
             for (int i = 0; i < rs->size(); ++i)
@@ -186,18 +198,7 @@ bool load(Session &session, const LocalTables &local, const QString &mno, const 
                     // Only the working formula's copy is cut to its width.
                     row.category = category.category.left(categoryWidth);
                     row.kind = RowKind::Material;
-                    row.c = rs->number(i, QStringLiteral("c"));
-                    row.alsp = rs->number(i, QStringLiteral("alsp"));
-                    row.prsp = rs->number(i, QStringLiteral("prsp"));
-                    row.F = rs->number(i, QStringLiteral("F"));
-                    row.ma = rs->number(i, QStringLiteral("ma"));
-                    row.re = rs->number(i, QStringLiteral("re"));
-                    row.resc = rs->number(i, QStringLiteral("resc"));
-                    row.price = rs->number(i, QStringLiteral("price"));
-                    if (eew)
-                        row.eew = rs->number(i, QStringLiteral("eew"));
-                    else
-                        row.ohvalue = rs->number(i, QStringLiteral("ohvalue"));
+                    loadNumbers(catalogue::materialFields(), *rs, i, valueColumn, row);
                     if (std::vector<EntryRow> *entries = t.materialSlot(n))
                         entries->push_back({row.code, row.name, 0});
                     temp99.push_back(std::move(row));
@@ -215,11 +216,10 @@ bool load(Session &session, const LocalTables &local, const QString &mno, const 
         for (const PaintCategory &c : t.temp1Category)
             params << rtrimmed(c.category);
         const auto rs = server.select(
-            QStringLiteral("SELECT v.slot, p.category, p.code, p.name, p.csp, p.sisp, p.prsp, "
-                           "p.masp, p.fsp, p.pa_resc, p.pa_ohvalue, p.pa_eew, p.price, p.pahd "
-                           "FROM prod1 p JOIN %1 ON p.category = v.cat WHERE %2%3 "
-                           "ORDER BY v.slot, p.code")
-                .arg(slotTable(static_cast<int>(t.temp1Category.size()), server.textType(2)),
+            QStringLiteral("SELECT v.slot, %1 FROM prod1 p JOIN %2 ON p.category = v.cat "
+                           "WHERE %3%4 ORDER BY v.slot, p.code")
+                .arg(catalogue::columnList(catalogue::paintFields(), QStringLiteral("p.")),
+                     slotTable(static_cast<int>(t.temp1Category.size()), server.textType(2)),
                      server.accountFilter(),
                      sm == 1 ? QStringLiteral(" AND p.sisp = 0 AND p.prsp = 0") : QString()),
             params);
@@ -234,16 +234,8 @@ bool load(Session &session, const LocalTables &local, const QString &mno, const 
                 row.category =
                     tables::pasteCategory(t.temp1Category[static_cast<size_t>(n - 1)].category);
                 row.kind = RowKind::Paste;
-                row.price = rs->number(i, QStringLiteral("price"));
-                row.csp = rs->number(i, QStringLiteral("csp"));
-                row.sisp = rs->number(i, QStringLiteral("sisp"));
-                row.prsp = rs->number(i, QStringLiteral("prsp"));
-                row.masp = rs->number(i, QStringLiteral("masp"));
-                row.fsp = rs->number(i, QStringLiteral("fsp"));
-                row.paResc = rs->number(i, QStringLiteral("pa_resc"));
-                row.ohvalue = rs->number(i, QStringLiteral("pa_ohvalue"));
-                row.eew = rs->number(i, QStringLiteral("pa_eew"));
-                row.pahd = rs->number(i, QStringLiteral("pahd")); // NULL reads as 0
+                // A NULL PAHD reads as 0.
+                loadNumbers(catalogue::paintFields(), *rs, i, catalogue::ValueColumn::None, row);
                 if (std::vector<EntryRow> *slot = t.paintSlot(n))
                     slot->push_back({row.code, row.name, 0});
                 temp99.push_back(std::move(row));

@@ -1,6 +1,7 @@
 #include "CatalogueList.h"
 
 #include "CatalogueGrid.h"
+#include "MaintenanceArgs.h"
 #include "RowButtonDelegate.h"
 #include "frame/ScreenRegistry.h"
 #include "session/Session.h"
@@ -46,7 +47,7 @@ CatalogueList::CatalogueList(Session &session, const ScreenRegistry &screens, QW
     add_->setEnabled(false);
     connect(add_, &QPushButton::clicked, this, [this] {
         const ServerLink::Action action(session_.server);
-        add();
+        maintain(maintenance::Mode::Add);
     });
     price_ = new QPushButton(tr("Price"), this);
     price_->setObjectName(QStringLiteral("Price"));
@@ -123,10 +124,7 @@ void CatalogueList::rowButtonClicked(int row, bool isUpdate) {
     if (!model || row < 0 || row >= model->rowCount())
         return;
     setCurrentRow(row);
-    if (isUpdate)
-        update(row);
-    else
-        remove(row);
+    maintain(isUpdate ? maintenance::Mode::Change : maintenance::Mode::Delete, row);
 }
 
 void CatalogueList::setCurrentRow(int row) {
@@ -144,8 +142,11 @@ int CatalogueList::currentRow() const {
     return index.isValid() ? index.row() : -1;
 }
 
-void CatalogueList::openAndRepaint(const QString &screen, const QVariantList &args) {
-    applyEdit(openScreen(screen, args));
+void CatalogueList::maintain(maintenance::Mode mode, int row) {
+    const MaintenanceArgs args{.mode = mode,
+                               .category = dialogCategory(),
+                               .code = mode == maintenance::Mode::Add ? QString() : codeAt(row)};
+    applyEdit(openScreen(dialogFor(mode), args.toList()));
     repaintGrid();
 }
 

@@ -1,8 +1,15 @@
 #pragma once
 
+#include "ListModel.h"
+#include "catalogue/Edits.h"
 #include "frame/Screen.h"
 
+#include <QCoreApplication>
+#include <QStringList>
 #include <QVariantList>
+
+#include <algorithm>
+#include <vector>
 
 class QAbstractTableModel;
 class QComboBox;
@@ -18,9 +25,12 @@ class Session;
 // read-only grid whose rows carry UPDATE and DELETE buttons, and the ADD,
 // Price and Exit buttons below. The maintenance controls are disabled and
 // Price is hidden; each opens its screen by name through the registry and the
-// grid is repainted afterwards. The row buttons are painted by the grid
-// (`RowButtonDelegate`, one per column, named UPDATE and DELETE), so a list of
-// thousands of rows costs no more to open and scroll than the rows in view.
+// grid is repainted afterwards. ADD, UPDATE and DELETE open the member's
+// maintenance dialog with the mode, the chosen category and the row's code,
+// and the rows take what the dialog hands back. The row buttons are painted
+// by the grid (`RowButtonDelegate`, one per column, named UPDATE and DELETE),
+// so a list of thousands of rows costs no more to open and scroll than the
+// rows in view.
 class CatalogueList : public Screen {
     Q_OBJECT
 public:
@@ -44,25 +54,29 @@ protected:
     void setCurrentRow(int row);
     int currentRow() const;
 
-    // Opens a maintenance dialog, takes into the grid's rows what it hands
-    // back (`applyEdit`), then repaints the grid.
-    void openAndRepaint(const QString &screen, const QVariantList &args);
     QVariant openScreen(const QString &screen, const QVariantList &args = {});
-    // What a maintenance dialog did, once the server has taken it: the rows
-    // change only then.
-    virtual void applyEdit(const QVariant &) {}
 
     void showEvent(QShowEvent *event) override;
 
-    virtual void add() = 0;
-    virtual void update(int row) = 0;
-    virtual void remove(int row) = 0;
+    // The maintenance dialog the member opens for `mode`.
+    virtual QString dialogFor(maintenance::Mode mode) const = 0;
+    // The category the dialogs add to and find their row in.
+    virtual QString dialogCategory() const = 0;
+    // The code of grid row `row`, which must exist.
+    virtual QString codeAt(int row) const = 0;
+    // What a maintenance dialog did, once the server has taken it: the rows
+    // change only then.
+    virtual void applyEdit(const QVariant &edit) = 0;
     virtual void price() = 0;
     virtual void repaintGrid() = 0;
 
     Session &session_;
 
 private:
+    // Opens the maintenance dialog of `mode` (on grid row `row` for a change
+    // or a deletion), takes into the rows what it hands back, then repaints
+    // the grid.
+    void maintain(maintenance::Mode mode, int row = -1);
     void rowButtonClicked(int row, bool isUpdate);
     void fitColumns();
 
@@ -77,4 +91,51 @@ private:
     RowButtonDelegate *updateButtons_ = nullptr;
     RowButtonDelegate *deleteButtons_ = nullptr;
     bool columnsToFit_ = false;
+};
+
+// A catalogue list over rows of `Row`: its grid's model, and the edits of its
+// maintenance dialogs (`CatalogueEdit<Row>`) taken into those rows.
+template <class Row> class CatalogueListOf : public CatalogueList {
+public:
+    // The grid's working table and its current row, which the maintenance
+    // dialogs change; `repaintGrid` shows their changes.
+    std::vector<Row> &rows() { return model_->rows(); }
+    using CatalogueList::currentRow;
+
+    void repaintGrid() override {
+        const int row = currentRow();
+        model_->refresh();
+        setCurrentRow(std::min(std::max(row, 0), model_->rowCount() - 1));
+    }
+
+protected:
+    using CatalogueList::CatalogueList;
+
+    // Puts the grid on the member's `columns`, headers translated in
+    // `context` (see `setUp`).
+    void setUpRows(const QString &caption, const QString &categoryText,
+                   const std::vector<ListColumn<Row>> &columns, const char *context) {
+        QStringList headers;
+        for (const ListColumn<Row> &column : columns)
+            headers << (column.keepEnglish ? QString::fromLatin1(column.header)
+                                           : QCoreApplication::translate(context, column.header));
+        model_ = new ListModel<Row>(columns, headers, this);
+        setUp(caption, categoryText, model_, model_->updateColumn(), model_->deleteColumn());
+    }
+
+    // New rows, the first one current.
+    void showRows(std::vector<Row> rows) {
+        model_->setRows(std::move(rows));
+        setCurrentRow(0);
+    }
+
+    QString codeAt(int row) const override { return model_->rows().at(row).code; }
+
+    void applyEdit(const QVariant &edit) override {
+        if (edit.canConvert<CatalogueEdit<Row>>())
+            ::applyEdit(edit.value<CatalogueEdit<Row>>(), model_->rows(), currentRow());
+    }
+
+private:
+    ListModel<Row> *model_ = nullptr;
 };

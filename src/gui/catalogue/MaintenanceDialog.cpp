@@ -26,7 +26,7 @@ public:
 
 } // namespace
 
-MaintenanceDialog::MaintenanceDialog(Session &session, int mode, QWidget *parent)
+MaintenanceDialog::MaintenanceDialog(Session &session, maintenance::Mode mode, QWidget *parent)
     : Screen(parent, Placement::Centred), session_(session), mode_(mode) {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 18, 24, 14);
@@ -34,8 +34,8 @@ MaintenanceDialog::MaintenanceDialog(Session &session, int mode, QWidget *parent
     layout->addLayout(form_);
 }
 
-QLineEdit *MaintenanceDialog::addCode(const QString &name, const QString &caption) {
-    QLineEdit *box = addText(name, caption, 16);
+QLineEdit *MaintenanceDialog::addCode(const QString &name, const QString &caption, int maxLength) {
+    QLineEdit *box = addText(name, caption, maxLength);
     box->setValidator(new UpperCase(box));
     return box;
 }
@@ -65,13 +65,44 @@ NumberBox *MaintenanceDialog::addNumber(const QString &name, const QString &capt
     return box;
 }
 
+QWidget *MaintenanceDialog::addBox(const catalogue::Box &box, const QString &caption) {
+    using Kind = catalogue::Box::Kind;
+    const QString name = QString::fromLatin1(box.name);
+    QWidget *added = nullptr;
+    switch (box.kind) {
+    case Kind::None:
+        return nullptr;
+    case Kind::Text:
+        added = addText(name, caption, static_cast<int>(box.limit));
+        break;
+    case Kind::Code:
+        added = addCode(name, caption, static_cast<int>(box.limit));
+        break;
+    case Kind::Number:
+        added = addNumber(name, caption, box.limit);
+        break;
+    }
+    switch (box.shown) {
+    case catalogue::Box::Shown::Editable:
+        break;
+    case catalogue::Box::Shown::Disabled:
+        added->setEnabled(false);
+        break;
+    case catalogue::Box::Shown::Hidden:
+        added->setVisible(false);
+        labelFor(added)->setVisible(false);
+        break;
+    }
+    return added;
+}
+
 QLabel *MaintenanceDialog::labelFor(QWidget *box) const {
     return qobject_cast<QLabel *>(form_->labelForField(box));
 }
 
 void MaintenanceDialog::addButtons() {
     auto *buttons = new QHBoxLayout;
-    save_ = new QPushButton(mode_ == 3 ? tr("Delete") : tr("Save"), this);
+    save_ = new QPushButton(mode_ == maintenance::Mode::Delete ? tr("Delete") : tr("Save"), this);
     save_->setObjectName(QStringLiteral("save"));
     cancel_ = new QPushButton(tr("Cancel"), this);
     cancel_->setObjectName(QStringLiteral("Command1"));

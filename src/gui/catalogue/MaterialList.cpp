@@ -1,18 +1,14 @@
 #include "MaterialList.h"
 
 #include "catalogue/CatalogueReads.h"
-#include "catalogue/Edits.h"
 #include "data/LocalDb.h"
 #include "data/LocalTables.h"
 #include "frame/LocalTableNotice.h"
 #include "session/Session.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
-
-#include <algorithm>
 
 namespace {
 
@@ -27,7 +23,7 @@ std::unique_ptr<LocalDb> openIfPresent(const LocalTables &tables, const QString 
 
 MaterialList::MaterialList(Session &session, const ScreenRegistry &screens, const QString &screen,
                            QWidget *parent, const QString &folder)
-    : CatalogueList(session, screens, parent) {
+    : CatalogueListOf(session, screens, parent) {
     setObjectName(screen);
     config_ = catalogue::materialList(screen, session.line()).value_or(MaterialListConfig{});
 
@@ -39,14 +35,8 @@ MaterialList::MaterialList(Session &session, const ScreenRegistry &screens, cons
     choiceRow()->addWidget(name1_);
     choiceRow()->addStretch();
 
-    QStringList headers;
-    for (const auto &column : config_.columns)
-        headers << (column.keepEnglish
-                        ? QString::fromLatin1(column.header)
-                        : QCoreApplication::translate(catalogue::materialContext, column.header));
-    model_ = new ListModel<MaterialRow>(config_.columns, headers, this);
-    setUp(tr("Materials management"), tr("Category"), model_, model_->updateColumn(),
-          model_->deleteColumn());
+    setUpRows(tr("Materials management"), tr("Category"), config_.columns,
+              catalogue::materialContext);
 
     const LocalTables tables(folder);
     localTables::tellIfUnreadable(tables, QStringLiteral("category"), this);
@@ -86,34 +76,21 @@ void MaterialList::process() {
     const MaterialCategory *chosen = chosenCategory();
     name1_->setText(chosen ? chosen->name : QString());
     prod_ = catalogue::readMaterials(session_.server);
-    model_->setRows(catalogue::materialsOfCategory(prod_, chosenText()));
-    setCurrentRow(0);
+    showRows(catalogue::materialsOfCategory(prod_, chosenText()));
 }
 
-void MaterialList::repaintGrid() {
-    const int row = currentRow();
-    model_->refresh();
-    setCurrentRow(std::min(std::max(row, 0), model_->rowCount() - 1));
-}
-
-void MaterialList::add() {
-    openAndRepaint(config_.addDialog, {1, chosenText()});
-}
-
-void MaterialList::update(int row) {
-    openAndRepaint(config_.updateDialog, {2, chosenText(), temp().at(row).code});
-}
-
-void MaterialList::remove(int row) {
-    openAndRepaint(config_.deleteDialog, {3, chosenText(), temp().at(row).code});
+QString MaterialList::dialogFor(maintenance::Mode mode) const {
+    switch (mode) {
+    case maintenance::Mode::Add:
+        return config_.addDialog;
+    case maintenance::Mode::Change:
+        return config_.updateDialog;
+    case maintenance::Mode::Delete:
+        return config_.deleteDialog;
+    }
+    return {};
 }
 
 void MaterialList::price() {
     openScreen(config_.priceScreen);
-}
-
-void MaterialList::applyEdit(const QVariant &edit) {
-    if (!edit.canConvert<MaterialEdit>())
-        return;
-    ::applyEdit(edit.value<MaterialEdit>(), temp(), currentRow());
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "CatalogueList.h"
-#include "ListModel.h"
 #include "catalogue/CatalogueRows.h"
 #include "catalogue/MaterialLists.h"
 
@@ -15,7 +14,7 @@ class QLineEdit;
 // materials of one local material category at a time, with the member's
 // columns. Opening reads the local categories and lists the first one; each
 // pick of a category reads the account's materials again.
-class MaterialList : public CatalogueList {
+class MaterialList : public CatalogueListOf<MaterialRow> {
     Q_OBJECT
 public:
     // `screen` names the member; the local tables are those of `folder`
@@ -29,11 +28,8 @@ public:
     // The current record of `category`; none when the table is empty.
     const MaterialCategory *chosenCategory() const;
 
-    // The grid's working table `temp` and its current row, which the
-    // maintenance dialogs change; `repaintGrid` shows their changes.
-    std::vector<MaterialRow> &temp() { return model_->rows(); }
-    using CatalogueList::currentRow;
-    void repaintGrid() override;
+    // The grid's working table `temp`.
+    std::vector<MaterialRow> &temp() { return rows(); }
 
     // Rebuilds `temp` for the chosen category from a fresh read of the server.
     void process();
@@ -41,11 +37,9 @@ public:
 private:
     void choose(int index);
     QString chosenText() const;
-    void add() override;
-    void update(int row) override;
-    void remove(int row) override;
+    QString dialogFor(maintenance::Mode mode) const override;
+    QString dialogCategory() const override { return chosenText(); }
     void price() override;
-    void applyEdit(const QVariant &edit) override;
 
     MaterialListConfig config_;
     // `category` and `category_solid` stay open while the screen is.
@@ -54,6 +48,5 @@ private:
     std::vector<MaterialCategory> categories_;
     int chosen_ = -1;
     std::vector<MaterialRow> prod_; // the account's materials of the last read
-    ListModel<MaterialRow> *model_ = nullptr;
     QLineEdit *name1_ = nullptr;
 };

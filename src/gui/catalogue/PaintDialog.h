@@ -3,15 +3,15 @@
 #include "MaintenanceDialog.h"
 #include "catalogue/CatalogueRows.h"
 
-// The paint maintenance dialog `prod101c_edit` of every paint list: add
-// (mode 1), change (2) or delete (3) one paint of the category `category`;
-// modes 2 and 3 address the row of that category with the code `code`.
+// The paint maintenance dialog `prod101c_edit` of every paint list: add,
+// change or delete one paint of the category `category`; a change or
+// deletion addresses the row of that category with the code `code`.
 // A paint's PAHD must be above 0 and at most `pahdMax`, which the dialog fixes
 // when it opens from the series table (see `maintenance::pahdBound`).
 class PaintDialog : public MaintenanceDialog {
     Q_OBJECT
 public:
-    PaintDialog(Session &session, int mode, const QString &category,
+    PaintDialog(Session &session, maintenance::Mode mode, const QString &category,
                 const QString &code = QString(), QWidget *parent = nullptr);
 
     double pahdMax() const { return pahdMax_; }
@@ -23,15 +23,5 @@ private:
 
     double pahdMax_ = 0;
     PaintRow old_;
-    QLineEdit *category_ = nullptr;
-    QLineEdit *code_ = nullptr;
-    QLineEdit *name1_ = nullptr;
-    NumberBox *csp_ = nullptr;
-    NumberBox *sisp_ = nullptr;
-    NumberBox *prsp_ = nullptr;
-    NumberBox *masp_ = nullptr;
-    NumberBox *fsp_ = nullptr;
-    NumberBox *paResc_ = nullptr;
-    NumberBox *paOhvalue_ = nullptr;
-    NumberBox *pahd_ = nullptr;
+    FieldBoxes<PaintRow> boxes_;
 };

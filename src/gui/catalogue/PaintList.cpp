@@ -1,31 +1,20 @@
 #include "PaintList.h"
 
 #include "catalogue/CatalogueReads.h"
-#include "catalogue/Edits.h"
 #include "session/Session.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 
-#include <algorithm>
-
 PaintList::PaintList(Session &session, const ScreenRegistry &screens, const QString &screen,
                      QWidget *parent)
-    : CatalogueList(session, screens, parent) {
+    : CatalogueListOf(session, screens, parent) {
     setObjectName(screen);
     config_ = catalogue::paintList(screen, session.line()).value_or(PaintListConfig{});
     choiceRow()->addStretch();
 
-    QStringList headers;
-    for (const auto &column : config_.columns)
-        headers << (column.keepEnglish
-                        ? QString::fromLatin1(column.header)
-                        : QCoreApplication::translate(catalogue::paintContext, column.header));
-    model_ = new ListModel<PaintRow>(config_.columns, headers, this);
-    setUp(tr("Paint management"), tr("Category"), model_, model_->updateColumn(),
-          model_->deleteColumn());
+    setUpRows(tr("Paint management"), tr("Category"), config_.columns, catalogue::paintContext);
 
     categories_ = catalogue::readPaintCategories(session_.server);
     for (const PaintCategory &c : categories_)
@@ -59,34 +48,9 @@ void PaintList::choose(int index) {
 }
 
 void PaintList::process() {
-    model_->setRows(catalogue::readPaints(session_.server, chosenCode()));
-    setCurrentRow(0);
-}
-
-void PaintList::repaintGrid() {
-    const int row = currentRow();
-    model_->refresh();
-    setCurrentRow(std::min(std::max(row, 0), model_->rowCount() - 1));
-}
-
-void PaintList::add() {
-    openAndRepaint(config_.editDialog, {1, chosenCode()});
-}
-
-void PaintList::update(int row) {
-    openAndRepaint(config_.editDialog, {2, chosenCode(), tempProd().at(row).code});
-}
-
-void PaintList::remove(int row) {
-    openAndRepaint(config_.editDialog, {3, chosenCode(), tempProd().at(row).code});
+    showRows(catalogue::readPaints(session_.server, chosenCode()));
 }
 
 void PaintList::price() {
     openScreen(config_.priceScreen);
-}
-
-void PaintList::applyEdit(const QVariant &edit) {
-    if (!edit.canConvert<PaintEdit>())
-        return;
-    ::applyEdit(edit.value<PaintEdit>(), tempProd(), currentRow());
 }

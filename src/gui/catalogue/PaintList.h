@@ -1,7 +1,6 @@
 #pragma once
 
 #include "CatalogueList.h"
-#include "ListModel.h"
 #include "catalogue/CatalogueRows.h"
 #include "catalogue/PaintLists.h"
 
@@ -11,7 +10,7 @@
 // account's paints of one paint category at a time, with the member's
 // columns. Opening reads the account's paint categories and lists the first;
 // the choice is hidden when there is at most one category.
-class PaintList : public CatalogueList {
+class PaintList : public CatalogueListOf<PaintRow> {
     Q_OBJECT
 public:
     PaintList(Session &session, const ScreenRegistry &screens, const QString &screen,
@@ -22,11 +21,8 @@ public:
     const std::vector<PaintCategory> &categories() const { return categories_; }
     const PaintCategory *chosenCategory() const;
 
-    // The grid's working table `temp_prod` and its current row, which the
-    // maintenance dialog changes; `repaintGrid` shows its changes.
-    std::vector<PaintRow> &tempProd() { return model_->rows(); }
-    using CatalogueList::currentRow;
-    void repaintGrid() override;
+    // The grid's working table `temp_prod`.
+    std::vector<PaintRow> &tempProd() { return rows(); }
 
     // Rebuilds `temp_prod` from a fresh read of the chosen category's paints.
     void process();
@@ -34,14 +30,12 @@ public:
 private:
     void choose(int index);
     QString chosenCode() const;
-    void add() override;
-    void update(int row) override;
-    void remove(int row) override;
+    // One dialog for ADD, UPDATE and DELETE.
+    QString dialogFor(maintenance::Mode) const override { return config_.editDialog; }
+    QString dialogCategory() const override { return chosenCode(); }
     void price() override;
-    void applyEdit(const QVariant &edit) override;
 
     PaintListConfig config_;
     std::vector<PaintCategory> categories_;
     int chosen_ = -1;
-    ListModel<PaintRow> *model_ = nullptr;
 };
