@@ -21,6 +21,8 @@ private slots:
     void accountWithoutMainRow();
     void failedStatementIsReported();
     void heldFailuresAreLeftToTheCaller();
+    void scopesOfOneAction();
+    void unscopedWorkIsOneActionUntilItsLoop();
 
 private:
     ServerChoice standin() const {
@@ -236,6 +238,64 @@ void TestServer::heldFailuresAreLeftToTheCaller() {
     }
     QVERIFY(!session.server.select(first).has_value());
     QCOMPARE(errors, QStringList{first});
+}
+
+// Scopes opened inside an open one, on the same event loop, are part of its
+// action (a handler calling another): one failure reaches the handler. A held
+// piece keeps its failures for the caller's own message, which is then the
+// action's one message.
+void TestServer::scopesOfOneAction() {
+    Session session;
+    QVERIFY(login::run(session, standin(), QStringLiteral("LINE04"), QStringLiteral("pw04")));
+    QStringList errors;
+    session.server.setErrorHandler([&errors](const ServerError &e) { errors << e.statement; });
+    const QString bad = QStringLiteral("SELECT * FROM no_such_table");
+    {
+        const ServerLink::Action handler(session.server);
+        {
+            const ServerLink::Action called(session.server);
+            QVERIFY(!session.server.select(bad).has_value());
+            QCOMPARE(called.error().statement, bad);
+        }
+        QVERIFY(!session.server.execute(QStringLiteral("UPDATE no_such_table SET a = 1")));
+        QCOMPARE(errors, QStringList{bad});
+        QCOMPARE(handler.error().statement, bad);
+    }
+    errors.clear();
+    {
+        const ServerLink::Action save(session.server);
+        {
+            const ServerLink::HeldErrors held(session.server);
+            QVERIFY(!session.server.select(bad).has_value());
+            QCOMPARE(held.error().statement, bad);
+        }
+        QVERIFY(!session.server.select(bad).has_value());
+        QCOMPARE(errors, QStringList());
+    }
+    const ServerLink::Action next(session.server);
+    QVERIFY(!session.server.select(bad).has_value());
+    QCOMPARE(errors, QStringList{bad});
+}
+
+// Statements outside every scope are one action until the event loop runs
+// again at their level: a deeper loop, a dialog's, does not end it.
+void TestServer::unscopedWorkIsOneActionUntilItsLoop() {
+    Session session;
+    QVERIFY(login::run(session, standin(), QStringLiteral("LINE04"), QStringLiteral("pw04")));
+    int errors = 0;
+    session.server.setErrorHandler([&errors](const ServerError &) { ++errors; });
+    const QString bad = QStringLiteral("SELECT * FROM no_such_table");
+    QVERIFY(!session.server.select(bad).has_value());
+    QCOMPARE(errors, 1);
+    QEventLoop dialog;
+    QTimer::singleShot(0, &dialog, [&dialog] { dialog.exit(0); });
+    QTimer::singleShot(5000, &dialog, [&dialog] { dialog.exit(1); }); // watchdog
+    QCOMPARE(dialog.exec(), 0);
+    QVERIFY(!session.server.select(bad).has_value());
+    QCOMPARE(errors, 1);
+    QCoreApplication::processEvents();
+    QVERIFY(!session.server.select(bad).has_value());
+    QCOMPARE(errors, 2);
 }
 
 QTEST_GUILESS_MAIN(TestServer)

@@ -50,6 +50,9 @@ private slots:
     void callSitesReturnWithinTheLimit_data();
     void callSitesReturnWithinTheLimit();
     void userCanStopWaiting();
+    void slowStatementEndsTheWaitWhenDone();
+    void oneActionAcrossAModalDialog_data();
+    void oneActionAcrossAModalDialog();
     void pausedServerIsGivenUp();
     void loginToAPausedServerReturns();
 
@@ -329,6 +332,104 @@ void TestServerWait::userCanStopWaiting() {
     QCOMPARE(s->server.lastError().kind, ServerError::Kind::Statement);
     QCOMPARE(shown_.size(), 1);
     QTRY_VERIFY(!QApplication::activeModalWidget());
+}
+
+// A statement longer than a moment but within its limit: the notice shows
+// while it runs, and the wait ends as soon as the statement is done, with its
+// rows.
+void TestServerWait::slowStatementEndsTheWaitWhenDone() {
+    auto s = session();
+    QVERIFY(s);
+    ServerLimits limits = s->server.limits();
+    limits.statementMs = 20000;
+    s->server.setLimits(limits);
+    QString noticeSeen;
+    QTimer::singleShot(limits.momentMs + 300, this, [&noticeSeen] {
+        if (QWidget *notice = QApplication::activeModalWidget())
+            noticeSeen = notice->objectName();
+    });
+    QElapsedTimer clock;
+    clock.start();
+    const auto rs = s->server.select(QStringLiteral("SELECT 7 AS n FROM pg_sleep(1)"));
+    const qint64 elapsed = clock.elapsed();
+    QVERIFY(rs.has_value());
+    QCOMPARE(rs->number(0, QStringLiteral("n")), 7.0);
+    QVERIFY2(elapsed >= 1000 && elapsed < 1500, qPrintable(QString::number(elapsed)));
+    QCOMPARE(noticeSeen, QStringLiteral("serverWait"));
+    QVERIFY(!s->server.isWaiting());
+    QVERIFY(shown_.isEmpty());
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+}
+
+void TestServerWait::oneActionAcrossAModalDialog_data() {
+    QTest::addColumn<bool>("timeOut");
+    QTest::newRow("refused") << false;
+    QTest::newRow("timed out") << true;
+}
+
+// A modal dialog shown in the middle of an action runs an event loop of its
+// own, where zero-time timers fire: the action goes on across it. After the
+// dialog its statements fail quietly, and after a time-out at once. A handler
+// run from the dialog's loop is a user action of its own, and so is the next
+// one: each tells its failure and waits for the server again.
+void TestServerWait::oneActionAcrossAModalDialog() {
+    QFETCH(bool, timeOut);
+    auto s = session();
+    QVERIFY(s);
+    ServerLink &server = s->server;
+    const QString sql = timeOut ? QStringLiteral("SELECT count(*) AS n FROM sys_secondary")
+                                : QStringLiteral("SELECT * FROM no_such_table");
+    if (timeOut)
+        lock();
+    // How long a failing statement took, -1 when it did not fail.
+    auto failing = [&server, &sql] {
+        QElapsedTimer clock;
+        clock.start();
+        return server.select(sql) ? qint64(-1) : clock.elapsed();
+    };
+    const qint64 waited = timeOut ? limitMs : 0; // what a statement that waits takes at least
+    {
+        const ServerLink::Action action(server);
+        QVERIFY(failing() >= waited);
+        QCOMPARE(shown_.size(), 1);
+
+        QDialog dialog;
+        dialog.setModal(true);
+        bool zeroTimerRan = false;
+        qint64 inDialog = -1;
+        qsizetype shownInDialog = -1;
+        QTimer::singleShot(0, &dialog, [&] {
+            zeroTimerRan = true;
+            {
+                const ServerLink::Action click(server); // a handler of the dialog
+                inDialog = failing();
+            }
+            shownInDialog = shown_.size();
+            dialog.accept();
+        });
+        QTimer::singleShot(5000, &dialog, &QDialog::reject); // watchdog
+        QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+        QVERIFY(zeroTimerRan);
+        QVERIFY2(inDialog >= waited, qPrintable(QString::number(inDialog)));
+        QCOMPARE(shownInDialog, 2);
+
+        const qint64 after = failing();
+        QVERIFY2(after >= 0 && (!timeOut || after < limitMs / 2),
+                 qPrintable(QString::number(after)));
+        QCOMPARE(shown_.size(), 2);
+        // A transaction's begin is held to the same rule.
+        const long long sent = server.statementCount();
+        const ServerLink::Transaction t(server);
+        QCOMPARE(t.isOpen(), !timeOut);
+        QCOMPARE(server.statementCount(), sent + (timeOut ? 0 : 1));
+    }
+    {
+        const ServerLink::Action next(server);
+        QVERIFY(failing() >= waited);
+        QCOMPARE(shown_.size(), 3);
+    }
+    release();
+    QVERIFY(server.select(QStringLiteral("SELECT 1 AS one")).has_value());
 }
 
 // A server process that is stopped does not even answer the cancel: the

@@ -1,5 +1,8 @@
 #include "ServerLink.h"
 
+#include "ConnectionWorker.h"
+
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
@@ -8,7 +11,6 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QSqlResult>
 #include <QThread>
 #include <QTimer>
 
@@ -16,90 +18,14 @@
 #include <sqlext.h>
 
 #include <atomic>
-#include <chrono>
 #include <cmath>
-#include <condition_variable>
 #include <deque>
-#include <mutex>
-#include <thread>
-
-namespace serverlink {
-
-// The thread that owns the connection, with its queue of work.
-struct Worker {
-    QString dbName;
-    std::thread thread;
-    std::mutex m;
-    std::condition_variable cv;
-    std::deque<std::function<void()>> jobs;
-    bool stop = false;
-
-    void post(std::function<void()> job) {
-        {
-            std::lock_guard lock(m);
-            jobs.push_back(std::move(job));
-        }
-        cv.notify_one();
-    }
-    void loop() {
-        for (;;) {
-            std::function<void()> job;
-            {
-                std::unique_lock lock(m);
-                cv.wait(lock, [this] { return stop || !jobs.empty(); });
-                if (jobs.empty())
-                    break;
-                job = std::move(jobs.front());
-                jobs.pop_front();
-            }
-            job();
-        }
-        // Whatever the connection's state, it goes with its thread.
-        if (QSqlDatabase::contains(dbName)) {
-            {
-                QSqlDatabase db = QSqlDatabase::database(dbName, false);
-                db.close();
-            }
-            QSqlDatabase::removeDatabase(dbName);
-        }
-    }
-};
-
-// One piece of work on its way through the worker, shared by the waiting side
-// and the worker so that either may be gone first.
-struct Pending {
-    std::mutex m;
-    std::condition_variable cv;
-    bool done = false;
-    SQLHANDLE statement = nullptr;
-
-    bool isDone() {
-        std::lock_guard lock(m);
-        return done;
-    }
-    bool waitFor(int ms) {
-        std::unique_lock lock(m);
-        return cv.wait_for(lock, std::chrono::milliseconds(std::max(ms, 0)),
-                           [this] { return done; });
-    }
-    void finish() {
-        {
-            std::lock_guard lock(m);
-            done = true;
-            statement = nullptr;
-        }
-        cv.notify_all();
-    }
-};
-
-thread_local Pending *current = nullptr;
-
-} // namespace serverlink
 
 namespace {
 
-using serverlink::Pending;
-using serverlink::Worker;
+using serverlink::ConnectionWorker;
+using serverlink::Job;
+using serverlink::statementHandle;
 
 // Characters the ODBC connection-string grammar reserves in attribute values.
 bool needsBraces(const QString &value) {
@@ -123,26 +49,6 @@ bool connectionAlive(QSqlDatabase &db) {
     QSqlQuery probe(db);
     probe.setForwardOnly(true);
     return probe.exec(QStringLiteral("SELECT 1")) && probe.next();
-}
-
-// Asks the driver to cancel the statement that `job` is running. The request
-// may itself wait on a server that does not answer, so it runs on a thread of
-// its own, holding the job so the statement cannot go away under it.
-void cancel(const std::shared_ptr<Pending> &job) {
-    std::thread([job] {
-        std::lock_guard lock(job->m);
-        if (!job->done && job->statement)
-            SQLCancel(job->statement);
-    }).detach();
-}
-
-SQLHANDLE statementHandle(const QSqlQuery &query) {
-    if (!query.result())
-        return nullptr;
-    const QVariant h = query.result()->handle();
-    if (h.isValid() && h.metaType() == QMetaType::fromType<SQLHANDLE>())
-        return *static_cast<const SQLHANDLE *>(h.constData());
-    return nullptr;
 }
 
 // The SQLSTATE of the first diagnostic of a failed statement.
@@ -247,20 +153,90 @@ bool bindNational(const QSqlQuery &query, const QVariantList &params, BoundValue
     return true;
 }
 
-// What a statement run on the worker gives back.
+// What a request run on the worker gives back.
 struct StatementResult {
-    bool ok = false;
-    bool alive = true;
+    bool alive = true; // after a failure: the connection still answers
     QString detail;
     QString sqlState;
     ServerLink::Outcome outcome;
 };
+
+// After a failure on the worker: the open transaction rolled back when asked
+// (a failed statement may have broken it, and PostgreSQL then refuses every
+// further statement of it), then whether the connection still answers. A
+// failure on a connection that no longer does marks the link lost, so later
+// statements fail at once instead of waiting on the driver.
+void afterFailure(QSqlDatabase &db, bool rollback, StatementResult &result) {
+    if (rollback)
+        db.rollback();
+    result.alive = connectionAlive(db);
+}
+
+// A statement, on the worker.
+void runStatement(QSqlDatabase &db, const QString &sql, const QVariantList &params,
+                  ServerLink::Want want, bool national, bool inTransaction,
+                  StatementResult &result) {
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    BoundValues bound;
+    bool ok = q.prepare(sql);
+    if (ok && national) {
+        ok = bindNational(q, params, bound, &result.detail);
+    } else if (ok) {
+        for (const QVariant &p : params)
+            q.addBindValue(p);
+    }
+    if (ok) {
+        ConnectionWorker::watch(&q);
+        ok = q.exec();
+    }
+    ServerLink::Outcome &out = result.outcome;
+    if (ok && want == ServerLink::Want::Rows && q.isSelect()) {
+        const QSqlRecord rec = q.record();
+        for (int i = 0; i < rec.count(); ++i)
+            out.rows.columns << rec.fieldName(i);
+        while (q.next()) {
+            QVariantList row;
+            row.reserve(rec.count());
+            for (int i = 0; i < rec.count(); ++i)
+                row << q.value(i);
+            out.rows.rows.push_back(std::move(row));
+        }
+        ok = !q.lastError().isValid();
+    }
+    ConnectionWorker::watch(nullptr);
+    if (ok && want == ServerLink::Want::RowsAffected)
+        out.rowsAffected = q.numRowsAffected();
+    out.ok = ok;
+    if (ok)
+        return;
+    if (result.detail.isEmpty())
+        result.detail = driverMessage(q.lastError());
+    result.sqlState = sqlStateOf(statementHandle(q));
+    q.finish();
+    afterFailure(db, inTransaction, result);
+}
+
+// The outcome of one of the driver's transaction calls, on the worker. A
+// commit that failed is rolled back.
+void endCall(QSqlDatabase &db, bool ok, bool rollbackOnFailure, StatementResult &result) {
+    result.outcome.ok = ok;
+    if (ok)
+        return;
+    result.detail = driverMessage(db.lastError());
+    afterFailure(db, rollbackOnFailure, result);
+}
+
+int loopLevel() {
+    return QThread::currentThread()->loopLevel();
+}
 
 } // namespace
 
 ServerLink::ServerLink(QString connectionName) : name_(std::move(connectionName)) {}
 
 ServerLink::~ServerLink() {
+    endImplicitAction();
     disconnectAll();
 }
 
@@ -282,37 +258,21 @@ QString ServerLink::connectionString(const QString &server, const QString &datab
              attributeValue(pwd));
 }
 
-void ServerLink::startWorker() {
-    auto worker = std::make_shared<Worker>();
-    // Names are unique in the process: a connection given up on may still be
-    // registered under its old name.
-    static std::atomic<int> workers{0};
-    worker->dbName = QStringLiteral("%1-%2").arg(name_).arg(workers.fetch_add(1) + 1);
-    // The thread holds the worker too: a worker given up on lives until its
-    // thread comes back from the driver.
-    worker->thread = std::thread([worker] { worker->loop(); });
-    worker_ = std::move(worker);
-}
-
 void ServerLink::stopWorker(bool join) {
     if (!worker_)
         return;
-    {
-        std::lock_guard lock(worker_->m);
-        worker_->stop = true;
-    }
-    worker_->cv.notify_one();
-    if (join)
-        worker_->thread.join();
-    else
-        worker_->thread.detach();
+    worker_->stop(join);
     worker_.reset();
 }
 
 int ServerLink::connect(const QString &server, const QString &database, const QString &uid,
                         const QString &pwd) {
     disconnectAll();
-    startWorker();
+    // Names are unique in the process: a connection given up on may still be
+    // registered under its old name.
+    static std::atomic<int> workers{0};
+    worker_ =
+        ConnectionWorker::start(QStringLiteral("%1-%2").arg(name_).arg(workers.fetch_add(1) + 1));
     struct Connecting {
         QString connection;
         bool ok = false;
@@ -320,7 +280,7 @@ int ServerLink::connect(const QString &server, const QString &database, const QS
     };
     auto state = std::make_shared<Connecting>();
     state->connection = connectionString(server, database, uid, pwd);
-    const QString dbName = worker_->dbName;
+    const QString dbName = worker_->dbName();
     const int loginSeconds = std::max(1, limits_.connectMs / 1000);
     const Wait wait = onConnection(
         [state, dbName, loginSeconds](QSqlDatabase &) {
@@ -368,19 +328,7 @@ void ServerLink::disconnectAll() {
         return;
     // Closing tells the server; a server that does not answer is not waited
     // for beyond the grace time.
-    auto job = std::make_shared<Pending>();
-    const QString dbName = worker_->dbName;
-    worker_->post([job, dbName] {
-        if (QSqlDatabase::contains(dbName)) {
-            {
-                QSqlDatabase db = QSqlDatabase::database(dbName, false);
-                db.close();
-            }
-            QSqlDatabase::removeDatabase(dbName);
-        }
-        job->finish();
-    });
-    stopWorker(job->waitFor(limits_.cancelGraceMs));
+    stopWorker(worker_->postClose()->waitFor(limits_.cancelGraceMs));
 }
 
 bool ServerLink::isConnected() const {
@@ -396,8 +344,188 @@ void ServerLink::setWaitHandler(std::function<void(bool)> handler) {
 }
 
 void ServerLink::stopWaiting() {
-    if (busy_)
-        stopRequested_ = true;
+    if (stopWait_)
+        stopWait_();
+}
+
+void ServerLink::watchStatement(const QSqlQuery *query) {
+    ConnectionWorker::watch(query);
+}
+
+ServerLink::Wait ServerLink::waitFor(const std::shared_ptr<Job> &job, int limitMs) {
+    const QDeadlineTimer deadline(limitMs);
+    if (job->waitFor(std::min(limits_.momentMs, limitMs)))
+        return Wait::Done;
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() != app->thread()) {
+        // No windows to keep drawn: the thread waits on the job.
+        if (job->waitFor(int(deadline.remainingTime())))
+            return Wait::Done;
+        Job::cancel(job);
+        return job->waitFor(limits_.cancelGraceMs) ? Wait::TimedOut : Wait::Abandoned;
+    }
+    // Longer than a moment: the windows stay drawn and the notice lets the
+    // user stop waiting. The loop ends when the worker wakes it, or when the
+    // grace after a cancel runs out.
+    QEventLoop loop;
+    QTimer limit;
+    QTimer grace;
+    for (QTimer *timer : {&limit, &grace}) {
+        timer->setSingleShot(true);
+        timer->setTimerType(Qt::PreciseTimer);
+    }
+    bool cancelled = false;
+    const auto giveUp = [&] {
+        if (cancelled)
+            return;
+        cancelled = true;
+        Job::cancel(job);
+        grace.start(limits_.cancelGraceMs);
+    };
+    QObject::connect(&limit, &QTimer::timeout, &loop, [&] {
+        if (deadline.hasExpired())
+            giveUp();
+        else
+            limit.start(int(deadline.remainingTime()));
+    });
+    QObject::connect(&grace, &QTimer::timeout, &loop, &QEventLoop::quit);
+    waiting_ = true;
+    stopWait_ = giveUp;
+    if (waitHandler_)
+        waitHandler_(true);
+    limit.start(int(std::max<qint64>(deadline.remainingTime(), 0)));
+    if (job->wakeWhenDone(
+            [&loop] { QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection); }))
+        loop.exec();
+    const bool done = job->stopWaking();
+    stopWait_ = nullptr;
+    waiting_ = false;
+    if (waitHandler_)
+        waitHandler_(false);
+    if (done)
+        return cancelled ? Wait::TimedOut : Wait::Done;
+    return Wait::Abandoned;
+}
+
+ServerLink::Wait ServerLink::onConnection(std::function<void(QSqlDatabase &db)> work, int limitMs) {
+    if (!worker_)
+        return Wait::Abandoned;
+    const std::shared_ptr<Job> job = worker_->post(std::move(work));
+    busy_ = true;
+    const Wait wait = waitFor(job, limitMs);
+    busy_ = false;
+    return wait;
+}
+
+// The connection is left to its thread, which closes it whenever the driver
+// gives the thread back; later statements fail at once as a lost connection.
+void ServerLink::abandon() {
+    lost_ = true;
+    stopWorker(false);
+}
+
+bool ServerLink::mayGo(Request request, const QString &sql, const QVariantList &params) {
+    if (!isConnected()) {
+        fail(ServerError::Kind::NotConnected, sql, QString());
+        return false;
+    }
+    if (lost_ || !worker_) {
+        fail(ServerError::Kind::ConnectionLost, sql, QString());
+        return false;
+    }
+    if (const Action::State *action = currentAction(false);
+        action && action->late && request != Request::Rollback) {
+        // The server let a statement of this action run out of time: the
+        // action's further statements fail at once instead of each waiting.
+        // (A rollback only frees the server: it goes all the same.)
+        fail(ServerError::Kind::Statement, sql, QStringLiteral("The server is not answering."),
+             true);
+        return false;
+    }
+    if (busy_) {
+        // Asked from inside the wait for another statement (a timer firing).
+        fail(ServerError::Kind::Statement, sql,
+             QStringLiteral("Another statement is still running."));
+        return false;
+    }
+    if (inTransaction_ && held_.kind != ServerError::Kind::None) {
+        // The transaction already failed and was rolled back: nothing more of
+        // it may reach the server, where it would run on its own.
+        fail(held_.kind, sql, held_.detail, held_.timedOut);
+        return false;
+    }
+    if (const QString refused = refusedValue(params); !refused.isEmpty()) {
+        fail(ServerError::Kind::Statement, sql, refused);
+        return false;
+    }
+    return true;
+}
+
+ServerLink::Outcome ServerLink::send(Request request, const QString &sql,
+                                     const QVariantList &params, Want want) {
+    if (!mayGo(request, sql, params))
+        return {};
+    ++statements_;
+    if (request == Request::Statement)
+        lastSent_ = {sql, params};
+    auto result = std::make_shared<StatementResult>();
+    const bool inTransaction = inTransaction_;
+    const bool national = bindsNationalText();
+    // Begin, commit and rollback go through the driver's own transaction
+    // calls. (A BEGIN sent as statement text goes behind the ODBC driver's
+    // back: psqlODBC then loses track of its prepared statements after a
+    // failure inside the transaction.)
+    const Wait wait = onConnection(
+        [result, request, sql, params, want, inTransaction, national](QSqlDatabase &db) {
+            switch (request) {
+            case Request::Statement:
+                runStatement(db, sql, params, want, national, inTransaction, *result);
+                break;
+            case Request::Begin:
+                endCall(db, db.transaction(), false, *result);
+                break;
+            case Request::Commit:
+                endCall(db, db.commit(), true, *result);
+                break;
+            case Request::Rollback:
+                endCall(db, db.rollback(), false, *result);
+                break;
+            }
+        },
+        limits_.statementMs);
+
+    if (wait != Wait::Abandoned && result->outcome.ok) {
+        lastError_ = {};
+        return std::move(result->outcome);
+    }
+    const QString noAnswer =
+        QStringLiteral("No answer from the server within %1 s.").arg(limits_.statementMs / 1000.0);
+    if (wait == Wait::Abandoned) {
+        abandon();
+        fail(ServerError::Kind::ConnectionLost, sql, noAnswer, true);
+        return {};
+    }
+    if (!result->alive)
+        lost_ = true;
+    const ServerError::Kind kind =
+        result->alive ? ServerError::Kind::Statement : ServerError::Kind::ConnectionLost;
+    if (wait == Wait::TimedOut) {
+        // Cancelled in time: the connection goes on serving, unless the cancel
+        // came too late to keep it.
+        if (Action::State *action = currentAction(true))
+            action->late = true;
+        fail(kind, sql, noAnswer, true);
+    } else {
+        fail(kind, sql, result->detail, false, result->alive ? result->sqlState : QString());
+    }
+    return {};
+}
+
+bool ServerLink::control(Request call) {
+    static const QString names[] = {QString(), QStringLiteral("BEGIN TRANSACTION"),
+                                    QStringLiteral("COMMIT TRANSACTION"),
+                                    QStringLiteral("ROLLBACK TRANSACTION")};
+    return send(call, names[static_cast<int>(call)]).ok;
 }
 
 void ServerLink::fail(ServerError::Kind kind, const QString &sql, const QString &detail,
@@ -409,240 +537,77 @@ void ServerLink::fail(ServerError::Kind kind, const QString &sql, const QString 
             held_ = lastError_;
         return;
     }
-    if (holding_) {
-        holding_->hold(lastError_);
-        return;
-    }
-    if (handler_)
-        handler_(lastError_);
+    tell(lastError_);
 }
 
-void ServerLink::watchStatement(const QSqlQuery *query) {
-    Pending *job = serverlink::current;
-    if (!job)
-        return;
-    SQLHANDLE statement = query ? statementHandle(*query) : nullptr;
-    std::lock_guard lock(job->m);
-    job->statement = statement;
+void ServerLink::report(const ServerError &error) {
+    if (error.kind != ServerError::Kind::None)
+        tell(error);
 }
 
-ServerLink::Wait ServerLink::waitFor(const std::shared_ptr<Pending> &job, int limitMs) {
-    const QDeadlineTimer deadline(limitMs);
-    if (job->waitFor(std::min(limits_.momentMs, limitMs)))
-        return Wait::Done;
-    QCoreApplication *app = QCoreApplication::instance();
-    const bool eventThread = app && QThread::currentThread() == app->thread();
-    bool cancelled = false;
-    if (eventThread) {
-        // Longer than a moment: the windows stay drawn and the notice lets the
-        // user stop waiting.
-        waiting_ = true;
-        stopRequested_ = false;
-        if (waitHandler_)
-            waitHandler_(true);
-        QEventLoop loop;
-        QTimer tick;
-        tick.setInterval(20);
-        QDeadlineTimer grace;
-        QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
-            if (job->isDone()) {
-                loop.quit();
-                return;
-            }
-            if (!cancelled && (deadline.hasExpired() || stopRequested_)) {
-                cancelled = true;
-                cancel(job);
-                grace.setRemainingTime(limits_.cancelGraceMs);
-            }
-            if (cancelled && grace.hasExpired())
-                loop.quit();
-        });
-        tick.start();
-        loop.exec();
-        waiting_ = false;
-        stopRequested_ = false;
-        if (waitHandler_)
-            waitHandler_(false);
-        if (job->isDone())
-            return cancelled ? Wait::TimedOut : Wait::Done;
-        return Wait::Abandoned;
+void ServerLink::tell(const ServerError &error) {
+    bool held = false;
+    // Each scope of the action keeps its first failure.
+    for (Action *scope = action_; scope && scope->state_ == action_->state_;
+         scope = scope->outer_) {
+        if (scope->error_.kind == ServerError::Kind::None)
+            scope->error_ = error;
+        held = held || scope->holds_;
     }
-    if (job->waitFor(int(deadline.remainingTime())))
-        return Wait::Done;
-    cancel(job);
-    return job->waitFor(limits_.cancelGraceMs) ? Wait::TimedOut : Wait::Abandoned;
+    if (Action::State *action = currentAction(true)) {
+        if (action->told)
+            return;
+        action->told = true;
+    }
+    if (!held && handler_)
+        handler_(error);
 }
 
-ServerLink::Wait ServerLink::onConnection(std::function<void(QSqlDatabase &db)> work, int limitMs) {
-    if (!worker_)
-        return Wait::Abandoned;
-    auto job = std::make_shared<Pending>();
-    const QString dbName = worker_->dbName;
-    worker_->post([job, dbName, work = std::move(work)] {
-        serverlink::current = job.get();
-        QSqlDatabase db =
-            QSqlDatabase::contains(dbName) ? QSqlDatabase::database(dbName, false) : QSqlDatabase();
-        work(db);
-        serverlink::current = nullptr;
-        job->finish();
-    });
-    busy_ = true;
-    const Wait wait = waitFor(job, limitMs);
-    busy_ = false;
-    return wait;
+ServerLink::Action::State *ServerLink::currentAction(bool begin) {
+    if (action_)
+        return action_->state_;
+    if (!implicit_ && begin) {
+        QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+        if (!dispatcher)
+            return nullptr;
+        implicit_.emplace();
+        // The dispatcher is awake at the start (or the end) of each pass of an
+        // event loop: at this level or an outer one, the work that began the
+        // action has returned. A deeper loop, a dialog's, does not end it.
+        implicitEnd_ = QObject::connect(dispatcher, &QAbstractEventDispatcher::awake,
+                                        [this, level = loopLevel()] {
+                                            if (loopLevel() <= level)
+                                                endImplicitAction();
+                                        });
+    }
+    return implicit_ ? &*implicit_ : nullptr;
 }
 
-void ServerLink::lateUntilIdle() {
-    QCoreApplication *app = QCoreApplication::instance();
-    if (!app)
-        return;
-    *late_ = true;
-    QTimer::singleShot(0, app, [late = late_] { *late = false; });
+void ServerLink::endImplicitAction() {
+    QObject::disconnect(implicitEnd_);
+    implicit_.reset();
 }
 
-// The connection is left to its thread, which closes it whenever the driver
-// gives the thread back; later statements fail at once as a lost connection.
-void ServerLink::abandon() {
-    lost_ = true;
-    stopWorker(false);
+ServerLink::Action::Action(ServerLink &link, Failures failures)
+    : link_(link), outer_(link.action_), holds_(failures == Failures::Held),
+      loopLevel_(loopLevel()),
+      state_(outer_ && outer_->loopLevel_ == loopLevel_ ? outer_->state_ : &own_) {
+    link_.action_ = this;
 }
 
-ServerLink::Outcome ServerLink::run(const QString &sql, const QVariantList &params, Want want) {
-    if (!isConnected()) {
-        fail(ServerError::Kind::NotConnected, sql, QString());
-        return {};
-    }
-    if (lost_ || !worker_) {
-        fail(ServerError::Kind::ConnectionLost, sql, QString());
-        return {};
-    }
-    if (*late_) {
-        // The server let a statement of this action run out of time: the
-        // action's further statements fail at once instead of each waiting.
-        fail(ServerError::Kind::Statement, sql, QStringLiteral("The server is not answering."),
-             true);
-        return {};
-    }
-    if (busy_) {
-        // Asked from inside the wait for another statement (a timer firing).
-        fail(ServerError::Kind::Statement, sql,
-             QStringLiteral("Another statement is still running."));
-        return {};
-    }
-    if (inTransaction_ && held_.kind != ServerError::Kind::None) {
-        // The transaction already failed and was rolled back: nothing more of
-        // it may reach the server, where it would run on its own.
-        fail(held_.kind, sql, held_.detail, held_.timedOut);
-        return {};
-    }
-    if (const QString refused = refusedValue(params); !refused.isEmpty()) {
-        fail(ServerError::Kind::Statement, sql, refused);
-        return {};
-    }
-    ++statements_;
-    lastSent_ = {sql, params};
-    auto result = std::make_shared<StatementResult>();
-    const bool inTransaction = inTransaction_;
-    const bool national = bindsNationalText();
-    const Wait wait = onConnection(
-        [result, sql, params, want, inTransaction, national](QSqlDatabase &db) {
-            QSqlQuery q(db);
-            q.setForwardOnly(true);
-            BoundValues bound;
-            bool ok = q.prepare(sql);
-            if (ok && national) {
-                ok = bindNational(q, params, bound, &result->detail);
-            } else if (ok) {
-                for (const QVariant &p : params)
-                    q.addBindValue(p);
-            }
-            if (ok) {
-                watchStatement(&q);
-                ok = q.exec();
-            }
-            ServerLink::Outcome &out = result->outcome;
-            if (ok && want == Want::Rows && q.isSelect()) {
-                const QSqlRecord rec = q.record();
-                for (int i = 0; i < rec.count(); ++i)
-                    out.rows.columns << rec.fieldName(i);
-                while (q.next()) {
-                    QVariantList row;
-                    row.reserve(rec.count());
-                    for (int i = 0; i < rec.count(); ++i)
-                        row << q.value(i);
-                    out.rows.rows.push_back(std::move(row));
-                }
-                ok = !q.lastError().isValid();
-            }
-            watchStatement(nullptr);
-            if (ok && want == Want::RowsAffected)
-                out.rowsAffected = q.numRowsAffected();
-            if (!ok) {
-                if (result->detail.isEmpty())
-                    result->detail = driverMessage(q.lastError());
-                result->sqlState = sqlStateOf(statementHandle(q));
-                q.finish();
-                // A failed statement may have broken the open transaction
-                // (PostgreSQL then refuses every further statement of it):
-                // roll it back at once, before the connection is probed.
-                if (inTransaction)
-                    db.rollback();
-                // A failed statement on a connection that no longer answers
-                // marks the link lost, so later statements fail at once
-                // instead of waiting on the driver.
-                result->alive = connectionAlive(db);
-            }
-            result->ok = ok;
-            out.ok = ok;
-        },
-        limits_.statementMs);
-
-    const QString late =
-        QStringLiteral("No answer from the server within %1 s.").arg(limits_.statementMs / 1000.0);
-    switch (wait) {
-    case Wait::Done:
-        if (result->ok) {
-            lastError_ = {};
-            return std::move(result->outcome);
-        }
-        if (!result->alive) {
-            lost_ = true;
-            fail(ServerError::Kind::ConnectionLost, sql, result->detail);
-        } else {
-            fail(ServerError::Kind::Statement, sql, result->detail, false, result->sqlState);
-        }
-        return {};
-    case Wait::TimedOut:
-        if (result->ok) {
-            lastError_ = {};
-            return std::move(result->outcome);
-        }
-        // Cancelled in time: the connection goes on serving, unless the cancel
-        // came too late to keep it.
-        if (!result->alive)
-            lost_ = true;
-        fail(result->alive ? ServerError::Kind::Statement : ServerError::Kind::ConnectionLost, sql,
-             late, true);
-        // After the message: a dialog's own event loop must not end the action.
-        lateUntilIdle();
-        return {};
-    case Wait::Abandoned:
-        abandon();
-        fail(ServerError::Kind::ConnectionLost, sql, late, true);
-        return {};
-    }
-    return {};
+ServerLink::Action::~Action() {
+    link_.action_ = outer_;
 }
 
 std::optional<ResultSet> ServerLink::select(const QString &sql, const QVariantList &params) {
-    Outcome out = run(sql, params, Want::Rows);
+    Outcome out = send(Request::Statement, sql, params, Want::Rows);
     if (!out.ok)
         return std::nullopt;
     return std::move(out.rows);
 }
 
 bool ServerLink::execute(const QString &sql, const QVariantList &params) {
-    return run(sql, params, Want::Nothing).ok;
+    return send(Request::Statement, sql, params).ok;
 }
 
 std::optional<ResultSet> ServerLink::call(const QString &procedure, const QVariantList &params) {
@@ -650,8 +615,9 @@ std::optional<ResultSet> ServerLink::call(const QString &procedure, const QVaria
     for (qsizetype i = 0; i < params.size(); ++i)
         marks << QStringLiteral("?");
     Outcome out =
-        run(QStringLiteral("{call %1(%2)}").arg(procedure, marks.join(QStringLiteral(", "))),
-            params, Want::Rows);
+        send(Request::Statement,
+             QStringLiteral("{call %1(%2)}").arg(procedure, marks.join(QStringLiteral(", "))),
+             params, Want::Rows);
     if (!out.ok)
         return std::nullopt;
     return std::move(out.rows);
@@ -660,9 +626,9 @@ std::optional<ResultSet> ServerLink::call(const QString &procedure, const QVaria
 ServerLink::Written ServerLink::write(const QString &sql, const QVariantList &params) {
     Written w;
     if (const QString counts = dialect_.rowCountsOn();
-        !counts.isEmpty() && !run(counts, {}, Want::Nothing).ok)
+        !counts.isEmpty() && !send(Request::Statement, counts).ok)
         return w;
-    const Outcome out = run(sql, params, Want::RowsAffected);
+    const Outcome out = send(Request::Statement, sql, params, Want::RowsAffected);
     w.ok = out.ok;
     w.rows = out.ok ? std::max(out.rowsAffected, -1) : 0;
     return w;
@@ -678,7 +644,7 @@ bool ServerLink::lockCode(const QString &key) {
     if (rs->isEmpty() || rs->number(0, QStringLiteral("status")) < 0) {
         // A failure inside a transaction leaves it rolled back.
         if (inTransaction_)
-            control(Control::Rollback);
+            control(Request::Rollback);
         fail(ServerError::Kind::Statement, lock.sql,
              QStringLiteral("The server did not grant the lock on the code in time."));
         return false;
@@ -686,97 +652,10 @@ bool ServerLink::lockCode(const QString &key) {
     return true;
 }
 
-void ServerLink::report(const ServerError &error) {
-    if (error.kind == ServerError::Kind::None)
-        return;
-    if (holding_) {
-        holding_->hold(error);
-        return;
-    }
-    if (handler_)
-        handler_(error);
-}
-
-ServerLink::HeldErrors::HeldErrors(ServerLink &link) : link_(link), outer_(link.holding_) {
-    link_.holding_ = this;
-}
-
-ServerLink::HeldErrors::~HeldErrors() {
-    link_.holding_ = outer_;
-    if (outer_ && error_.kind != ServerError::Kind::None)
-        outer_->hold(error_);
-}
-
-void ServerLink::HeldErrors::hold(const ServerError &error) {
-    if (error_.kind == ServerError::Kind::None)
-        error_ = error;
-}
-
-// Begins, commits or rolls back through the driver's own transaction calls,
-// on the connection's thread and counted like a statement. (A BEGIN sent as
-// statement text goes behind the ODBC driver's back: psqlODBC then loses
-// track of its prepared statements after a failure inside the transaction.)
-bool ServerLink::control(Control what) {
-    static const QString names[] = {QStringLiteral("BEGIN TRANSACTION"),
-                                    QStringLiteral("COMMIT TRANSACTION"),
-                                    QStringLiteral("ROLLBACK TRANSACTION")};
-    const QString &sql = names[static_cast<int>(what)];
-    if (!isConnected()) {
-        fail(ServerError::Kind::NotConnected, sql, QString());
-        return false;
-    }
-    if (lost_ || !worker_) {
-        fail(ServerError::Kind::ConnectionLost, sql, QString());
-        return false;
-    }
-    if (busy_) {
-        fail(ServerError::Kind::Statement, sql,
-             QStringLiteral("Another statement is still running."));
-        return false;
-    }
-    ++statements_;
-    auto result = std::make_shared<StatementResult>();
-    const Wait wait = onConnection(
-        [result, what](QSqlDatabase &db) {
-            bool ok = false;
-            switch (what) {
-            case Control::Begin:
-                ok = db.transaction();
-                break;
-            case Control::Commit:
-                ok = db.commit();
-                break;
-            case Control::Rollback:
-                ok = db.rollback();
-                break;
-            }
-            if (!ok) {
-                result->detail = driverMessage(db.lastError());
-                if (what == Control::Commit)
-                    db.rollback();
-                result->alive = connectionAlive(db);
-            }
-            result->ok = ok;
-        },
-        limits_.statementMs);
-    if (wait != Wait::Abandoned && result->ok)
-        return true;
-    if (wait == Wait::Abandoned) {
-        abandon();
-        fail(ServerError::Kind::ConnectionLost, sql, QString(), true);
-        return false;
-    }
-    if (!result->alive)
-        lost_ = true;
-    fail(result->alive ? ServerError::Kind::Statement : ServerError::Kind::ConnectionLost, sql,
-         result->detail, wait == Wait::TimedOut);
-    return false;
-}
-
 ServerLink::Transaction::Transaction(ServerLink &link) : link_(link) {
     link_.held_ = {};
     link_.inTransaction_ = true;
-    if (!link_.control(Control::Begin))
+    if (!link_.control(Request::Begin))
         link_.inTransaction_ = false;
 }
 
@@ -785,7 +664,7 @@ ServerLink::Transaction::~Transaction() {
         return;
     // After a failure the transaction was rolled back already.
     if (link_.held_.kind == ServerError::Kind::None)
-        link_.control(Control::Rollback);
+        link_.control(Request::Rollback);
     link_.inTransaction_ = false;
 }
 
@@ -794,7 +673,7 @@ bool ServerLink::Transaction::commit() {
         return false;
     bool ok = false;
     if (link_.held_.kind == ServerError::Kind::None)
-        ok = link_.control(Control::Commit);
+        ok = link_.control(Request::Commit);
     link_.inTransaction_ = false;
     return ok;
 }

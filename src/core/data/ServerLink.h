@@ -3,6 +3,7 @@
 #include "ResultSet.h"
 #include "ServerDialect.h"
 
+#include <QMetaObject>
 #include <QString>
 #include <QVariantList>
 
@@ -14,8 +15,8 @@ class QSqlDatabase;
 class QSqlQuery;
 
 namespace serverlink {
-struct Worker;
-struct Pending;
+class ConnectionWorker;
+class Job;
 } // namespace serverlink
 
 // What went wrong with a server statement, for the screen to show.
@@ -52,14 +53,16 @@ struct ServerLimits {
 // tables add `accountFilter()`, which compares against the server's own login
 // name function so the row belongs to the login that is actually connected.
 // Failures are values: a statement that fails returns nothing and is handed to
-// the error handler, which the screens set to show a message.
+// the error handler, which the screens set to show a message, one per user
+// action (see Action).
 //
-// The connection lives on a thread of its own. The caller's thread waits for
-// each statement up to its time limit: at once for a moment, then while
-// processing events with the waiting notice up, so the windows are redrawn and
-// the user can stop waiting. A statement past its limit is cancelled through
-// the driver and fails like any other; a connection that does not even answer
-// the cancel is given up (reported as lost) and left to its thread.
+// The connection lives on a thread of its own (serverlink::ConnectionWorker).
+// The caller's thread waits for each statement up to its time limit: at once
+// for a moment, then in an event loop with the waiting notice up, so the
+// windows are redrawn and the user can stop waiting, until the worker wakes it.
+// A statement past its limit is cancelled through the driver and fails like
+// any other; a connection that does not even answer the cancel is given up
+// (reported as lost) and left to its thread.
 class ServerLink {
 public:
     explicit ServerLink(QString connectionName = QStringLiteral("xconn"));
@@ -134,6 +137,63 @@ public:
     // when the server refused it or the wait ran out.
     bool lockCode(const QString &key);
 
+    // One user action: what one click (or other input) sets off, from its
+    // handler's start to its return. Every handler that may run statements
+    // opens one. Within an action
+    //  - at most one failure reaches the error handler, the first: those that
+    //    follow, most often for the same cause, fail quietly (a screen that
+    //    reads several tables shows one message);
+    //  - once a statement ran out of time, the further statements fail at
+    //    once instead of each waiting for the server again (a rollback is
+    //    still sent).
+    // A scope opened while another is open, from the same event loop, is part
+    // of its action (a handler calling another). One opened from a deeper
+    // event loop, that of a modal screen or dialog the action shows, is the
+    // handler of a new user action: it begins an action of its own, and the
+    // outer one goes on when it closes. So no dialog shown in the middle of
+    // an action ends it early.
+    // Statements outside every scope (work no handler started: a test driving
+    // the core, a timer) make an action of their own, which ends when an
+    // event loop of the thread runs again at the level where it began or an
+    // outer one (work outside every event loop: at the next processEvents
+    // there); a scope opened meanwhile begins an action of its own.
+    //
+    // A scope with held failures is a piece of an action whose failures the
+    // caller shows itself, in the one message that also tells how the rest of
+    // the action went: no failure inside it reaches the error handler, not
+    // even one passed to `report`, and the first of them is the action's one
+    // message.
+    class Action {
+    public:
+        enum class Failures { Reported, Held };
+        explicit Action(ServerLink &link, Failures failures = Failures::Reported);
+        ~Action();
+        Action(const Action &) = delete;
+        Action &operator=(const Action &) = delete;
+        // The first failure inside the scope (kind None when there was none).
+        const ServerError &error() const { return error_; }
+
+    private:
+        friend class ServerLink;
+        struct State {
+            bool told = false; // a failure was handed on (or held for the caller)
+            bool late = false; // a statement ran out of time
+        };
+        ServerLink &link_;
+        Action *outer_;
+        bool holds_;
+        int loopLevel_;
+        State own_;    // when the scope begins the action
+        State *state_; // the action the scope is part of
+        ServerError error_;
+    };
+    // A piece of an action whose failures the caller shows itself (see
+    // Action). Unlike a Transaction it sends nothing to the server.
+    class HeldErrors : public Action {
+    public:
+        explicit HeldErrors(ServerLink &link) : Action(link, Failures::Held) {}
+    };
+
     // One user action as one transaction. Opening the scope begins it; `commit`
     // ends it; leaving the scope without a commit rolls it back. While a scope
     // is open a failure is not handed to the error handler (the caller decides
@@ -156,30 +216,8 @@ public:
         ServerLink &link_;
     };
     // Hands an error to the error handler, as a failed statement outside a
-    // transaction would have.
+    // transaction would have (one message per action still).
     void report(const ServerError &error);
-
-    // A piece of an action whose failures the caller shows itself, in the one
-    // message that also tells how the rest of the action went. While the
-    // scope is open no failure reaches the error handler, not even one passed
-    // to `report`; `error()` is the first of them. Unlike a Transaction it
-    // sends nothing to the server.
-    class HeldErrors {
-    public:
-        explicit HeldErrors(ServerLink &link);
-        ~HeldErrors();
-        HeldErrors(const HeldErrors &) = delete;
-        HeldErrors &operator=(const HeldErrors &) = delete;
-        // The first failure inside the scope (kind None when there was none).
-        const ServerError &error() const { return error_; }
-
-    private:
-        friend class ServerLink;
-        void hold(const ServerError &error);
-        ServerLink &link_;
-        HeldErrors *outer_;
-        ServerError error_;
-    };
 
     void setErrorHandler(std::function<void(const ServerError &)> handler);
     const ServerError &lastError() const { return lastError_; }
@@ -213,7 +251,7 @@ public:
     // so that a time limit can cancel it through the driver.
     static void watchStatement(const QSqlQuery *query);
 
-    // What a statement gives back, for `run`.
+    // What a statement gives back.
     enum class Want { Nothing, Rows, RowsAffected };
     struct Outcome {
         bool ok = false;
@@ -222,16 +260,30 @@ public:
     };
 
 private:
-    Outcome run(const QString &sql, const QVariantList &params, Want want);
+    // What goes to the server: a statement, or one of the driver's own
+    // transaction calls.
+    enum class Request { Statement, Begin, Commit, Rollback };
+    // The one way to the server: the checks before anything is sent, the
+    // wait, and what its outcome means.
+    Outcome send(Request request, const QString &sql, const QVariantList &params = {},
+                 Want want = Want::Nothing);
+    // Fails what must not go to the server now (no connection, an action
+    // past a time-out, a statement still running, a failed transaction, a
+    // value no column holds).
+    bool mayGo(Request request, const QString &sql, const QVariantList &params);
+    bool control(Request call);
     void fail(ServerError::Kind kind, const QString &sql, const QString &detail,
               bool timedOut = false, const QString &sqlState = QString());
+    // Hands a failure to the open action, which tells it or keeps it quiet.
+    void tell(const ServerError &error);
+    // The action a statement now belongs to; `begin` starts the implicit one
+    // when no scope is open (null when the thread has no event loop to end
+    // it).
+    Action::State *currentAction(bool begin);
+    void endImplicitAction();
     void abandon();
-    void lateUntilIdle();
-    void startWorker();
     void stopWorker(bool join);
-    Wait waitFor(const std::shared_ptr<serverlink::Pending> &job, int limitMs);
-    enum class Control { Begin, Commit, Rollback };
-    bool control(Control what);
+    Wait waitFor(const std::shared_ptr<serverlink::Job> &job, int limitMs);
 
     QString name_;
     ServerDialect dialect_;
@@ -245,16 +297,16 @@ private:
     bool open_ = false;
     bool waiting_ = false;
     bool busy_ = false;
-    bool stopRequested_ = false;
+    std::function<void()> stopWait_; // gives up the wait in progress
     ServerLimits limits_;
     ServerError lastError_;
     bool inTransaction_ = false;
-    ServerError held_; // first failure inside the open transaction
-    HeldErrors *holding_ = nullptr;
+    ServerError held_;         // first failure inside the open transaction
+    Action *action_ = nullptr; // the innermost open action scope
+    // The action of statements outside every scope, and what ends it.
+    std::optional<Action::State> implicit_;
+    QMetaObject::Connection implicitEnd_;
     std::function<void(const ServerError &)> handler_;
     std::function<void(bool)> waitHandler_;
-    std::shared_ptr<serverlink::Worker> worker_;
-    // Set by a statement that ran out of time, until the caller's thread is
-    // back in its event loop (the end of the user's action).
-    std::shared_ptr<bool> late_ = std::make_shared<bool>(false);
+    std::shared_ptr<serverlink::ConnectionWorker> worker_;
 };

@@ -4,6 +4,7 @@
 #include "MaintenanceArgs.h"
 #include "RowButtonDelegate.h"
 #include "frame/ScreenRegistry.h"
+#include "session/Session.h"
 
 #include <QAbstractTableModel>
 #include <QComboBox>
@@ -44,11 +45,17 @@ CatalogueList::CatalogueList(Session &session, const ScreenRegistry &screens, QW
     add_ = new QPushButton(tr("ADD"), this);
     add_->setObjectName(QStringLiteral("ADD"));
     add_->setEnabled(false);
-    connect(add_, &QPushButton::clicked, this, [this] { maintain(maintenance::Mode::Add); });
+    connect(add_, &QPushButton::clicked, this, [this] {
+        const ServerLink::Action action(session_.server);
+        maintain(maintenance::Mode::Add);
+    });
     price_ = new QPushButton(tr("Price"), this);
     price_->setObjectName(QStringLiteral("Price"));
     price_->setVisible(false);
-    connect(price_, &QPushButton::clicked, this, [this] { price(); });
+    connect(price_, &QPushButton::clicked, this, [this] {
+        const ServerLink::Action action(session_.server);
+        price();
+    });
     exit_ = new QPushButton(tr("Exit"), this);
     exit_->setObjectName(QStringLiteral("Exit"));
     connect(exit_, &QPushButton::clicked, this, [this] { finish(); });
@@ -112,6 +119,7 @@ void CatalogueList::showEvent(QShowEvent *event) {
 }
 
 void CatalogueList::rowButtonClicked(int row, bool isUpdate) {
+    const ServerLink::Action action(session_.server);
     QAbstractItemModel *model = grid_->model();
     if (!model || row < 0 || row >= model->rowCount())
         return;

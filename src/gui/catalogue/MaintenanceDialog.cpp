@@ -111,6 +111,7 @@ void MaintenanceDialog::addButtons() {
     buttons->addWidget(cancel_);
     static_cast<QVBoxLayout *>(layout())->addLayout(buttons);
     connect(save_, &QPushButton::clicked, this, [this] {
+        const ServerLink::Action action(session_.server);
         // A number box left with a text it refused (the click on Save ended
         // the edit): its notice, and nothing saved.
         for (NumberBox *box : numbers_)

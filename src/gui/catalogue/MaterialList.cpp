@@ -67,6 +67,7 @@ QString MaterialList::chosenText() const {
 }
 
 void MaterialList::choose(int index) {
+    const ServerLink::Action action(session_.server);
     chosen_ = index;
     process();
 }

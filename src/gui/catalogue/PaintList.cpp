@@ -42,6 +42,7 @@ QString PaintList::chosenCode() const {
 }
 
 void PaintList::choose(int index) {
+    const ServerLink::Action action(session_.server);
     chosen_ = index;
     process();
 }

@@ -333,6 +333,7 @@ bool PriceForm::resumeRefused() {
 }
 
 bool PriceForm::commit(prices::Table table, prices::PriceRow &row, double price) {
+    const ServerLink::Action action(session_.server);
     const QString note = QStringLiteral("Note");
     if (!std::isfinite(price)) {
         messages::twoLineExit(tr("A unit price must be a number."), tr("Nothing was saved."), note,

@@ -360,6 +360,7 @@ void InputScreen::syncSession() {
 }
 
 void InputScreen::calculate() {
+    const ServerLink::Action action(session_.server);
     if (!commitOpenEdits())
         return;
     // Code "22" is no product line, and its Calculate does nothing at all.
@@ -387,6 +388,7 @@ void InputScreen::calculate() {
 }
 
 void InputScreen::concentration() {
+    const ServerLink::Action action(session_.server);
     if (!commitOpenEdits())
         return;
     setHandOver();
@@ -437,6 +439,7 @@ bool InputScreen::haveStore() {
 }
 
 void InputScreen::save() {
+    const ServerLink::Action action(session_.server);
     if (!commitOpenEdits())
         return;
     const QString name = formula_->text();

@@ -129,6 +129,7 @@ int LoginWindow::serverChoice() const {
 }
 
 void LoginWindow::login() {
+    const ServerLink::Action action(session_.server);
     session_.server.disconnectAll();
     pwd_->setText(pwd_->text().toLower());
     QString problem;

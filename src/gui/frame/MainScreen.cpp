@@ -227,6 +227,7 @@ void MainScreen::chooseSeries(int index) {
 }
 
 void MainScreen::run() {
+    const ServerLink::Action action(session_.server);
     const QString target = dispatch::mainScreenTarget(sw_, session_.line());
     if (target.isEmpty() || !screens_.has(target))
         return;

@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace serverErrors {
@@ -69,21 +68,15 @@ QStringList lines(const ServerError &error) {
 
 void install(Session &session) {
     ServerLink &server = session.server;
+    // The link hands on one failure per user action (ServerLink::Action): the
+    // statements that follow it in the same action (a screen loading several
+    // tables, a run calling the server twice) fail quietly.
     server.setErrorHandler([](const ServerError &error) {
-        // One message per user action: the statements that follow a failure in
-        // the same action (a screen loading several tables, a run calling the
-        // server twice) fail quietly. The next action is a new event, after
-        // this one has been handled.
-        static bool reported = false;
-        if (reported)
-            return;
         const QStringList text = lines(error);
         if (text.isEmpty())
             return;
-        reported = true;
         messages::twoLineExit(text.at(0), text.at(1),
                               QCoreApplication::translate("serverErrors", "Note"));
-        QTimer::singleShot(0, qApp, [] { reported = false; });
     });
 
     auto notice = std::make_shared<QPointer<QDialog>>();

@@ -11,8 +11,9 @@ namespace serverErrors {
 // (empty for no error).
 QStringList lines(const ServerError &error);
 
-// Makes every failed server statement of the session show a message dialog in
-// the user's language: a lost connection, or a statement the server refused.
+// Makes the failed server statement the link hands on (one per user action)
+// show a message dialog in the user's language: a lost connection, or a
+// statement the server refused.
 void install(Session &session);
 
 } // namespace serverErrors
