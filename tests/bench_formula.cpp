@@ -1,12 +1,13 @@
 // Measures opening the formula input screen and one calculation for the large
 // demo account (1,000 ingredients in 10 material and 6 paint categories), then
 // how the steps that walk every row grow with the formula: the accounts
-// BENCH14 ... BENCH10004 (Load, the concentration screen) and lists and
-// reports of as many rows.
+// BENCH14 ... BENCH10004 (Load, the concentration screen) and lists,
+// reports and line 21's balance screen of as many rows.
 // Not a test: run it by hand against a running stand-in, e.g.
 //   scripts/standin.sh start /tmp/standin
 //   ADJUST_STANDIN=/tmp/standin ODBCSYSINI=/tmp/standin/odbc
 //     ODBCINI=/tmp/standin/odbc/odbc.ini QT_QPA_PLATFORM=offscreen build/tests/bench_formula
+#include "Line21Fixture.h"
 #include "TestSupport.h"
 #include "calc/BalanceFamily.h"
 #include "calc/Coefficients.h"
@@ -22,6 +23,7 @@
 #include "formula/FormulaLoader.h"
 #include "formula/InputScreen.h"
 #include "frame/ScreenRegistry.h"
+#include "line21/VolumeScreen.h"
 #include "report/Layout.h"
 #include "report/ReportData.h"
 #include "report/ReportEngine.h"
@@ -121,12 +123,40 @@ std::vector<PrintRow> printRows(int n) {
     return rows;
 }
 
+// A line-21 formula of `n` ingredients after Calculate, in memory (the bench
+// accounts are line 04): the adjusted example formula, then fillers and one
+// resin in a hundred with typed and adjusted quantities, every row listed by
+// the balance screen. Only the resins carry an OH value, as in a real
+// formula (the check's equation has a term for each of them).
+std::unique_ptr<line21fixture::Fixture> line21Formula(int n) {
+    auto fx = std::make_unique<line21fixture::Fixture>(true);
+    fx->adjust();
+    std::vector<FormulaRow> &temp99 = fx->session.temp99;
+    for (int i = static_cast<int>(temp99.size()); i < n; ++i) {
+        const bool resin = i % 100 == 0;
+        const double typed = 1 + i % 7;
+        const FormulaRow r{
+            .code = (resin ? QStringLiteral("RS-%1") : QStringLiteral("FL-%1"))
+                        .arg(i, 5, 10, QLatin1Char('0')),
+            .name = (resin ? QStringLiteral("Resin %1") : QStringLiteral("Filler %1")).arg(i),
+            .data = typed,
+            .ndata = typed,
+            .category = resin ? QStringLiteral("BS") : QStringLiteral("FILLER"),
+            .output2 = typed + 0.5 * (i % 3),
+            .price = 2,
+            .ohvalue = resin ? 112.2 : 0};
+        temp99.push_back(r);
+    }
+    return fx;
+}
+
 // The steps that walk every row, for the accounts of growing size: Load of a
-// stored formula, the concentration screen's opening, a material list and the
-// input screen's report of as many rows.
+// stored formula, the concentration screen's opening, a material list, the
+// input screen's report and line 21's balance screen of as many rows.
 bool measureScaling(const QString &folder) {
     const int runs = 7;
-    std::vector<double> read, load, concentrationOpen, listRead, listOpen, pageDown, layout;
+    std::vector<double> read, load, concentrationOpen, listRead, listOpen, pageDown, reportData,
+        layout, volumeOpen;
     QTemporaryDir storeDir;
     const std::optional<report::Layout> reportLayout =
         report::Layout::load(QStringLiteral("report_en"));
@@ -204,9 +234,28 @@ bool measureScaling(const QString &folder) {
         }));
         list.reset();
 
-        const report::ReportData data{report::rowsOf(printRows(size)),
-                                      report::sessionValues(session)};
+        // The formula report's data (its rows and the session values) as the
+        // report screen builds it, then its layout.
+        const std::vector<PrintRow> print = printRows(size);
+        reportData.push_back(medianMs(runs, [&] {
+            const report::ReportData data{report::rowsOf(print), report::sessionValues(session)};
+        }));
+        const report::ReportData data{report::rowsOf(print), report::sessionValues(session)};
         layout.push_back(medianMs(runs, [&] { report::render(*reportLayout, data); }));
+
+        // The balance screen of a line-21 formula of as many ingredients,
+        // opened and shown (closing it is not timed).
+        const std::unique_ptr<line21fixture::Fixture> line21 = line21Formula(size);
+        std::unique_ptr<VolumeScreen> volume;
+        volumeOpen.push_back(medianMs(
+            runs,
+            [&] {
+                volume = std::make_unique<VolumeScreen>(line21->session);
+                volume->show();
+                QApplication::processEvents();
+            },
+            [&] { volume.reset(); }));
+        volume.reset();
     }
     std::printf("\nmedian ms by size (rows)           ");
     for (int size : scaleSizes)
@@ -218,7 +267,9 @@ bool measureScaling(const QString &folder) {
     printScaling("material list: server read", listRead);
     printScaling("material list open (view)", listOpen);
     printScaling("material list PageDown", pageDown);
+    printScaling("formula report data", reportData);
     printScaling("report layout", layout);
+    printScaling("volume21 open (balance screen)", volumeOpen);
     return true;
 }
 

@@ -18,6 +18,7 @@
 #include <QButtonGroup>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -25,7 +26,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
@@ -146,6 +147,7 @@ private slots:
     void balance_data();
     void balance();
     void balanceTexts();
+    void balanceGridColumns();
     void gravityMessages_data();
     void gravityMessages();
     void thinnerScreen();
@@ -543,19 +545,19 @@ void TestLine21Screens::balance() {
     QCOMPARE(screen.windowTitle(), QStringLiteral("Volume"));
     QTEST(labelText(&screen, "p1"), "p1");
     QTEST(labelText(&screen, "check"), "verdict");
-    auto *g1 = screen.findChild<QTableWidget *>("Grid1");
-    auto *g2 = screen.findChild<QTableWidget *>("Grid2");
-    auto *g3 = screen.findChild<QTableWidget *>("Grid3");
+    const QAbstractItemModel *g1 = screen.findChild<QTableView *>("Grid1")->model();
+    const QAbstractItemModel *g2 = screen.findChild<QTableView *>("Grid2")->model();
+    const QAbstractItemModel *g3 = screen.findChild<QTableView *>("Grid3")->model();
     // The same rows in both grids; the main resin without quantities is not listed.
     QCOMPARE(g1->rowCount(), 2);
     QCOMPARE(g2->rowCount(), 2);
-    QCOMPARE(g1->item(0, 0)->text(), QStringLiteral("R1"));
-    QCOMPARE(g1->item(0, 2)->text(), QStringLiteral("112.2000"));
+    QCOMPARE(g1->index(0, 0).data().toString(), QStringLiteral("R1"));
+    QCOMPARE(g1->index(0, 2).data().toString(), QStringLiteral("112.2000"));
     QCOMPARE(g3->rowCount(), 1);
-    QCOMPARE(g3->item(0, 0)->text(), QStringLiteral("H-21A1"));
-    QCOMPARE(g3->item(0, 2)->text(), QStringLiteral("42.0000"));
-    QTEST(g3->item(0, 3)->text(), "curing");
-    QCOMPARE(g3->horizontalHeaderItem(2)->text(), QStringLiteral("NCO CONTENT(%)"));
+    QCOMPARE(g3->index(0, 0).data().toString(), QStringLiteral("H-21A1"));
+    QCOMPARE(g3->index(0, 2).data().toString(), QStringLiteral("42.0000"));
+    QTEST(g3->index(0, 3).data().toString(), "curing");
+    QCOMPARE(g3->headerData(2, Qt::Horizontal).toString(), QStringLiteral("NCO CONTENT(%)"));
     QCOMPARE(screen.findChild<QLineEdit *>("tqty2")->text(), QStringLiteral("100.0000"));
     QCOMPARE(screen.findChild<QPlainTextEdit *>("ffvalue1")->toPlainText(),
              QStringLiteral("1*{(4200/56100)*[112.2*(50/100)]}"));
@@ -587,9 +589,71 @@ void TestLine21Screens::balanceTexts() {
     QCOMPARE(labelText(&screen, "pu_h_per"),
              QStringLiteral("最小重量整数比  PU色漆 : Hardener H = 10:1"));
     QCOMPARE(labelText(&screen, "Label2"), QStringLiteral("系统修正后配方"));
-    QCOMPARE(screen.findChild<QTableWidget *>("Grid3")->horizontalHeaderItem(2)->text(),
+    QCOMPARE(screen.findChild<QTableView *>("Grid3")->model()->headerData(2, Qt::Horizontal),
              QStringLiteral("NCO CONTENT(%)"));
     QVERIFY(screen.findChild<QLabel *>("rem")->isHidden());
+}
+
+// The balance grids of a long formula fit their columns as Qt's own grids
+// do: a code in the first thousand rows counts, one after them does not;
+// Grid2's codes are those of Grid1. Numbers are right-aligned, texts
+// left-aligned, and no cell can be edited.
+void TestLine21Screens::balanceGridColumns() {
+    Session s;
+    setUp(s, 10);
+    for (int i = 0; i < 1500; ++i)
+        s.temp99.push_back(
+            formulaRow({.code = QStringLiteral("F-%1").arg(i, 4, 10, QLatin1Char('0')),
+                        .data = 1,
+                        .ndata = 1,
+                        .category = "FILLER",
+                        .output2 = 1.25 * (i % 4),
+                        .ohvalue = i % 3 ? 0 : 56.1}));
+    // Grid rows 999 and 1200 (the two formula rows before them are listed).
+    const QString counted = QStringLiteral("WIDE-CODE-999"),
+                  past = QStringLiteral("WIDER-CODE-1200-WW");
+    s.temp99[4 + 997].code = counted;
+    s.temp99[4 + 1198].code = past;
+    VolumeScreen screen(s);
+    screen.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    for (const char *name : {"Grid1", "Grid2", "Grid3"}) {
+        auto *grid = screen.findChild<QTableView *>(name);
+        QVERIFY(grid);
+        const QAbstractItemModel *m = grid->model();
+        QTableView reference;
+        reference.setFont(grid->font());
+        reference.setModel(grid->model());
+        reference.verticalHeader()->hide();
+        reference.horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        reference.horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+        reference.resize(grid->size());
+        reference.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&reference));
+        for (int column = 0; column < m->columnCount(); ++column)
+            QCOMPARE(grid->columnWidth(column), reference.columnWidth(column));
+        if (m->rowCount() > 1) {
+            QCOMPARE(m->index(999, 0).data().toString(), counted);
+            QCOMPARE(m->index(1200, 0).data().toString(), past);
+            QStyleOptionViewItem option;
+            option.initFrom(grid);
+            const auto textWidth = [&](int row) {
+                return grid->itemDelegateForIndex(m->index(row, 0))
+                    ->sizeHint(option, m->index(row, 0))
+                    .width();
+            };
+            QVERIFY(grid->columnWidth(0) >= textWidth(999));
+            QVERIFY(grid->columnWidth(0) < textWidth(1200));
+        }
+        for (int column = 0; column < m->columnCount(); ++column) {
+            const QModelIndex cell = m->index(0, column);
+            QCOMPARE(Qt::Alignment(cell.data(Qt::TextAlignmentRole).toInt()) & Qt::AlignRight,
+                     column >= 2 ? Qt::AlignRight : Qt::Alignment());
+            QVERIFY(!(cell.flags() & Qt::ItemIsEditable));
+        }
+        QCOMPARE(grid->editTriggers(), QAbstractItemView::NoEditTriggers);
+        QCOMPARE(grid->currentIndex(), m->index(0, 0));
+    }
 }
 
 void TestLine21Screens::gravityMessages_data() {

@@ -21,7 +21,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
-#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -181,7 +180,7 @@ void TestLine21Server::calculateToThinner() {
         QCOMPARE(volume->objectName(), QStringLiteral("volume21"));
         p1 = text(volume, "p1");
         verdict = text(volume, "check");
-        adjustedRows = child<QTableWidget>(volume, "Grid2")->rowCount();
+        adjustedRows = child<QTableView>(volume, "Grid2")->model()->rowCount();
         onNextScreen([&](QWidget *gravities) {
             QCOMPARE(gravities->objectName(), QStringLiteral("mix_2_21"));
             explanation = text(gravities, "explanation");

@@ -505,6 +505,7 @@ private slots:
         translation::apply(false);
     }
     void bands();
+    void rowsByName();
     void pageBreaks();
     void longText();
     void lineBreaks_data();
@@ -578,6 +579,40 @@ void TestReport::bands() {
     // Every text lies inside the page.
     for (const auto &t : texts)
         QVERIFY(QRectF(QPointF(0, 0), doc.pageSize).contains(t.rect));
+}
+
+// Rows given by name may differ in their names: a name a row does not hold
+// reads the session value of that name, and of columns whose names differ in
+// letter case only, the one named as asked reads first, then the others by
+// name. Rows given by column hold nothing in the columns left out.
+void TestReport::rowsByName() {
+    report::Rows rows;
+    rows.append(QVariantMap{{"Code", "A"}, {"Data", 1.5}});
+    rows.append(QVariantMap{{"Code", "B"}, {"rem", "*"}});
+    rows.append(QVariantMap{{"CODE", "C"}});
+    QCOMPARE(rows.size(), 3);
+    QCOMPARE(rows.columns(), (QStringList{"Code", "Data", "rem", "CODE"}));
+    QCOMPARE(rows.columnsOf("code"), (std::vector<int>{3, 0}));
+    QCOMPARE(rows.columnsOf("Code"), (std::vector<int>{0, 3}));
+    QCOMPARE(rows.value(0, "rem"), QVariant());
+    QCOMPARE(rows.value(1, "code"), QVariant("B"));
+    QCOMPARE(rows.value(2, "Code"), QVariant("C"));
+
+    report::Rows byColumn(QStringList{"Code", "Data"});
+    byColumn.appendValues({"A"});
+    QCOMPARE(byColumn.size(), 1);
+    QCOMPARE(byColumn.value(0, "Code"), QVariant("A"));
+    QCOMPARE(byColumn.value(0, "Data"), QVariant());
+
+    const report::ReportData data{rows, {{"Data", 9}, {"rem", "-"}}};
+    const report::Document doc = report::render(layoutOf(R"({"name": "rows", "detail": {"fields": [
+        {"x": 0, "y": 0, "w": 30, "text": "{code}"},
+        {"x": 30, "y": 0, "w": 30, "text": "{Data|n1}"},
+        {"x": 60, "y": 0, "w": 30, "text": "{rem}"}]}})"),
+                                                data);
+    QCOMPARE(doc.pages.size(), size_t(1));
+    QCOMPARE(doc.pages[0].lines(),
+             (QStringList{"A", "1.5", "-", "B", "9.0", "*", "C", "9.0", "-"}));
 }
 
 void TestReport::pageBreaks() {

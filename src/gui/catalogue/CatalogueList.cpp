@@ -1,8 +1,8 @@
 #include "CatalogueList.h"
 
-#include "CatalogueGrid.h"
 #include "MaintenanceArgs.h"
 #include "RowButtonDelegate.h"
+#include "frame/FittedGrid.h"
 #include "frame/ScreenRegistry.h"
 #include "session/Session.h"
 
@@ -31,7 +31,7 @@ CatalogueList::CatalogueList(Session &session, const ScreenRegistry &screens, QW
     choiceRow_->addWidget(category_);
     layout->addLayout(choiceRow_);
 
-    grid_ = new CatalogueGrid(this);
+    grid_ = new FittedGrid(this);
     grid_->setObjectName(QStringLiteral("grid1"));
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -99,12 +99,13 @@ ReportScreen::Print ReportScreen::prepare() {
         session_.run.total = r.total;
         out.layout = QStringLiteral("chk") + mno_ + language;
         out.title = report::reportTitle(tr("Equivalent check"), product_, session_);
+        out.data.rows = report::Rows(report::formulaColumns() + QStringList{"eewtext"});
         for (const FormulaRow &row : session_.temp99) {
             if (row.output == 0)
                 continue;
-            QVariantMap map = report::rowOf(row);
-            map.insert("eewtext", row.eew == 0 ? QStringLiteral("INF") : num::deletezero(row.eew));
-            out.data.rows.append(map);
+            QList<QVariant> values = report::formulaValues(row);
+            values.append(row.eew == 0 ? QStringLiteral("INF") : num::deletezero(row.eew));
+            out.data.rows.appendValues(values);
         }
         report::insertCheckValues(out.data.values, r);
     }

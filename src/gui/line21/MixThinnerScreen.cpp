@@ -17,48 +17,57 @@
 
 namespace {
 
-// A row of `vm_newprint`, with the side's own value, equivalent weight and
+// The rows of `vm_newprint`, with the side's own value, equivalent weight and
 // totals under one name each for the layout (OH on paint rows, NCO on curing
 // rows; an equivalent weight of an OH value or NCO content 0 is infinite).
-QVariantMap rowOf(const line21::volume::VmRow &r) {
-    const bool paint = r.mode == 1;
-    const double value = paint ? r.ohvalue : r.nco;
-    const double ew = paint ? r.ohew : r.ncoew;
-    const double total = paint ? r.tohvalue : r.tnco;
-    const double totalEw = paint ? r.tohew : r.tncoew;
-    auto ewText = [](double base, double equivalent) {
+report::Rows mixingRows(const std::vector<line21::volume::VmRow> &rows) {
+    static const QStringList columns{
+        "value",     "percent",  "ewtext",   "tvalue",  "tpercent", "tewtext", "savename", "mode",
+        "proname",   "desc",     "quantity", "ohvalue", "oh",       "ohew",    "nco",      "ncoew",
+        "tquantity", "tohvalue", "toh",      "tohew",   "tnco",     "tncoew",  "p1",       "p2",
+        "x",         "infsw",    "initsw1",  "initsw2", "appmode"};
+    const auto ewText = [](double base, double equivalent) {
         return base == 0 ? QStringLiteral("INF") : num::fixed(equivalent, 1, 4).trimmed();
     };
-    QVariantMap map{{"value", value},
-                    {"percent", paint ? num::fixed(r.oh, 1, 4).trimmed() : QString()},
-                    {"ewtext", r.appmode == 1 ? QString() : ewText(value, ew)},
-                    {"tvalue", total},
-                    {"tpercent", paint ? num::fixed(r.toh, 1, 4).trimmed() : QString()},
-                    {"tewtext", ewText(total, totalEw)}};
-    map.insert(QVariantMap{{"savename", r.savename},
-                           {"mode", r.mode},
-                           {"proname", r.proname},
-                           {"desc", r.desc},
-                           {"quantity", r.quantity},
-                           {"ohvalue", r.ohvalue},
-                           {"oh", r.oh},
-                           {"ohew", r.ohew},
-                           {"nco", r.nco},
-                           {"ncoew", r.ncoew},
-                           {"tquantity", r.tquantity},
-                           {"tohvalue", r.tohvalue},
-                           {"toh", r.toh},
-                           {"tohew", r.tohew},
-                           {"tnco", r.tnco},
-                           {"tncoew", r.tncoew},
-                           {"p1", r.p1},
-                           {"p2", r.p2},
-                           {"x", r.x},
-                           {"infsw", r.infsw},
-                           {"initsw1", r.initsw1},
-                           {"initsw2", r.initsw2},
-                           {"appmode", r.appmode}});
-    return map;
+    report::Rows out(columns);
+    out.reserve(static_cast<qsizetype>(rows.size()));
+    for (const line21::volume::VmRow &r : rows) {
+        const bool paint = r.mode == 1;
+        const double value = paint ? r.ohvalue : r.nco;
+        const double ew = paint ? r.ohew : r.ncoew;
+        const double total = paint ? r.tohvalue : r.tnco;
+        const double totalEw = paint ? r.tohew : r.tncoew;
+        out.appendValues({value,
+                          paint ? num::fixed(r.oh, 1, 4).trimmed() : QString(),
+                          r.appmode == 1 ? QString() : ewText(value, ew),
+                          total,
+                          paint ? num::fixed(r.toh, 1, 4).trimmed() : QString(),
+                          ewText(total, totalEw),
+                          r.savename,
+                          r.mode,
+                          r.proname,
+                          r.desc,
+                          r.quantity,
+                          r.ohvalue,
+                          r.oh,
+                          r.ohew,
+                          r.nco,
+                          r.ncoew,
+                          r.tquantity,
+                          r.tohvalue,
+                          r.toh,
+                          r.tohew,
+                          r.tnco,
+                          r.tncoew,
+                          r.p1,
+                          r.p2,
+                          r.x,
+                          r.infsw,
+                          r.initsw1,
+                          r.initsw2,
+                          r.appmode});
+    }
+    return out;
 }
 
 } // namespace
@@ -159,8 +168,7 @@ void MixThinnerScreen::secondReport() {
 
 void MixThinnerScreen::print() {
     report::ReportData data;
-    for (const line21::volume::VmRow &r : flow_.vmNewprint)
-        data.rows.append(rowOf(r));
+    data.rows = mixingRows(flow_.vmNewprint);
     data.values = report::sessionValues(session_);
     data.values.insert(line21::formulaSeriesValues(session_));
     for (int i = 1; i <= 9; ++i)

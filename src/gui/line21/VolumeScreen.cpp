@@ -1,6 +1,8 @@
 #include "VolumeScreen.h"
 
 #include "base/Numeric.h"
+#include "frame/FittedGrid.h"
+#include "line21/BalanceModel.h"
 #include "line21/FormulaSeries.h"
 #include "line21/MixGravityScreen.h"
 #include "line21/VolumeRatio.h"
@@ -13,7 +15,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -64,8 +65,11 @@ VolumeScreen::VolumeScreen(Session &session, QWidget *parent)
     auto *grids = new QGridLayout;
     grids->addWidget(label(QStringLiteral("Label1"), tr("Inputted formula"), this), 0, 0);
     grids->addWidget(label(QStringLiteral("Label2"), tr("Adjusted formula"), this), 0, 1);
-    grids->addWidget(grid(QStringLiteral("Grid1"), b.v1, tr("OH Value")), 1, 0);
-    grids->addWidget(grid(QStringLiteral("Grid2"), b.v2, tr("OH Value")), 1, 1);
+    // The grids show their texts alike (the codes of the two formulas are the
+    // same): each text is measured once between them.
+    FittedGrid *inputted = grid(QStringLiteral("Grid1"), b.v1, tr("OH Value"));
+    grids->addWidget(inputted, 1, 0);
+    grids->addWidget(grid(QStringLiteral("Grid2"), b.v2, tr("OH Value"), inputted), 1, 1);
     auto total = [this](const QString &labelName, const QString &name, double value) {
         auto *row = new QHBoxLayout;
         row->addStretch();
@@ -82,8 +86,8 @@ VolumeScreen::VolumeScreen(Session &session, QWidget *parent)
     grids->addLayout(total(QStringLiteral("Label4"), QStringLiteral("tqty2"), b.tqty2), 2, 1);
     layout->addLayout(grids, 1);
 
-    QTableWidget *agentGrid =
-        grid(QStringLiteral("Grid3"), {b.v3}, QStringLiteral("NCO CONTENT(%)"));
+    QTableView *agentGrid =
+        grid(QStringLiteral("Grid3"), {b.v3}, QStringLiteral("NCO CONTENT(%)"), inputted);
     agentGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     agentGrid->setMaximumHeight(agentGrid->horizontalHeader()->sizeHint().height() +
                                 agentGrid->rowHeight(0) + 4);
@@ -126,30 +130,24 @@ VolumeScreen::VolumeScreen(Session &session, QWidget *parent)
     connect(exit, &QPushButton::clicked, this, [this] { finish(); });
 }
 
-QTableWidget *VolumeScreen::grid(const QString &name, const std::vector<line21::BalanceRow> &rows,
-                                 const QString &valueHeader) {
-    auto *g = new QTableWidget(static_cast<int>(rows.size()), 4, this);
+FittedGrid *VolumeScreen::grid(const QString &name, const std::vector<line21::BalanceRow> &rows,
+                               const QString &valueHeader, const FittedGrid *measuredWith) {
+    auto *g = new FittedGrid(this);
     g->setObjectName(name);
-    g->setHorizontalHeaderLabels(
-        {tr("Material No."), tr("Description"), valueHeader, tr("Quantity")});
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
     g->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Hidden before the rows come, so that it does not measure their numbers.
     g->verticalHeader()->hide();
+    g->setModel(new BalanceModel(
+        rows, {tr("Material No."), tr("Description"), valueHeader, tr("Quantity")}, g));
+    if (measuredWith)
+        g->shareTextWidths(*measuredWith);
+    // Every column but the description as wide as its texts, as the header
+    // fits them on each layout.
     g->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    g->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
-    for (int i = 0; i < g->rowCount(); ++i) {
-        const line21::BalanceRow &r = rows[size_t(i)];
-        const QStringList cells = {r.code, r.name, num::fixed(r.value, 1, 4).trimmed(),
-                                   num::fixed(r.quantity, 1, 4).trimmed()};
-        for (int c = 0; c < 4; ++c) {
-            auto *item = new QTableWidgetItem(cells[c]);
-            if (c >= 2)
-                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            g->setItem(i, c, item);
-        }
-    }
-    if (g->rowCount() > 0)
-        g->setCurrentCell(0, 0);
+    g->horizontalHeader()->setSectionResizeMode(BalanceModel::Name, QHeaderView::Stretch);
+    if (!rows.empty())
+        g->setCurrentIndex(g->model()->index(0, 0));
     return g;
 }
 

@@ -3,9 +3,9 @@
 #include "frame/Screen.h"
 #include "line21/Balance.h"
 
+class FittedGrid;
 class QLabel;
 class QLineEdit;
-class QTableWidget;
 class Session;
 
 // The equivalent balance screen `volume21`: the inputted and the adjusted
@@ -24,8 +24,10 @@ public:
     void volumeRatio();
 
 private:
-    QTableWidget *grid(const QString &name, const std::vector<line21::BalanceRow> &rows,
-                       const QString &valueHeader);
+    // A grid of balance rows; `measuredWith` a grid whose measured text
+    // widths it takes.
+    FittedGrid *grid(const QString &name, const std::vector<line21::BalanceRow> &rows,
+                     const QString &valueHeader, const FittedGrid *measuredWith = nullptr);
 
     Session &session_;
     line21::Balance balance_;

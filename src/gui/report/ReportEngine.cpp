@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <deque>
+#include <optional>
+#include <unordered_map>
 
 namespace report {
 
@@ -18,24 +20,26 @@ namespace {
 
 const QString pagesMark = QStringLiteral("\x01pages\x01");
 
-QVariant lookup(const QString &name, const QVariantMap *row, const QVariantMap &values) {
-    const auto find = [&name](const QVariantMap &map) -> QVariant {
-        const auto exact = map.constFind(name);
-        if (exact != map.constEnd())
-            return exact.value();
-        for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
-            if (it.key().compare(name, Qt::CaseInsensitive) == 0)
-                return it.value();
-        }
-        return {};
-    };
-    if (row) {
-        const QVariant v = find(*row);
-        if (v.isValid())
-            return v;
+// A session value by name: the value of that name, else the first whose name
+// differs from it in letter case only.
+QVariant sessionValue(const QString &name, const QVariantMap &values) {
+    const auto exact = values.constFind(name);
+    if (exact != values.constEnd())
+        return exact.value();
+    for (auto it = values.constBegin(); it != values.constEnd(); ++it) {
+        if (it.key().compare(name, Qt::CaseInsensitive) == 0)
+            return it.value();
     }
-    return find(values);
+    return {};
 }
+
+// What a name of the layout reads, found once per report: the row columns
+// it stands for, best first, and the session value it falls back on where a
+// row holds nothing under it (or where there is no row).
+struct Binding {
+    std::vector<int> columns;
+    QVariant value;
+};
 
 bool isNumber(const QVariant &v) {
     switch (v.typeId()) {
@@ -98,6 +102,7 @@ struct Piece {
     QString name;
     QString fmt;
     bool sum = false;
+    Binding source; // of `name`
 };
 using Template = std::vector<Piece>;
 
@@ -109,37 +114,23 @@ Template parse(const QString &text) {
     auto it = placeholder.globalMatch(text);
     while (it.hasNext()) {
         const QRegularExpressionMatch m = it.next();
-        out.push_back({text.mid(last, m.capturedStart() - last), m.captured(2), m.captured(3),
-                       !m.captured(1).isEmpty()});
+        out.push_back({text.mid(last, m.capturedStart() - last),
+                       m.captured(2),
+                       m.captured(3),
+                       !m.captured(1).isEmpty(),
+                       {}});
         last = m.capturedEnd();
     }
     if (last < text.size() || out.empty())
-        out.push_back({text.mid(last), QString(), QString(), false});
+        out.push_back({text.mid(last), QString(), QString(), false, {}});
     return out;
 }
 
-QString fill(const Template &pieces, const QVariantMap *row, const QVariantMap &values,
-             const QList<QVariantMap> &scope) {
-    QString out;
-    for (const Piece &p : pieces) {
-        out += p.literal;
-        if (p.name.isEmpty())
-            continue;
-        if (p.sum) {
-            double sum = 0;
-            for (const QVariantMap &r : scope)
-                sum += lookup(p.name, &r, {}).toDouble();
-            out += format(num::decimal(sum), p.fmt.isEmpty() ? QStringLiteral("dz") : p.fmt);
-        } else {
-            out += format(lookup(p.name, row, values), p.fmt);
-        }
-    }
-    return out;
-}
-
+// Where a band is filled from: a row (none for the bands of the whole report
+// and of a page), the rows a sum runs over and the page.
 struct Context {
-    const QVariantMap *row = nullptr;
-    const QList<QVariantMap> *scope = nullptr;
+    qsizetype row = -1;
+    qsizetype first = 0, end = 0; // the rows of the sums
     int page = 1;
 };
 
@@ -161,7 +152,7 @@ public:
         doc_.dpiX = dpiX_;
         doc_.dpiY = dpiY_;
         Context whole;
-        whole.scope = &data_.rows;
+        whole.end = data_.rows.size();
         double footer = 0;
         measureBand(layout_.pageFooter, whole, footer);
         bottom_ = paper_.height() - layout_.margins.bottom() - footer;
@@ -178,7 +169,7 @@ public:
             const double keep = keepHeight(layout_.reportFooter, whole);
             const qsizetype n = data_.rows.size();
             for (qsizetype i = 0; i < n; ++i)
-                place(layout_.detail, rowContext(data_.rows[i], data_.rows), i + 1 == n ? keep : 0);
+                place(layout_.detail, rowContext(i, 0, n), i + 1 == n ? keep : 0);
         } else {
             runGroups();
         }
@@ -202,34 +193,35 @@ public:
     }
 
 private:
-    Context rowContext(const QVariantMap &row, const QList<QVariantMap> &scope) const {
+    Context rowContext(qsizetype row, qsizetype first, qsizetype end) const {
         Context c;
-        c.row = &row;
-        c.scope = &scope;
+        c.row = row;
+        c.first = first;
+        c.end = end;
         c.page = static_cast<int>(doc_.pages.size());
         return c;
     }
 
     void runGroups() {
-        int i = 0;
-        const int n = static_cast<int>(data_.rows.size());
+        const std::vector<int> groupBy = data_.rows.columnsOf(layout_.groupBy);
+        const auto keyOf = [&](qsizetype row) { return data_.rows.value(row, groupBy).toString(); };
+        qsizetype i = 0;
+        const qsizetype n = data_.rows.size();
         while (i < n) {
-            const QString key = lookup(layout_.groupBy, &data_.rows[i], {}).toString();
-            int end = i;
-            while (end < n && lookup(layout_.groupBy, &data_.rows[end], {}).toString() == key)
+            const QString key = keyOf(i);
+            qsizetype end = i;
+            while (end < n && keyOf(end) == key)
                 ++end;
-            const QList<QVariantMap> group = data_.rows.mid(i, end - i);
+            const qsizetype last = end - 1;
             // A group header is never left alone at the foot of a page, nor
             // its footer (the group's total) at the top of the next one.
-            const double footer = keepHeight(layout_.groupFooter, rowContext(group.back(), group));
+            const double footer = keepHeight(layout_.groupFooter, rowContext(last, i, end));
             double first = 0;
-            measureBand(layout_.detail, rowContext(group.front(), group), first);
-            place(layout_.groupHeader, rowContext(group.front(), group),
-                  first + (group.size() == 1 ? footer : 0));
-            for (qsizetype k = 0; k < group.size(); ++k)
-                place(layout_.detail, rowContext(group[k], group),
-                      k + 1 == group.size() ? footer : 0);
-            place(layout_.groupFooter, rowContext(group.back(), group));
+            measureBand(layout_.detail, rowContext(i, i, end), first);
+            place(layout_.groupHeader, rowContext(i, i, end), first + (end - i == 1 ? footer : 0));
+            for (qsizetype k = i; k < end; ++k)
+                place(layout_.detail, rowContext(k, i, end), k == last ? footer : 0);
+            place(layout_.groupFooter, rowContext(last, i, end));
             i = end;
         }
     }
@@ -269,15 +261,18 @@ private:
         std::vector<Placed> placed;
         double previousBottom = 0, previousNominalBottom = 0;
         for (const Field &f : band.fields) {
-            if (!f.when.isEmpty() && !holdsSomething(lookup(f.when, c.row, data_.values)))
+            const Plan &plan = planOf(f);
+            if (plan.when && !holdsSomething(lookup(*plan.when, c)))
                 continue;
-            QString text = f.text;
-            if (text.contains(QLatin1String("{page"))) {
+            QString text;
+            if (plan.paged) {
+                text = f.text;
                 text.replace(QStringLiteral("{page}"), QString::number(c.page));
                 text.replace(QStringLiteral("{pages}"), pagesMark);
+                text = lineBreaks(fill(parsed(text), c));
+            } else {
+                text = lineBreaks(fill(plan.text, c));
             }
-            text = lineBreaks(
-                fill(parsed(text), c.row, data_.values, c.scope ? *c.scope : QList<QVariantMap>()));
             TextItem item;
             item.size = f.size > 0 ? f.size : layout_.fontSize;
             item.bold = f.bold;
@@ -343,12 +338,72 @@ private:
 
     double lineHeight(double size, bool bold) { return measure(size, bold).lineHeight; }
 
-    // A band text's placeholders, found once per layout.
+    // What a name reads in this report's rows and values.
+    Binding bind(const QString &name) const {
+        return {data_.rows.columnsOf(name), sessionValue(name, data_.values)};
+    }
+
+    QVariant lookup(const Binding &b, const Context &c) const {
+        if (c.row >= 0) {
+            QVariant v = data_.rows.value(c.row, b.columns);
+            if (v.isValid())
+                return v;
+        }
+        return b.value;
+    }
+
+    // A band text's placeholders with what they read, found once per report.
     const Template &parsed(const QString &text) {
         auto it = templates_.constFind(text);
-        if (it == templates_.constEnd())
-            it = templates_.insert(text, parse(text));
+        if (it == templates_.constEnd()) {
+            Template pieces = parse(text);
+            for (Piece &p : pieces) {
+                if (!p.name.isEmpty())
+                    p.source = bind(p.name);
+            }
+            it = templates_.insert(text, std::move(pieces));
+        }
         return *it;
+    }
+
+    QString fill(const Template &pieces, const Context &c) const {
+        QString out;
+        for (const Piece &p : pieces) {
+            out += p.literal;
+            if (p.name.isEmpty())
+                continue;
+            if (p.sum) {
+                double sum = 0;
+                for (qsizetype r = c.first; r < c.end; ++r)
+                    sum += data_.rows.value(r, p.source.columns).toDouble();
+                out += format(num::decimal(sum), p.fmt.isEmpty() ? QStringLiteral("dz") : p.fmt);
+            } else {
+                out += format(lookup(p.source, c), p.fmt);
+            }
+        }
+        return out;
+    }
+
+    // A field's text and condition as the report reads them, found once: a
+    // text that numbers the pages is filled in anew for each page.
+    struct Plan {
+        bool paged = false;
+        Template text;
+        std::optional<Binding> when;
+    };
+
+    const Plan &planOf(const Field &f) {
+        auto it = plans_.find(&f);
+        if (it == plans_.end()) {
+            Plan plan;
+            plan.paged = f.text.contains(QLatin1String("{page"));
+            if (!plan.paged)
+                plan.text = parsed(f.text);
+            if (!f.when.isEmpty())
+                plan.when = bind(f.when);
+            it = plans_.emplace(&f, std::move(plan)).first;
+        }
+        return it->second;
     }
 
     // Whether a paragraph is well inside `dots`, so that it is one line and
@@ -413,7 +468,7 @@ private:
         y_ = layout_.margins.top();
         if (doc_.pages.size() > 1) {
             Context c;
-            c.scope = &data_.rows;
+            c.end = data_.rows.size();
             place(layout_.pageHeader, c, 0, false);
         }
     }
@@ -480,6 +535,7 @@ private:
     const int dpiX_, dpiY_;
     std::deque<Measure> measures_; // stable references
     QHash<QString, Template> templates_;
+    std::unordered_map<const Field *, Plan> plans_;
     QSizeF paper_;
     double left_ = 0, width_ = 0, bottom_ = 0, y_ = 0;
     // Where the first band of a page after the page header may start:
@@ -489,11 +545,6 @@ private:
 };
 
 } // namespace
-
-QString expand(const QString &text, const QVariantMap *row, const QVariantMap &values,
-               const QList<QVariantMap> &scope) {
-    return fill(parse(text), row, values, scope);
-}
 
 namespace {
 

@@ -31,9 +31,4 @@ Document render(const Layout &layout, const ReportData &data, const QPaintDevice
 // title).
 Document layOutFor(const Document &doc, const QPaintDevice &device);
 
-// A band text with its placeholders filled from a row (may be null), the
-// session values and the rows a sum runs over.
-QString expand(const QString &text, const QVariantMap *row, const QVariantMap &values,
-               const QList<QVariantMap> &scope);
-
 } // namespace report

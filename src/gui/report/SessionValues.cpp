@@ -76,43 +76,28 @@ QVariantMap sessionValues(const Session &session) {
     return v;
 }
 
-QList<QVariantMap> rowsOf(const std::vector<PrintRow> &rows) {
-    QList<QVariantMap> out;
-    for (const PrintRow &r : rows) {
-        out.append(QVariantMap{{"rtitle", r.rtitle},
-                               {"title", r.rtitle},
-                               {"N", r.n},
-                               {"Code", r.code},
-                               {"Name", r.name},
-                               {"Data", r.data},
-                               {"rem", r.rem},
-                               {"price", r.price},
-                               {"amount", r.amount},
-                               {"p", r.p},
-                               {"p2", r.p}});
-    }
+Rows rowsOf(const std::vector<PrintRow> &rows) {
+    static const QStringList columns{"rtitle", "title", "N",      "Code", "Name", "Data",
+                                     "rem",    "price", "amount", "p",    "p2"};
+    Rows out(columns);
+    out.reserve(static_cast<qsizetype>(rows.size()));
+    for (const PrintRow &r : rows)
+        out.appendValues(
+            {r.rtitle, r.rtitle, r.n, r.code, r.name, r.data, r.rem, r.price, r.amount, r.p, r.p});
     return out;
 }
 
-QVariantMap rowOf(const FormulaRow &r) {
-    return QVariantMap{{"Code", r.code},
-                       {"Name", r.name},
-                       {"category", r.category},
-                       {"Data", r.data},
-                       {"ndata", r.ndata},
-                       {"Output", r.output},
-                       {"output2", r.output2},
-                       {"p2", r.p2},
-                       {"rem", r.rem},
-                       {"price", r.price},
-                       {"ohvalue", r.ohvalue},
-                       {"eew", r.eew},
-                       {"c", r.c},
-                       {"resc", r.resc},
-                       {"hd", r.hd},
-                       {"pahd", r.pahd},
-                       {"total", r.total},
-                       {"tmpoutput", r.tmpoutput}};
+const QStringList &formulaColumns() {
+    static const QStringList columns{
+        "Code",  "Name",    "category", "Data", "ndata", "Output", "output2", "p2",    "rem",
+        "price", "ohvalue", "eew",      "c",    "resc",  "hd",     "pahd",    "total", "tmpoutput"};
+    return columns;
+}
+
+QList<QVariant> formulaValues(const FormulaRow &r) {
+    return {r.code,    r.name, r.category, r.data,  r.ndata,   r.output,
+            r.output2, r.p2,   r.rem,      r.price, r.ohvalue, r.eew,
+            r.c,       r.resc, r.hd,       r.pahd,  r.total,   r.tmpoutput};
 }
 
 QVariantMap curingAgentValues(const equivalent::CuringAgent &agent) {
@@ -134,13 +119,9 @@ QString enq21Layout(const Session &session) {
 ReportData enq21Data(const Session &session, const std::vector<line21::enq21::Row> &enq,
                      const line21::enq21::Result &result, const equivalent::CuringAgent &agent) {
     ReportData data;
-    for (const line21::enq21::Row &row : line21::enq21::listed(enq)) {
-        data.rows.append(QVariantMap{{"Code", row.code},
-                                     {"Name", row.name},
-                                     {"ndata", row.ndata},
-                                     {"output2", row.output2},
-                                     {"ohvalue", row.ohvalue}});
-    }
+    data.rows = Rows(QStringList{"Code", "Name", "ndata", "output2", "ohvalue"});
+    for (const line21::enq21::Row &row : line21::enq21::listed(enq))
+        data.rows.appendValues({row.code, row.name, row.ndata, row.output2, row.ohvalue});
     data.values = sessionValues(session);
     data.values.insert(curingAgentValues(agent));
     insertEnq21Values(data.values, result);

@@ -28,10 +28,12 @@ QString reportTitle(const QString &report, const QString &product, const Session
 // Report rows `Print`: rtitle, N, Code, Name, Data, rem, price, amount, p.
 // The group title is also given as `title`, the name the concentration
 // reports' rows carry it under.
-QList<QVariantMap> rowsOf(const std::vector<PrintRow> &rows);
-// Working-formula rows: Code, Name, category, Data, ndata, Output, output2,
-// p2, rem, price, ohvalue, eew and the other technical values.
-QVariantMap rowOf(const FormulaRow &row);
+Rows rowsOf(const std::vector<PrintRow> &rows);
+// The columns of working-formula rows (Code, Name, category, Data, ndata,
+// Output, output2, p2, rem, price, ohvalue, eew and the other technical
+// values) and a row's values in their order.
+const QStringList &formulaColumns();
+QList<QVariant> formulaValues(const FormulaRow &row);
 
 // The curing agent's values under the layouts' names: h_code, h_name, hdnco,
 // puhd, ephd, hdew, er.
