@@ -168,9 +168,9 @@ bool measureScaling(const QString &folder) {
     for (int size : scaleSizes) {
         Session session;
         const QString account = QStringLiteral("BENCH%1").arg(size);
-        if (!login::run(session, {testsupport::standinSocket(), QStringLiteral("adjust")}, account,
-                        QStringLiteral("bench")) ||
-            !series::load(session)) {
+        if (!session::login::run(session, {testsupport::standinSocket(), QStringLiteral("adjust")},
+                                 account, QStringLiteral("bench")) ||
+            !session::series::load(session)) {
             std::fprintf(stderr, "login of %s failed\n", qPrintable(account));
             return false;
         }
@@ -339,9 +339,9 @@ int main(int argc, char *argv[]) {
         }
     }
     Session session;
-    if (!login::run(session, {testsupport::standinSocket(), QStringLiteral("adjust")},
-                    QStringLiteral("FORMBIG"), QStringLiteral("pwbig")) ||
-        !series::load(session)) {
+    if (!session::login::run(session, {testsupport::standinSocket(), QStringLiteral("adjust")},
+                             QStringLiteral("FORMBIG"), QStringLiteral("pwbig")) ||
+        !session::series::load(session)) {
         std::fprintf(stderr, "login to the stand-in failed\n");
         return 1;
     }

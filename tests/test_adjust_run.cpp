@@ -196,7 +196,7 @@ void TestAdjustRun::reportRowPrices() {
     QFETCH(double, amount);
     const auto rows = formula::reportRows(
         {formulaRow({.code = "A", .data = data, .output = data, .price = pricePerKg})},
-        units::factor(unit), false, false);
+        formula::units::factor(unit), false, false);
     QCOMPARE(rows.size(), size_t(2));
     for (const PrintRow &r : rows) {
         QCOMPARE(r.price, price);

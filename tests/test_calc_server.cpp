@@ -86,10 +86,10 @@ void TestCalcServer::initTestCase() {
 }
 
 bool TestCalcServer::logIn(Session &session, const QString &line) {
-    if (!login::run(session, {testsupport::standinSocket(), QStringLiteral("adjust")},
-                    QStringLiteral("LINE") + line, QStringLiteral("pw") + line))
+    if (!session::login::run(session, {testsupport::standinSocket(), QStringLiteral("adjust")},
+                             QStringLiteral("LINE") + line, QStringLiteral("pw") + line))
         return false;
-    if (!series::load(session) || session.tempSecondary.empty())
+    if (!session::series::load(session) || session.tempSecondary.empty())
         return false;
     session.currentSeries = 0;
     session.sno = session.tempSecondary[0].sno;

@@ -61,11 +61,11 @@ void TestCalculateServer::everyLineAndFinish() {
     QFETCH(bool, matt);
     QFETCH(QString, mark);
     Session session;
-    QVERIFY(login::run(session, {testsupport::standinSocket(), QStringLiteral("adjust")},
-                       QStringLiteral("LINE") + line, QStringLiteral("pw") + line));
+    QVERIFY(session::login::run(session, {testsupport::standinSocket(), QStringLiteral("adjust")},
+                                QStringLiteral("LINE") + line, QStringLiteral("pw") + line));
     QList<ServerError> errors;
     session.server.setErrorHandler([&errors](const ServerError &e) { errors << e; });
-    QVERIFY(series::load(session));
+    QVERIFY(session::series::load(session));
     const QString sno = session.tempSecondary.at(0).sno;
     QVERIFY(formula::load(session, LocalTables(dir_.path()), line, sno, sm));
     QVERIFY(session.temp99.size() > 10);

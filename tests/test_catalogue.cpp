@@ -92,8 +92,8 @@ void TestCatalogue::lineOpensItsLists() {
     QFETCH(QString, mno);
     QFETCH(QString, materials);
     QFETCH(QString, paints);
-    QCOMPARE(dispatch::mainScreenTarget(dispatch::Materials, mno), materials);
-    QCOMPARE(dispatch::mainScreenTarget(dispatch::Paints, mno), paints);
+    QCOMPARE(session::dispatch::mainScreenTarget(session::dispatch::Materials, mno), materials);
+    QCOMPARE(session::dispatch::mainScreenTarget(session::dispatch::Paints, mno), paints);
     // What the tiles name is registered, so the click opens it.
     Session session;
     ScreenRegistry screens;

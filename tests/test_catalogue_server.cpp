@@ -109,8 +109,8 @@ void TestCatalogueServer::initTestCase() {
 }
 
 bool TestCatalogueServer::logIn(Session &session, const QString &account, const QString &password) {
-    return login::run(session, {testsupport::standinSocket(), QStringLiteral("adjust")}, account,
-                      password);
+    return session::login::run(session, {testsupport::standinSocket(), QStringLiteral("adjust")},
+                               account, password);
 }
 
 void TestCatalogueServer::materialsOfChosenCategory_data() {
@@ -458,13 +458,13 @@ void TestCatalogueServer::maintenanceDialogsChangeTheGrid() {
         currentAtOpen = list->currentRow();
         MaterialRow row = list->temp()[currentAtOpen];
         row.name = QStringLiteral("Changed name");
-        return QVariant::fromValue(MaterialEdit{maintenance::Mode::Change, row});
+        return QVariant::fromValue(MaterialEdit{catalogue::maintenance::Mode::Change, row});
     });
     screens.add(QStringLiteral("prod101c_edit"), [&](QWidget *, const QVariantList &args) {
         given = args;
         PaintRow row;
         row.code = QStringLiteral("NEW-1");
-        return QVariant::fromValue(PaintEdit{maintenance::Mode::Add, row});
+        return QVariant::fromValue(PaintEdit{catalogue::maintenance::Mode::Add, row});
     });
 
     MaterialList materials(session, screens, QStringLiteral("prod01a"), nullptr, folder());

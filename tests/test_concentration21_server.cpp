@@ -72,10 +72,11 @@ void TestConcentration21Server::fromTheInputScreen() {
     QFETCH(int, sm);
     const bool solid = sm == 1;
     Session session;
-    QVERIFY(login::run(session, {testsupport::standinSocket(), "adjust"}, "LINE21", "pw21"));
+    QVERIFY(
+        session::login::run(session, {testsupport::standinSocket(), "adjust"}, "LINE21", "pw21"));
     QList<ServerError> errors;
     session.server.setErrorHandler([&errors](const ServerError &e) { errors << e; });
-    QVERIFY(series::load(session));
+    QVERIFY(session::series::load(session));
     ScreenRegistry registry;
     registerScreens(registry, session);
     std::vector<report::Document> docs;

@@ -197,10 +197,10 @@ void TestConcentrationServer::afterTheAdjustmentRun() {
     QFETCH(int, autoOption);
     const bool solid = finish == 1;
     Session session;
-    QVERIFY(login::run(session, standin(), "LINE" + line, "pw" + line));
+    QVERIFY(session::login::run(session, standin(), "LINE" + line, "pw" + line));
     QList<ServerError> errors;
     session.server.setErrorHandler([&errors](const ServerError &e) { errors << e; });
-    QVERIFY(series::load(session));
+    QVERIFY(session::series::load(session));
     // The second series: its PU and EP paint : curing-agent ratios differ, so
     // a line that took the wrong one would not solve back.
     const SeriesRow &chosen = session.tempSecondary.at(1);
@@ -358,8 +358,8 @@ void TestConcentrationServer::fromTheInputScreen_data() {
 void TestConcentrationServer::fromTheInputScreen() {
     QFETCH(QString, line);
     Session session;
-    QVERIFY(login::run(session, standin(), "LINE" + line, "pw" + line));
-    QVERIFY(series::load(session));
+    QVERIFY(session::login::run(session, standin(), "LINE" + line, "pw" + line));
+    QVERIFY(session::series::load(session));
     ScreenRegistry registry;
     registerScreens(registry, session);
     InputScreen input(session, registry, LocalTables(dir_.path()), line, line + "A1", 1);
@@ -434,8 +434,8 @@ void TestConcentrationServer::roundTrip() {
     QFETCH(int, finish);
     const bool solid = finish == 1;
     Session session;
-    QVERIFY(login::run(session, standin(), "LINE" + line, "pw" + line));
-    QVERIFY(series::load(session));
+    QVERIFY(session::login::run(session, standin(), "LINE" + line, "pw" + line));
+    QVERIFY(session::series::load(session));
     // The second series, whose PU and EP ratios differ.
     session.currentSeries = 1;
     const QString sno = session.series()->sno;
@@ -481,7 +481,7 @@ void TestConcentrationServer::roundTrip() {
 // no value; the arguments are only ever bound.
 void TestConcentrationServer::functionContract() {
     Session session;
-    QVERIFY(login::run(session, standin(), "LINE04", "pw04"));
+    QVERIFY(session::login::run(session, standin(), "LINE04", "pw04"));
     const auto rs = session.server.select(
         QStringLiteral("select dbo.density_refn(?, ?, ?) as \"A\", dbo.density_refn(?, ?, ?) as "
                        "\"B\", dbo.density_refn(?, ?, ?) as \"C\", dbo.density_refn(?, ?, ?) as "
@@ -498,7 +498,7 @@ void TestConcentrationServer::functionContract() {
     // Line 06 knows its own codes only; the pastes' coefficient follows the
     // series' EP ratio.
     Session six;
-    QVERIFY(login::run(six, standin(), "LINE06", "pw06"));
+    QVERIFY(session::login::run(six, standin(), "LINE06", "pw06"));
     const auto codes = six.server.select(
         QStringLiteral("select dbo.density_refn(?, ?, ?) as \"A\", dbo.density_refn(?, ?, ?) as "
                        "\"B\", dbo.density_refn(?, ?, ?) as \"C\", dbo.density_refn(?, ?, ?) as "
@@ -560,10 +560,10 @@ void TestConcentrationServer::screenReportsTheDesiredFormula() {
     QFETCH(QString, layoutName);
     const bool solid = finish == 1;
     Session session;
-    QVERIFY(login::run(session, standin(), account, password));
+    QVERIFY(session::login::run(session, standin(), account, password));
     translation::apply(session.chinese());
     const auto english = qScopeGuard([] { translation::apply(false); });
-    QVERIFY(series::load(session));
+    QVERIFY(session::series::load(session));
     QVERIFY(loadFormula(session, line, line + "A1", solid));
     ScreenRegistry registry;
     QStringList previews;

@@ -49,22 +49,22 @@ private slots:
 };
 
 void TestEquivalent::kinds() {
-    using equivalent::Kind;
+    using formula::equivalent::Kind;
     for (const char *line : {"01", "04", "07"})
-        QCOMPARE(equivalent::kindOf(line), Kind::Pu);
+        QCOMPARE(formula::equivalent::kindOf(line), Kind::Pu);
     for (const char *line : {"06", "08", "09", "10"})
-        QCOMPARE(equivalent::kindOf(line), Kind::Ep);
-    QCOMPARE(equivalent::kindOf("03"), Kind::Ep03);
+        QCOMPARE(formula::equivalent::kindOf(line), Kind::Ep);
+    QCOMPARE(formula::equivalent::kindOf("03"), Kind::Ep03);
     for (const char *line : {"02", "05", "21", ""})
-        QCOMPARE(equivalent::kindOf(line), Kind::None);
+        QCOMPARE(formula::equivalent::kindOf(line), Kind::None);
 }
 
 void TestEquivalent::puCheck() {
     const Rows rows{formulaRow({.name = "P", .output = 60, .ohvalue = 100}),
                     formulaRow({.name = "Q", .output = 40}),
                     formulaRow({.name = "unused", .ohvalue = 50})};
-    const auto r = equivalent::check("04", rows, {.hdnco = 12.5, .puhd = 3});
-    QCOMPARE(r.kind, equivalent::Kind::Pu);
+    const auto r = formula::equivalent::check("04", rows, {.hdnco = 12.5, .puhd = 3});
+    QCOMPARE(r.kind, formula::equivalent::Kind::Pu);
     QCOMPARE(r.total, 100.0);
     QCOMPARE(r.hh, 4.492);
     QCOMPARE(r.x, 0.3594);
@@ -77,7 +77,7 @@ void TestEquivalent::puCheck() {
 }
 
 void TestEquivalent::puWithoutOhValues() {
-    const auto r = equivalent::check(
+    const auto r = formula::equivalent::check(
         "01", {formulaRow({.name = "P", .output = 60}), formulaRow({.name = "Q", .output = 40})},
         {.hdnco = 12.5, .puhd = 3});
     QCOMPARE(r.ffvalue1, QStringLiteral("(4200/56100)*[]"));
@@ -101,17 +101,18 @@ void TestEquivalent::fractions_data() {
 void TestEquivalent::fractions() {
     QFETCH(QString, line);
     QFETCH(double, hh);
-    const auto r = equivalent::check(line,
-                                     {formulaRow({.name = "P", .output = 1, .ohvalue = 100}),
-                                      formulaRow({.name = "Q", .output = 2, .ohvalue = 200})},
-                                     {.hdnco = 10, .puhd = 1});
+    const auto r =
+        formula::equivalent::check(line,
+                                   {formulaRow({.name = "P", .output = 1, .ohvalue = 100}),
+                                    formulaRow({.name = "Q", .output = 2, .ohvalue = 200})},
+                                   {.hdnco = 10, .puhd = 1});
     QCOMPARE(r.hh, hh);
     QCOMPARE(r.ffvalue1, QStringLiteral("(4200/56100)*[100*(1/3)+200*(2/3)]"));
 }
 
 void TestEquivalent::epCheck() {
-    const auto r = equivalent::check("06", epRows(), {.ephd = 4, .hdew = 100, .er = 1});
-    QCOMPARE(r.kind, equivalent::Kind::Ep);
+    const auto r = formula::equivalent::check("06", epRows(), {.ephd = 4, .hdew = 100, .er = 1});
+    QCOMPARE(r.kind, formula::equivalent::Kind::Ep);
     QCOMPARE(r.hh, 37.5);
     QCOMPARE(r.x, 2.6667);
     QCOMPARE(r.ffvalue1, "The Curing agent dosage of A" + cr + "=100x1x(75/200)=37.5" + cr +
@@ -122,25 +123,26 @@ void TestEquivalent::epCheck() {
 
     // Names are printed trimmed.
     const auto trimmed =
-        equivalent::check("08", {formulaRow({.name = "  A  ", .output = 75, .eew = 200})},
-                          {.ephd = 4, .hdew = 100, .er = 1});
+        formula::equivalent::check("08", {formulaRow({.name = "  A  ", .output = 75, .eew = 200})},
+                                   {.ephd = 4, .hdew = 100, .er = 1});
     QVERIFY(trimmed.ffvalue1.startsWith("The Curing agent dosage of A" + cr));
 }
 
 void TestEquivalent::line03() {
-    const auto r = equivalent::check("03", epRows(), {.ephd = 4, .hdew = 100, .er = 1});
-    QCOMPARE(r.kind, equivalent::Kind::Ep03);
+    const auto r = formula::equivalent::check("03", epRows(), {.ephd = 4, .hdew = 100, .er = 1});
+    QCOMPARE(r.kind, formula::equivalent::Kind::Ep03);
     QCOMPARE(r.ffvalue1, QStringLiteral("The Curing agent dosage of A=100x1x(75/200)=37.5"));
     QCOMPARE(r.ffvalue2, "=37.5" + cr + "=37.5");
     QCOMPARE(r.total, 100.0);
     QCOMPARE(r.x, 2.6667);
     // The quotient is rounded to 4 decimals before it multiplies.
-    const auto rounded = equivalent::check("03", {formulaRow({.name = "A", .output = 1, .eew = 3})},
-                                           {.ephd = 4, .hdew = 100, .er = 1});
+    const auto rounded =
+        formula::equivalent::check("03", {formulaRow({.name = "A", .output = 1, .eew = 3})},
+                                   {.ephd = 4, .hdew = 100, .er = 1});
     QCOMPARE(rounded.hh, 33.33);
     const auto unrounded =
-        equivalent::check("06", {formulaRow({.name = "A", .output = 1, .eew = 3})},
-                          {.ephd = 4, .hdew = 100, .er = 1});
+        formula::equivalent::check("06", {formulaRow({.name = "A", .output = 1, .eew = 3})},
+                                   {.ephd = 4, .hdew = 100, .er = 1});
     QCOMPARE(unrounded.hh, 33.3333);
 }
 
@@ -191,7 +193,7 @@ void TestEquivalent::integerRatio() {
     QFETCH(Rows, rows);
     QFETCH(double, ephd);
     QFETCH(QString, ffvalue3);
-    const auto r = equivalent::check(line, rows, {.ephd = ephd, .hdew = 100, .er = 1});
+    const auto r = formula::equivalent::check(line, rows, {.ephd = ephd, .hdew = 100, .er = 1});
     QCOMPARE(r.ffvalue3, ffvalue3);
     QVERIFY(r.chk);
     QCOMPARE(r.chkText, num::fixed(*r.chk, 14, 4).trimmed());
@@ -201,8 +203,8 @@ void TestEquivalent::integerRatio() {
 
 void TestEquivalent::chineseTexts() {
     QVERIFY(translation::apply(true));
-    const auto ep = equivalent::check("06", epRows(), {.ephd = 4, .hdew = 100, .er = 1});
-    const auto ep03 = equivalent::check("03", epRows(), {.ephd = 4, .hdew = 100, .er = 1});
+    const auto ep = formula::equivalent::check("06", epRows(), {.ephd = 4, .hdew = 100, .er = 1});
+    const auto ep03 = formula::equivalent::check("03", epRows(), {.ephd = 4, .hdew = 100, .er = 1});
     const auto enq = line21::enq21::run(
         {namedRow<EnqRow>({.code = "P", .ndata = 50, .output2 = 50, .ohvalue = 112.2})}, 1, 42, 0);
     translation::apply(false);
@@ -214,12 +216,12 @@ void TestEquivalent::chineseTexts() {
     QCOMPARE(ep03.ffvalue1, QStringLiteral("The Curing agent dosage of A=100x1x(75/200)=37.5"));
     QVERIFY(ep03.ffvalue3.startsWith("EP paint:EP Curing agent="));
     QVERIFY(translation::apply(true));
-    const auto noEew = equivalent::check("03", {formulaRow({.name = "B", .output = 25})},
-                                         {.ephd = 4, .hdew = 100, .er = 1});
-    const auto noRatio = equivalent::check("03", epRows(), {.hdew = 100, .er = 1});
-    const auto empty = equivalent::check("03", {}, {.ephd = 4, .hdew = 100, .er = 1});
-    const auto ep06 = equivalent::check("06", {formulaRow({.name = "B", .output = 25})},
-                                        {.ephd = 4, .hdew = 100, .er = 1});
+    const auto noEew = formula::equivalent::check("03", {formulaRow({.name = "B", .output = 25})},
+                                                  {.ephd = 4, .hdew = 100, .er = 1});
+    const auto noRatio = formula::equivalent::check("03", epRows(), {.hdew = 100, .er = 1});
+    const auto empty = formula::equivalent::check("03", {}, {.ephd = 4, .hdew = 100, .er = 1});
+    const auto ep06 = formula::equivalent::check("06", {formulaRow({.name = "B", .output = 25})},
+                                                 {.ephd = 4, .hdew = 100, .er = 1});
     translation::apply(false);
     QCOMPARE(noEew.chkText, QStringLiteral("Not computable: the curing agent dosage is 0"));
     QVERIFY(noEew.ffvalue3.endsWith(noEew.chkText));
@@ -260,7 +262,7 @@ void TestEquivalent::zeroDivisors() {
     QFETCH(double, puhd);
     QFETCH(double, ephd);
     QFETCH(QString, reason);
-    const auto r = equivalent::check(
+    const auto r = formula::equivalent::check(
         line, rows, {.hdnco = hdnco, .puhd = puhd, .ephd = ephd, .hdew = 100, .er = 1});
     QVERIFY(std::isfinite(r.x) && std::isfinite(r.hh) && std::isfinite(r.total));
     QVERIFY(!r.chk);
@@ -270,7 +272,7 @@ void TestEquivalent::zeroDivisors() {
                  qPrintable(text));
     }
     // Without an NCO content X itself has no value.
-    if (equivalent::kindOf(line) == equivalent::Kind::Pu && hdnco == 0)
+    if (formula::equivalent::kindOf(line) == formula::equivalent::Kind::Pu && hdnco == 0)
         QVERIFY(r.ffvalue3.contains("NCO content"));
 }
 

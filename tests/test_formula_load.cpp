@@ -48,9 +48,9 @@ void TestFormulaLoad::initTestCase() {
 }
 
 bool TestFormulaLoad::open(Session &session, const QString &account, const QString &password) {
-    return login::run(session, {testsupport::standinSocket(), QStringLiteral("adjust")}, account,
-                      password) &&
-           series::load(session);
+    return session::login::run(session, {testsupport::standinSocket(), QStringLiteral("adjust")},
+                               account, password) &&
+           session::series::load(session);
 }
 
 bool TestFormulaLoad::writeCategories(const QString &table, const QStringList &categories) {

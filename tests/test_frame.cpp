@@ -367,8 +367,8 @@ void TestFrame::mainScreenDispatch() {
 
 void TestFrame::seriesChoiceReachesInputData() {
     Session session;
-    QVERIFY(login::run(session, {testsupport::standinSocket(), QStringLiteral("adjust")},
-                       QStringLiteral("LINE04"), QStringLiteral("pw04")));
+    QVERIFY(session::login::run(session, {testsupport::standinSocket(), QStringLiteral("adjust")},
+                                QStringLiteral("LINE04"), QStringLiteral("pw04")));
     Recorder rec;
     MainScreen screen(session, rec.registry);
     auto *list = screen.findChild<QComboBox *>(QStringLiteral("secondary"));

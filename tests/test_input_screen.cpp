@@ -217,7 +217,8 @@ std::unique_ptr<Session> TestInputScreen::login(const QString &line, const QStri
     auto s = std::make_unique<Session>();
     const QString acc = account.isEmpty() ? "LINE" + line : account;
     const QString pw = account.isEmpty() ? "pw" + line : password;
-    if (!login::run(*s, {testsupport::standinSocket(), "adjust"}, acc, pw) || !series::load(*s))
+    if (!session::login::run(*s, {testsupport::standinSocket(), "adjust"}, acc, pw) ||
+        !session::series::load(*s))
         return {};
     return s;
 }

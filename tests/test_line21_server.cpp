@@ -115,10 +115,10 @@ void TestLine21Server::calculateToThinner() {
     QFETCH(QString, product);
     QFETCH(QString, shownProduct);
     Session s;
-    QVERIFY(login::run(s, {testsupport::standinSocket(), "adjust"}, "LINE21", "pw21"));
+    QVERIFY(session::login::run(s, {testsupport::standinSocket(), "adjust"}, "LINE21", "pw21"));
     QList<ServerError> errors;
     s.server.setErrorHandler([&errors](const ServerError &e) { errors << e; });
-    QVERIFY(series::load(s));
+    QVERIFY(session::series::load(s));
     QVERIFY(!s.tempSecondary.empty());
     const SeriesRow formulaSeries = s.tempSecondary.front();
     s.currentSeries = 0;

@@ -80,9 +80,9 @@ void TestLostConnection::actionsOnTheInputScreen() {
         return 0;
     });
     const auto unhook = qScopeGuard([] { messages::setHook({}); });
-    QVERIFY(login::run(session, {dir_ + QStringLiteral("/sock"), QStringLiteral("adjust")},
-                       QStringLiteral("LINE04"), QStringLiteral("pw04")));
-    QVERIFY(series::load(session));
+    QVERIFY(session::login::run(session, {dir_ + QStringLiteral("/sock"), QStringLiteral("adjust")},
+                                QStringLiteral("LINE04"), QStringLiteral("pw04")));
+    QVERIFY(session::series::load(session));
     QTemporaryDir workstation;
     QVERIFY(testsupport::makeWorkstation(workstation.path()));
     ScreenRegistry screens;
@@ -159,8 +159,8 @@ void TestLostConnection::lostConnectionIsReported() {
                      d->findChild<QLabel *>(QStringLiteral("Label1"))->text();
         return 0;
     });
-    QVERIFY(login::run(session, {dir_ + QStringLiteral("/sock"), QStringLiteral("adjust")},
-                       QStringLiteral("LINE04"), QStringLiteral("pw04")));
+    QVERIFY(session::login::run(session, {dir_ + QStringLiteral("/sock"), QStringLiteral("adjust")},
+                                QStringLiteral("LINE04"), QStringLiteral("pw04")));
     // The program's own screens, in a workstation folder of the test.
     QTemporaryDir workstation;
     QVERIFY(testsupport::makeWorkstation(workstation.path()));
@@ -176,7 +176,7 @@ void TestLostConnection::lostConnectionIsReported() {
     QCoreApplication::processEvents();
 
     // The next statement finds the connection gone.
-    QVERIFY(!series::load(session));
+    QVERIFY(!session::series::load(session));
     QCOMPARE(session.server.lastError().kind, ServerError::Kind::ConnectionLost);
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown.first(), lost());
@@ -218,7 +218,7 @@ void TestLostConnection::lostConnectionIsReported() {
     // A maintenance dialog's write says the connection is lost, once, and
     // stays open with what was typed.
     shown.clear();
-    MaterialDialog dialog(session, QStringLiteral("prod01_edit"), maintenance::Mode::Add,
+    MaterialDialog dialog(session, QStringLiteral("prod01_edit"), catalogue::maintenance::Mode::Add,
                           QStringLiteral("PIGMENT"));
     dialog.show();
     dialog.findChild<QLineEdit *>(QStringLiteral("code"))->setText(QStringLiteral("PG-NEW"));

@@ -423,10 +423,10 @@ void TestMaintenanceServer::cleanup() {
 std::unique_ptr<Session> TestMaintenanceServer::logIn(const QString &account,
                                                       const QString &password) {
     auto s = std::make_unique<Session>();
-    if (!login::run(*s, {testsupport::standinSocket(), QStringLiteral("adjust")}, account,
-                    password))
+    if (!session::login::run(*s, {testsupport::standinSocket(), QStringLiteral("adjust")}, account,
+                             password))
         return {};
-    if (!series::load(*s))
+    if (!session::series::load(*s))
         return {};
     serverErrors::install(*s);
     return s;
@@ -690,7 +690,7 @@ void TestMaintenanceServer::commitFailureInTheDialog() {
     QCoreApplication::processEvents();
     auto session = logIn(editA, QStringLiteral("edita"));
     QVERIFY(session);
-    MaterialDialog d(*session, QStringLiteral("prod01_edit"), maintenance::Mode::Add,
+    MaterialDialog d(*session, QStringLiteral("prod01_edit"), catalogue::maintenance::Mode::Add,
                      QStringLiteral("PIGMENT"));
     d.show();
     typeInto(&d, "code", code);
@@ -943,14 +943,16 @@ void TestMaintenanceServer::codeLookupsUseTheIndex() {
     QVERIFY(session);
     ServerLink &server = session->server;
     if (lookup == "check")
-        QVERIFY(maintenance::codeTaken(server, QStringLiteral("PG-1")).has_value());
+        QVERIFY(catalogue::maintenance::codeTaken(server, QStringLiteral("PG-1")).has_value());
     else if (lookup == "row")
-        QVERIFY(
-            maintenance::findMaterial(server, QStringLiteral("PIGMENT"), QStringLiteral("PG-1")));
+        QVERIFY(catalogue::maintenance::findMaterial(server, QStringLiteral("PIGMENT"),
+                                                     QStringLiteral("PG-1")));
     else if (lookup == "prices")
-        QVERIFY(prices::distinctPrices(server, prices::Table::Resin, QStringLiteral("R-SHARED")));
+        QVERIFY(catalogue::prices::distinctPrices(server, catalogue::prices::Table::Resin,
+                                                  QStringLiteral("R-SHARED")));
     else
-        QCOMPARE(prices::setPrice(server, prices::Table::Paint, QStringLiteral("PE-1"), 8),
+        QCOMPARE(catalogue::prices::setPrice(server, catalogue::prices::Table::Paint,
+                                             QStringLiteral("PE-1"), 8),
                  std::optional<long long>(1));
     const SqlPart sent = server.lastSent();
     ServerLink::Transaction t(server);
@@ -1111,8 +1113,8 @@ void TestMaintenanceServer::duplicateCodes() {
     QVERIFY(session);
     const QString all = QStringLiteral("SELECT category, code, name FROM prod ORDER BY 1, 2");
     const QStringList before = serverRows(*session, all);
-    MaterialDialog d(*session, QStringLiteral("prod01_edit"), maintenance::Mode(mode), category,
-                     oldCode);
+    MaterialDialog d(*session, QStringLiteral("prod01_edit"), catalogue::maintenance::Mode(mode),
+                     category, oldCode);
     d.show();
     typeInto(&d, "code", typed);
     typeInto(&d, "name1", QStringLiteral("Typed name"));
@@ -1175,27 +1177,27 @@ void TestMaintenanceServer::duplicateRefusedBeforeAnyWrite() {
     std::optional<MaterialRow> oldMaterial;
     std::optional<PaintRow> oldPaint;
     if (change && paint)
-        QVERIFY(oldPaint = maintenance::findPaint(server, category, oldCode));
+        QVERIFY(oldPaint = catalogue::maintenance::findPaint(server, category, oldCode));
     else if (change)
-        QVERIFY(oldMaterial = maintenance::findMaterial(server, category, oldCode));
+        QVERIFY(oldMaterial = catalogue::maintenance::findMaterial(server, category, oldCode));
 
     const long long writes = writesSent();
     QVERIFY(writes >= 0);
     const long long sent = server.statementCount();
-    maintenance::Result result;
+    catalogue::maintenance::Result result;
     if (paint) {
         PaintRow row = change ? *oldPaint : PaintRow{.category = category};
         row.code = code;
-        result = change ? maintenance::changePaint(server, *oldPaint, row)
-                        : maintenance::addPaint(server, row);
+        result = change ? catalogue::maintenance::changePaint(server, *oldPaint, row)
+                        : catalogue::maintenance::addPaint(server, row);
     } else {
         MaterialRow row = change ? *oldMaterial : MaterialRow{.category = category};
         row.code = code;
-        const auto column = maintenance::ValueColumn::OhValue;
-        result = change ? maintenance::changeMaterial(server, *oldMaterial, row, column)
-                        : maintenance::addMaterial(server, row, column);
+        const auto column = catalogue::maintenance::ValueColumn::OhValue;
+        result = change ? catalogue::maintenance::changeMaterial(server, *oldMaterial, row, column)
+                        : catalogue::maintenance::addMaterial(server, row, column);
     }
-    QCOMPARE(result.outcome, maintenance::Outcome::Duplicate);
+    QCOMPARE(result.outcome, catalogue::maintenance::Outcome::Duplicate);
     // The check is all that ran: the transaction's begin, the account's lock
     // on the code (taken before the count, so that two workstations adding
     // one code take turns), the count of the materials and paints holding
@@ -1215,21 +1217,22 @@ void TestMaintenanceServer::otherAccountsCodesDoNotBlock() {
     QVERIFY(session && other);
     const QString bRows = QStringLiteral("SELECT * FROM prod ORDER BY code");
     const QStringList bBefore = serverRows(*other, bRows);
-    MaterialDialog d(*session, QStringLiteral("prod01_edit"), maintenance::Mode::Add,
+    MaterialDialog d(*session, QStringLiteral("prod01_edit"), catalogue::maintenance::Mode::Add,
                      QStringLiteral("PIGMENT"));
     typeInto(&d, "code", QStringLiteral("B-ONLY"));
     clickSave(&d);
     QVERIFY(messages_.empty());
     const MaterialEdit e = d.edit().value<MaterialEdit>();
-    QCOMPARE(e.mode, maintenance::Mode::Add);
+    QCOMPARE(e.mode, catalogue::maintenance::Mode::Add);
     QCOMPARE(e.row.code, QStringLiteral("B-ONLY"));
     QCOMPARE(serverRows(*other, bRows), bBefore);
 
     // And deleting EDITA's row leaves EDITB's of the same code.
-    MaterialDialog del(*session, QStringLiteral("prod01_edit"), maintenance::Mode::Delete,
-                       QStringLiteral("PIGMENT"), QStringLiteral("B-ONLY"));
+    MaterialDialog del(*session, QStringLiteral("prod01_edit"),
+                       catalogue::maintenance::Mode::Delete, QStringLiteral("PIGMENT"),
+                       QStringLiteral("B-ONLY"));
     clickSave(&del);
-    QCOMPARE(del.edit().value<MaterialEdit>().mode, maintenance::Mode::Delete);
+    QCOMPARE(del.edit().value<MaterialEdit>().mode, catalogue::maintenance::Mode::Delete);
     QCOMPARE(
         serverRows(*session, QStringLiteral("SELECT count(*) FROM prod WHERE code = 'B-ONLY'")),
         QStringList{"0"});
@@ -1246,8 +1249,9 @@ void TestMaintenanceServer::rowAddressedByCategoryAndCode() {
     QCOMPARE(serverRows(*session, dup),
              (QStringList{"FILLER|Listed twice|0", "PIGMENT|Listed twice|0.8"}));
     {
-        MaterialDialog d(*session, QStringLiteral("prod01_edit"), maintenance::Mode::Change,
-                         QStringLiteral("FILLER"), QStringLiteral("DUP-1"));
+        MaterialDialog d(*session, QStringLiteral("prod01_edit"),
+                         catalogue::maintenance::Mode::Change, QStringLiteral("FILLER"),
+                         QStringLiteral("DUP-1"));
         QCOMPARE(child<QDoubleSpinBox>(&d, "c")->value(), 0.0);
         QCOMPARE(child<QDoubleSpinBox>(&d, "f")->value(), 1.0);
         typeInto(&d, "name1", QStringLiteral("Filler grade"));
@@ -1257,8 +1261,9 @@ void TestMaintenanceServer::rowAddressedByCategoryAndCode() {
     QCOMPARE(serverRows(*session, dup),
              (QStringList{"FILLER|Filler grade|0", "PIGMENT|Listed twice|0.8"}));
     {
-        MaterialDialog d(*session, QStringLiteral("prod01_edit"), maintenance::Mode::Change,
-                         QStringLiteral("FILLER"), QStringLiteral("DUP-1"));
+        MaterialDialog d(*session, QStringLiteral("prod01_edit"),
+                         catalogue::maintenance::Mode::Change, QStringLiteral("FILLER"),
+                         QStringLiteral("DUP-1"));
         typeInto(&d, "name1", QStringLiteral("Listed twice"));
         clickSave(&d);
         QVERIFY(d.edit().isValid());
@@ -1274,8 +1279,9 @@ void TestMaintenanceServer::rowAddressedByCategoryAndCode() {
                  {QStringLiteral("UPDATE prod SET category = 'PIGMENT' WHERE code = 'DUP-1'")})
                 .first == 0);
     {
-        MaterialDialog d(*session, QStringLiteral("prod01_edit"), maintenance::Mode::Change,
-                         QStringLiteral("PIGMENT"), QStringLiteral("DUP-1"));
+        MaterialDialog d(*session, QStringLiteral("prod01_edit"),
+                         catalogue::maintenance::Mode::Change, QStringLiteral("PIGMENT"),
+                         QStringLiteral("DUP-1"));
         typeInto(&d, "name1", QStringLiteral("Both?"));
         clickSave(&d);
         QVERIFY(!d.edit().isValid());
@@ -1301,8 +1307,9 @@ void TestMaintenanceServer::changeKeepingTheCodeRunsNoCheck() {
     QVERIFY(session);
     ServerLink &server = session->server;
     {
-        MaterialDialog d(*session, QStringLiteral("prod01_edit"), maintenance::Mode::Change,
-                         QStringLiteral("FILLER"), QStringLiteral("FL-1"));
+        MaterialDialog d(*session, QStringLiteral("prod01_edit"),
+                         catalogue::maintenance::Mode::Change, QStringLiteral("FILLER"),
+                         QStringLiteral("FL-1"));
         typeInto(&d, "name1", QStringLiteral("Talc, fine"));
         const long long before = server.statementCount();
         clickSave(&d);
@@ -1310,8 +1317,9 @@ void TestMaintenanceServer::changeKeepingTheCodeRunsNoCheck() {
         QCOMPARE(d.edit().value<MaterialEdit>().row.name, QStringLiteral("Talc, fine"));
     }
     {
-        MaterialDialog d(*session, QStringLiteral("prod01_edit"), maintenance::Mode::Change,
-                         QStringLiteral("FILLER"), QStringLiteral("FL-1"));
+        MaterialDialog d(*session, QStringLiteral("prod01_edit"),
+                         catalogue::maintenance::Mode::Change, QStringLiteral("FILLER"),
+                         QStringLiteral("FL-1"));
         typeInto(&d, "code", QStringLiteral("FL-9"));
         typeInto(&d, "name1", QStringLiteral("Talc"));
         const long long before = server.statementCount();
@@ -1322,8 +1330,9 @@ void TestMaintenanceServer::changeKeepingTheCodeRunsNoCheck() {
     QCOMPARE(serverRows(*session, QStringLiteral("SELECT code, name FROM prod WHERE category = "
                                                  "'FILLER' ORDER BY code")),
              (QStringList{"DUP-1|Listed twice", "FL-9|Talc"}));
-    MaterialDialog back(*session, QStringLiteral("prod01_edit"), maintenance::Mode::Change,
-                        QStringLiteral("FILLER"), QStringLiteral("FL-9"));
+    MaterialDialog back(*session, QStringLiteral("prod01_edit"),
+                        catalogue::maintenance::Mode::Change, QStringLiteral("FILLER"),
+                        QStringLiteral("FL-9"));
     typeInto(&back, "code", QStringLiteral("FL-1"));
     clickSave(&back);
     QVERIFY(back.edit().isValid());
@@ -1336,7 +1345,7 @@ void TestMaintenanceServer::changeKeepingTheCodeRunsNoCheck() {
 void TestMaintenanceServer::emptyAndPaddedCodes() {
     auto session = logIn(editA, QStringLiteral("edita"));
     QVERIFY(session);
-    MaterialDialog empty(*session, QStringLiteral("prod01_edit"), maintenance::Mode::Add,
+    MaterialDialog empty(*session, QStringLiteral("prod01_edit"), catalogue::maintenance::Mode::Add,
                          QStringLiteral("PIGMENT"));
     typeInto(&empty, "code", QStringLiteral("   "));
     clickSave(&empty);
@@ -1345,36 +1354,38 @@ void TestMaintenanceServer::emptyAndPaddedCodes() {
     QCOMPARE(serverRows(*session,
                         QStringLiteral("SELECT category FROM prod WHERE code = '' ORDER BY 1")),
              QStringList{"PIGMENT"});
-    MaterialDialog second(*session, QStringLiteral("prod01_edit"), maintenance::Mode::Add,
-                          QStringLiteral("FILLER"));
+    MaterialDialog second(*session, QStringLiteral("prod01_edit"),
+                          catalogue::maintenance::Mode::Add, QStringLiteral("FILLER"));
     second.show();
     clickSave(&second);
     QVERIFY(second.isVisible());
     QCOMPARE(messages_.size(), size_t(1));
     QCOMPARE(messages_[0].line1, QStringLiteral("The raw numbers are duplicated"));
     second.finish();
-    MaterialDialog delEmpty(*session, QStringLiteral("prod01_edit"), maintenance::Mode::Delete,
-                            QStringLiteral("PIGMENT"), QString());
+    MaterialDialog delEmpty(*session, QStringLiteral("prod01_edit"),
+                            catalogue::maintenance::Mode::Delete, QStringLiteral("PIGMENT"),
+                            QString());
     clickSave(&delEmpty);
     QVERIFY(delEmpty.edit().isValid());
 
     messages_.clear();
-    MaterialDialog padded(*session, QStringLiteral("prod01_edit"), maintenance::Mode::Add,
-                          QStringLiteral("PIGMENT"));
+    MaterialDialog padded(*session, QStringLiteral("prod01_edit"),
+                          catalogue::maintenance::Mode::Add, QStringLiteral("PIGMENT"));
     typeInto(&padded, "code", QStringLiteral("PAD-1     "));
     clickSave(&padded);
     QCOMPARE(padded.edit().value<MaterialEdit>().row.code, QStringLiteral("PAD-1"));
     QCOMPARE(
         serverRows(*session, QStringLiteral("SELECT length(code) FROM prod WHERE code = 'PAD-1'")),
         QStringList{"5"});
-    MaterialDialog again(*session, QStringLiteral("prod01_edit"), maintenance::Mode::Add,
+    MaterialDialog again(*session, QStringLiteral("prod01_edit"), catalogue::maintenance::Mode::Add,
                          QStringLiteral("FILLER"));
     typeInto(&again, "code", QStringLiteral("PAD-1"));
     clickSave(&again);
     QVERIFY(!again.edit().isValid());
     QCOMPARE(messages_.back().line1, QStringLiteral("The raw numbers are duplicated"));
-    MaterialDialog del(*session, QStringLiteral("prod01_edit"), maintenance::Mode::Delete,
-                       QStringLiteral("PIGMENT"), QStringLiteral("PAD-1"));
+    MaterialDialog del(*session, QStringLiteral("prod01_edit"),
+                       catalogue::maintenance::Mode::Delete, QStringLiteral("PIGMENT"),
+                       QStringLiteral("PAD-1"));
     clickSave(&del);
     QVERIFY(del.edit().isValid());
 }
@@ -1413,7 +1424,8 @@ void TestMaintenanceServer::failedWriteKeepsTheDialog() {
     // statement, and the dialog says that a text is too long and keeps it.
     messages_.clear();
     const QString wide = QStringLiteral("A CATEGORY TEXT FAR WIDER THAN THE FIELD OF THE SERVER");
-    MaterialDialog d(*session, QStringLiteral("prod01_edit"), maintenance::Mode::Add, wide);
+    MaterialDialog d(*session, QStringLiteral("prod01_edit"), catalogue::maintenance::Mode::Add,
+                     wide);
     d.show();
     typeInto(&d, "code", QStringLiteral("WIDE-1"));
     clickSave(&d);
@@ -1469,7 +1481,7 @@ void TestMaintenanceServer::raceForACodeIsRefusedByTheServer() {
     while (stage == 0)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     QVERIFY(stage == 1);
-    MaterialDialog d(*session, QStringLiteral("prod01_edit"), maintenance::Mode::Add,
+    MaterialDialog d(*session, QStringLiteral("prod01_edit"), catalogue::maintenance::Mode::Add,
                      QStringLiteral("PIGMENT"));
     typeInto(&d, "code", QStringLiteral("RACE-1"));
     clickSave(&d);
@@ -1483,8 +1495,9 @@ void TestMaintenanceServer::raceForACodeIsRefusedByTheServer() {
     QCOMPARE(
         serverRows(*session, QStringLiteral("SELECT count(*) FROM prod WHERE code = 'RACE-1'")),
         QStringList{"1"});
-    MaterialDialog del(*session, QStringLiteral("prod01_edit"), maintenance::Mode::Delete,
-                       QStringLiteral("PIGMENT"), QStringLiteral("RACE-1"));
+    MaterialDialog del(*session, QStringLiteral("prod01_edit"),
+                       catalogue::maintenance::Mode::Delete, QStringLiteral("PIGMENT"),
+                       QStringLiteral("RACE-1"));
     clickSave(&del);
     QVERIFY(del.edit().isValid());
 }
@@ -1583,16 +1596,17 @@ void TestMaintenanceServer::letterCaseAndTabsTellCodesApart() {
         "SELECT code, name FROM prod WHERE code COLLATE \"C\" IN ('cs-1', 'CS-1', 'cs-2', "
         "'CS-2') ORDER BY code COLLATE \"C\"");
     {
-        MaterialDialog add(*session, QStringLiteral("prod01_edit"), maintenance::Mode::Add,
-                           QStringLiteral("PIGMENT"));
+        MaterialDialog add(*session, QStringLiteral("prod01_edit"),
+                           catalogue::maintenance::Mode::Add, QStringLiteral("PIGMENT"));
         typeInto(&add, "code", QStringLiteral("CS-1"));
         typeInto(&add, "name1", QStringLiteral("Upper one"));
         clickSave(&add);
         QVERIFY(add.edit().isValid());
     }
     {
-        MaterialDialog change(*session, QStringLiteral("prod01_edit"), maintenance::Mode::Change,
-                              QStringLiteral("PIGMENT"), QStringLiteral("cs-2"));
+        MaterialDialog change(*session, QStringLiteral("prod01_edit"),
+                              catalogue::maintenance::Mode::Change, QStringLiteral("PIGMENT"),
+                              QStringLiteral("cs-2"));
         // Shown as stored; what is typed goes in upper case.
         QCOMPARE(child<QLineEdit>(&change, "code")->text(), QStringLiteral("cs-2"));
         QCOMPARE(child<QLineEdit>(&change, "name1")->text(), QStringLiteral("Lower two"));
@@ -1605,8 +1619,8 @@ void TestMaintenanceServer::letterCaseAndTabsTellCodesApart() {
     QCOMPARE(serverRows(*session, codes),
              (QStringList{"CS-1|Upper one", "CS-2|Lower two", "cs-1|Lower one"}));
     {
-        MaterialDialog again(*session, QStringLiteral("prod01_edit"), maintenance::Mode::Add,
-                             QStringLiteral("FILLER"));
+        MaterialDialog again(*session, QStringLiteral("prod01_edit"),
+                             catalogue::maintenance::Mode::Add, QStringLiteral("FILLER"));
         again.show();
         typeInto(&again, "code", QStringLiteral("CS-2"));
         clickSave(&again);
@@ -1686,8 +1700,9 @@ void TestMaintenanceServer::untouchedValuesAreKept() {
     const QString values =
         QStringLiteral("SELECT c, ohvalue, resc, name FROM prod WHERE code = 'PG-2'");
     {
-        MaterialDialog d(*session, QStringLiteral("prod01_edit"), maintenance::Mode::Change,
-                         QStringLiteral("PIGMENT"), QStringLiteral("PG-2"));
+        MaterialDialog d(*session, QStringLiteral("prod01_edit"),
+                         catalogue::maintenance::Mode::Change, QStringLiteral("PIGMENT"),
+                         QStringLiteral("PG-2"));
         QCOMPARE(child<QDoubleSpinBox>(&d, "c")->value(), -1.25);
         QCOMPARE(child<QDoubleSpinBox>(&d, "ohvalue")->value(), -2000.5);
         typeInto(&d, "name1", QStringLiteral("Carbon black, renamed"));
@@ -1698,8 +1713,9 @@ void TestMaintenanceServer::untouchedValuesAreKept() {
     QCOMPARE(serverRows(*session, values),
              QStringList{"-1.25|-2000.5|1500.125|Carbon black, renamed"});
     {
-        MaterialDialog d(*session, QStringLiteral("prod01_edit"), maintenance::Mode::Change,
-                         QStringLiteral("PIGMENT"), QStringLiteral("PG-2"));
+        MaterialDialog d(*session, QStringLiteral("prod01_edit"),
+                         catalogue::maintenance::Mode::Change, QStringLiteral("PIGMENT"),
+                         QStringLiteral("PG-2"));
         d.show();
         QVERIFY(QTest::qWaitForWindowActive(&d));
         auto *c = child<QDoubleSpinBox>(&d, "c");
@@ -1714,7 +1730,7 @@ void TestMaintenanceServer::untouchedValuesAreKept() {
     QCOMPARE(serverRows(*session, values),
              QStringList{"-3.5|-2000.5|1500.125|Carbon black, renamed"});
     {
-        PaintDialog d(*session, maintenance::Mode::Change, QStringLiteral("BC"),
+        PaintDialog d(*session, catalogue::maintenance::Mode::Change, QStringLiteral("BC"),
                       QStringLiteral("PBC-1"));
         QCOMPARE(child<QDoubleSpinBox>(&d, "csp")->value(), -0.5);
         clickSave(&d);
@@ -1738,21 +1754,27 @@ void TestMaintenanceServer::valuesNoColumnHolds() {
     row.category = QStringLiteral("PIGMENT");
     row.code = QStringLiteral("NAN-1");
     row.c = std::numeric_limits<double>::quiet_NaN();
-    QCOMPARE(maintenance::addMaterial(server, row, maintenance::ValueColumn::OhValue).outcome,
-             maintenance::Outcome::NotANumber);
+    QCOMPARE(catalogue::maintenance::addMaterial(server, row,
+                                                 catalogue::maintenance::ValueColumn::OhValue)
+                 .outcome,
+             catalogue::maintenance::Outcome::NotANumber);
     row.c = 0;
     row.ohvalue = std::numeric_limits<double>::infinity();
-    QCOMPARE(maintenance::addMaterial(server, row, maintenance::ValueColumn::OhValue).outcome,
-             maintenance::Outcome::NotANumber);
+    QCOMPARE(catalogue::maintenance::addMaterial(server, row,
+                                                 catalogue::maintenance::ValueColumn::OhValue)
+                 .outcome,
+             catalogue::maintenance::Outcome::NotANumber);
     row.ohvalue = 0;
     row.name = nul;
-    QCOMPARE(maintenance::addMaterial(server, row, maintenance::ValueColumn::OhValue).outcome,
-             maintenance::Outcome::NulCharacter);
+    QCOMPARE(catalogue::maintenance::addMaterial(server, row,
+                                                 catalogue::maintenance::ValueColumn::OhValue)
+                 .outcome,
+             catalogue::maintenance::Outcome::NulCharacter);
     PaintRow paint;
     paint.code = QStringLiteral("PBC-1");
     paint.pahd = std::numeric_limits<double>::quiet_NaN();
-    QCOMPARE(maintenance::changePaint(server, paint, paint).outcome,
-             maintenance::Outcome::NotANumber);
+    QCOMPARE(catalogue::maintenance::changePaint(server, paint, paint).outcome,
+             catalogue::maintenance::Outcome::NotANumber);
     QCOMPARE(server.statementCount(), before);
 
     const QString update = QStringLiteral("UPDATE prod SET name = ?, c = ? WHERE code = 'PG-1'");
@@ -1762,7 +1784,7 @@ void TestMaintenanceServer::valuesNoColumnHolds() {
     QCOMPARE(server.lastError().kind, ServerError::Kind::Statement);
     messages_.clear();
 
-    MaterialDialog d(*session, QStringLiteral("prod01_edit"), maintenance::Mode::Add,
+    MaterialDialog d(*session, QStringLiteral("prod01_edit"), catalogue::maintenance::Mode::Add,
                      QStringLiteral("PIGMENT"));
     d.show();
     typeInto(&d, "code", QStringLiteral("NUL-1"));
@@ -1796,24 +1818,27 @@ void TestMaintenanceServer::nationalTextBinding() {
     row.name = QStringLiteral("钛白粉 金红石型");
     row.c = 0.75;
     row.ohvalue = 12.5;
-    QCOMPARE(maintenance::addMaterial(link, row, maintenance::ValueColumn::OhValue).outcome,
-             maintenance::Outcome::Done);
-    QCOMPARE(maintenance::codeTaken(link, code), std::optional<bool>(true));
+    QCOMPARE(
+        catalogue::maintenance::addMaterial(link, row, catalogue::maintenance::ValueColumn::OhValue)
+            .outcome,
+        catalogue::maintenance::Outcome::Done);
+    QCOMPARE(catalogue::maintenance::codeTaken(link, code), std::optional<bool>(true));
     const std::optional<MaterialRow> read =
-        maintenance::findMaterial(link, QStringLiteral("PIGMENT"), code);
+        catalogue::maintenance::findMaterial(link, QStringLiteral("PIGMENT"), code);
     QVERIFY(read);
     QCOMPARE(read->code, code);
     QCOMPARE(read->name, row.name);
     QCOMPARE(read->c, 0.75);
     QCOMPARE(read->ohvalue, 12.5);
-    QCOMPARE(prices::setPrice(link, prices::Table::Material, code, 4.25),
+    QCOMPARE(catalogue::prices::setPrice(link, catalogue::prices::Table::Material, code, 4.25),
              std::optional<long long>(1));
     // A name longer than the column: told as such.
     MaterialRow longer = *read;
     longer.name = QString(41, QChar(0x6F06));
-    QCOMPARE(
-        maintenance::changeMaterial(link, *read, longer, maintenance::ValueColumn::OhValue).outcome,
-        maintenance::Outcome::TooLong);
+    QCOMPARE(catalogue::maintenance::changeMaterial(link, *read, longer,
+                                                    catalogue::maintenance::ValueColumn::OhValue)
+                 .outcome,
+             catalogue::maintenance::Outcome::TooLong);
     const auto kinds = link.select(
         QStringLiteral("SELECT CAST(? AS text) IS NULL AS none, CAST(? AS integer) + 1 "
                        "AS i, CAST(? AS bigint) AS b, CAST(? AS boolean) AS t, "
@@ -1826,8 +1851,9 @@ void TestMaintenanceServer::nationalTextBinding() {
     QCOMPARE(kinds->text(0, "t"), QStringLiteral("1"));
     QCOMPARE(kinds->number(0, "n"), 0.0);
     QCOMPARE(kinds->value(0, "bytes").toByteArray(), QByteArray("ab"));
-    QCOMPARE(maintenance::deleteMaterial(link, *read).outcome, maintenance::Outcome::Done);
-    QCOMPARE(maintenance::codeTaken(link, code), std::optional<bool>(false));
+    QCOMPARE(catalogue::maintenance::deleteMaterial(link, *read).outcome,
+             catalogue::maintenance::Outcome::Done);
+    QCOMPARE(catalogue::maintenance::codeTaken(link, code), std::optional<bool>(false));
 }
 
 void TestMaintenanceServer::calculateNamesAStoredNaN_data() {
@@ -1914,7 +1940,8 @@ void TestMaintenanceServer::valueColumnOfTheLine() {
     QVERIFY(session);
     session->mno = mno;
     {
-        MaterialDialog d(*session, screen, maintenance::Mode::Add, QStringLiteral("PIGMENT"));
+        MaterialDialog d(*session, screen, catalogue::maintenance::Mode::Add,
+                         QStringLiteral("PIGMENT"));
         auto *box = child<QDoubleSpinBox>(&d, "ohvalue");
         QCOMPARE(box != nullptr, !label.isEmpty());
         if (box) {
@@ -1936,8 +1963,8 @@ void TestMaintenanceServer::valueColumnOfTheLine() {
         QVERIFY(psql(editA, QStringLiteral("edita"),
                      {QStringLiteral("UPDATE prod SET ohvalue = 5, eew = 6 WHERE code = 'LINE-1'")})
                     .first == 0);
-        MaterialDialog d(*session, screen, maintenance::Mode::Change, QStringLiteral("PIGMENT"),
-                         QStringLiteral("LINE-1"));
+        MaterialDialog d(*session, screen, catalogue::maintenance::Mode::Change,
+                         QStringLiteral("PIGMENT"), QStringLiteral("LINE-1"));
         typeInto(&d, "name1", QStringLiteral("x"));
         clickSave(&d);
         QVERIFY(d.edit().isValid());
@@ -1945,8 +1972,8 @@ void TestMaintenanceServer::valueColumnOfTheLine() {
                             QStringLiteral("SELECT ohvalue, eew FROM prod WHERE code = 'LINE-1'")),
                  QStringList{"5|6"});
     }
-    MaterialDialog del(*session, screen, maintenance::Mode::Delete, QStringLiteral("PIGMENT"),
-                       QStringLiteral("LINE-1"));
+    MaterialDialog del(*session, screen, catalogue::maintenance::Mode::Delete,
+                       QStringLiteral("PIGMENT"), QStringLiteral("LINE-1"));
     clickSave(&del);
     QVERIFY(del.edit().isValid());
 }
@@ -2000,8 +2027,8 @@ void TestMaintenanceServer::eachColumnIsReadIntoItsOwnValue() {
                                 [](const MaterialRow &r) { return r.code == "COL-1"; });
     QVERIFY(m != materials.end());
     QCOMPARE(differences(material(*m), materialRow), QStringList());
-    const auto found =
-        maintenance::findMaterial(server, QStringLiteral("PIGMENT"), QStringLiteral("COL-1"));
+    const auto found = catalogue::maintenance::findMaterial(server, QStringLiteral("PIGMENT"),
+                                                            QStringLiteral("COL-1"));
     QVERIFY(found);
     QCOMPARE(differences(material(*found), materialRow), QStringList());
 
@@ -2011,7 +2038,7 @@ void TestMaintenanceServer::eachColumnIsReadIntoItsOwnValue() {
     QVERIFY(p != paints.end());
     QCOMPARE(differences(paint(*p), paintRow), QStringList());
     const auto foundPaint =
-        maintenance::findPaint(server, QStringLiteral("BC"), QStringLiteral("COLP-1"));
+        catalogue::maintenance::findPaint(server, QStringLiteral("BC"), QStringLiteral("COLP-1"));
     QVERIFY(foundPaint);
     QCOMPARE(differences(paint(*foundPaint), paintRow), QStringList());
 
@@ -2107,8 +2134,8 @@ void TestMaintenanceServer::eachBoxWritesItsOwnColumn() {
         boxNames << box;
     boxNames.sort();
 
-    auto open = [&](maintenance::Mode mode) -> std::unique_ptr<MaintenanceDialog> {
-        const QString rowCode = mode == maintenance::Mode::Add ? QString() : code;
+    auto open = [&](catalogue::maintenance::Mode mode) -> std::unique_ptr<MaintenanceDialog> {
+        const QString rowCode = mode == catalogue::maintenance::Mode::Add ? QString() : code;
         if (paints)
             return std::make_unique<PaintDialog>(*session, mode, category, rowCode);
         return std::make_unique<MaterialDialog>(*session, screen, mode, category, rowCode);
@@ -2131,7 +2158,7 @@ void TestMaintenanceServer::eachBoxWritesItsOwnColumn() {
         // Every box typed with the value its column holds in `base`, the code
         // aside; what has no box is 0.
         dropRows(server, table, {code, newCode});
-        auto d = open(maintenance::Mode::Add);
+        auto d = open(catalogue::maintenance::Mode::Add);
         QCOMPARE(typableBoxes(d.get()), boxNames);
         Columns expected;
         for (const auto &[column, value] : base)
@@ -2151,7 +2178,7 @@ void TestMaintenanceServer::eachBoxWritesItsOwnColumn() {
     // A change of one box at a time, on the row as `base` holds it.
     for (const auto &[box, column] : boxes) {
         QVERIFY(putRow(server, table, base, newCode));
-        auto d = open(maintenance::Mode::Change);
+        auto d = open(catalogue::maintenance::Mode::Change);
         QCOMPARE(typableBoxes(d.get()), boxNames);
         const QVariant shown = valueOf(column);
         const QVariant changed = shown.metaType().id() == QMetaType::Double
@@ -2289,7 +2316,7 @@ void TestMaintenanceServer::pahdBound() {
         s.hPuhd = bound;
     session->language = chinese ? 1 : 0;
     translation::apply(chinese);
-    PaintDialog d(*session, maintenance::Mode::Change, QStringLiteral("BC"),
+    PaintDialog d(*session, catalogue::maintenance::Mode::Change, QStringLiteral("BC"),
                   QStringLiteral("PBC-1"));
     QCOMPARE(d.pahdMax(), bound);
     const QString before = serverRows(*session, QStringLiteral("SELECT pahd FROM prod1 WHERE "
@@ -2301,7 +2328,7 @@ void TestMaintenanceServer::pahdBound() {
         QVERIFY(messages_.empty());
         QVERIFY(d.edit().isValid());
         // Back to the demo value.
-        PaintDialog back(*session, maintenance::Mode::Change, QStringLiteral("BC"),
+        PaintDialog back(*session, catalogue::maintenance::Mode::Change, QStringLiteral("BC"),
                          QStringLiteral("PBC-1"));
         setNumber(&back, "pahd", 2);
         clickSave(&back);
@@ -2324,10 +2351,13 @@ void TestMaintenanceServer::pahdBoundOfTheSeries() {
     auto session = logIn(editA, QStringLiteral("edita"));
     QVERIFY(session);
     QCOMPARE(session->tempSecondary.size(), size_t(3)); // the line-21 series
-    QCOMPARE(PaintDialog(*session, maintenance::Mode::Add, QStringLiteral("BC")).pahdMax(), 2.5);
+    QCOMPARE(
+        PaintDialog(*session, catalogue::maintenance::Mode::Add, QStringLiteral("BC")).pahdMax(),
+        2.5);
     session->tempSecondary.clear();
-    QCOMPARE(PaintDialog(*session, maintenance::Mode::Add, QStringLiteral("BC")).pahdMax(),
-             maintenance::pahdFieldMax);
+    QCOMPARE(
+        PaintDialog(*session, catalogue::maintenance::Mode::Add, QStringLiteral("BC")).pahdMax(),
+        catalogue::maintenance::pahdFieldMax);
 }
 
 // Captions and messages of the dialogs and forms in language 1.
@@ -2337,8 +2367,9 @@ void TestMaintenanceServer::chineseTexts() {
     session->language = 1;
     translation::apply(true);
     {
-        MaterialDialog d(*session, QStringLiteral("prod01_edit_eew"), maintenance::Mode::Delete,
-                         QStringLiteral("PIGMENT"), QStringLiteral("PG-1"));
+        MaterialDialog d(*session, QStringLiteral("prod01_edit_eew"),
+                         catalogue::maintenance::Mode::Delete, QStringLiteral("PIGMENT"),
+                         QStringLiteral("PG-1"));
         QCOMPARE(d.windowTitle(), QStringLiteral("原料参数设定"));
         QCOMPARE(child<QLabel>(&d, "code_l")->text(), QStringLiteral("原料编号"));
         QCOMPARE(child<QLabel>(&d, "ohvalue_l")->text(), QStringLiteral("OH 值"));
@@ -2351,7 +2382,7 @@ void TestMaintenanceServer::chineseTexts() {
         QVERIFY(messages_.back().line2.isEmpty());
     }
     {
-        MaterialDialog d(*session, QStringLiteral("prod01_edit"), maintenance::Mode::Add,
+        MaterialDialog d(*session, QStringLiteral("prod01_edit"), catalogue::maintenance::Mode::Add,
                          QStringLiteral("PIGMENT"));
         QCOMPARE(child<QPushButton>(&d, "save")->text(), QStringLiteral("存档"));
         typeInto(&d, "code", QStringLiteral("PG-1"));
@@ -2360,7 +2391,7 @@ void TestMaintenanceServer::chineseTexts() {
         QCOMPARE(messages_.back().line1, QStringLiteral("The raw numbers are duplicated"));
     }
     {
-        PaintDialog d(*session, maintenance::Mode::Delete, QStringLiteral("BC"),
+        PaintDialog d(*session, catalogue::maintenance::Mode::Delete, QStringLiteral("BC"),
                       QStringLiteral("PBC-1"));
         QCOMPARE(child<QLabel>(&d, "code_l")->text(), QStringLiteral("成漆编号"));
         QCOMPARE(child<QLabel>(&d, "pahd_l")->text(), QStringLiteral("PAHD 值"));
@@ -2487,7 +2518,8 @@ void TestMaintenanceServer::refusedPrices() {
     QCOMPARE(messages_.size(), size_t(1));
     QCOMPARE(messages_[0].line1, QStringLiteral("A unit price must be a number."));
     for (double v : {nan, std::numeric_limits<double>::infinity()})
-        QVERIFY(!prices::setPrice(server, prices::Table::Paint, QStringLiteral("PE-1"), v));
+        QVERIFY(!catalogue::prices::setPrice(server, catalogue::prices::Table::Paint,
+                                             QStringLiteral("PE-1"), v));
     QCOMPARE(server.statementCount(), before);
     QCOMPARE(cell.data().toString(), QStringLiteral("8.0000"));
     QCOMPARE(serverRows(*session, price), QStringList{"8"});

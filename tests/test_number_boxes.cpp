@@ -104,9 +104,9 @@ void TestNumberBoxes::initTestCase() {
     });
     report::setHook([this](const report::Document &) { ++reports_; });
     server_ = std::make_unique<Session>();
-    QVERIFY(login::run(*server_, {testsupport::standinSocket(), QStringLiteral("adjust")},
-                       QStringLiteral("EDITA"), QStringLiteral("edita")));
-    QVERIFY(series::load(*server_));
+    QVERIFY(session::login::run(*server_, {testsupport::standinSocket(), QStringLiteral("adjust")},
+                                QStringLiteral("EDITA"), QStringLiteral("edita")));
+    QVERIFY(session::series::load(*server_));
     serverErrors::install(*server_);
     local_.mno = QStringLiteral("21");
 }
@@ -142,8 +142,8 @@ bool TestNumberBoxes::open(const QString &screen, Subject &s) {
         s.box->setValue(s.start);
         s.before = child<QWidget>(w, "exit");
     } else if (screen == "maintenance") {
-        auto *w = new MaterialDialog(local_, QStringLiteral("prod01_edit"), maintenance::Mode::Add,
-                                     QStringLiteral("RESIN"));
+        auto *w = new MaterialDialog(local_, QStringLiteral("prod01_edit"),
+                                     catalogue::maintenance::Mode::Add, QStringLiteral("RESIN"));
         s.window.reset(w);
         s.box = child<NumberBox>(w, "c");
         s.box->setValue(s.start);

@@ -124,7 +124,7 @@ void TestProductLines::eachLine() {
     QCOMPARE(formula::takesEew(mno), e.eew);
 
     // The report screen.
-    QCOMPARE(equivalent::kindOf(mno), e.check);
+    QCOMPARE(formula::equivalent::kindOf(mno), e.check);
     QCOMPARE(line.roundedPuFractions, e.rounded);
     Session session;
     ReportScreen report(session, mno, 1, QString());
@@ -135,10 +135,11 @@ void TestProductLines::eachLine() {
     QCOMPARE(!choice->isHidden(), e.choice);
 
     // The catalogue.
-    QCOMPARE(dispatch::mainScreenTarget(dispatch::Materials, mno),
+    QCOMPARE(session::dispatch::mainScreenTarget(session::dispatch::Materials, mno),
              QString::fromLatin1(e.materials));
-    QCOMPARE(dispatch::mainScreenTarget(dispatch::Paints, mno), QString::fromLatin1(e.paints));
-    QCOMPARE(maintenance::materialValueColumn(mno), e.value);
+    QCOMPARE(session::dispatch::mainScreenTarget(session::dispatch::Paints, mno),
+             QString::fromLatin1(e.paints));
+    QCOMPARE(catalogue::maintenance::materialValueColumn(mno), e.value);
     const auto paints = catalogue::paintList(QStringLiteral("prod101a"), mno);
     QVERIFY(paints);
     QCOMPARE(paints->priceScreen, QString::fromLatin1(e.paintPrice));

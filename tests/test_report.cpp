@@ -988,7 +988,7 @@ void TestReport::enq21Report() {
     const std::vector<line21::enq21::Row> enq{{"P-1", "Polyol", 50, 50, 112.2},
                                               {"TW-07", "Titanium white", 50, 50, 0},
                                               {"UNUSED", "Not used", 0, 0, 80}};
-    const equivalent::CuringAgent agent = equivalent::curingAgent(session);
+    const formula::equivalent::CuringAgent agent = formula::equivalent::curingAgent(session);
     const line21::enq21::Result r = line21::enq21::run(enq, agent.er, agent.hdnco, 10);
     const QString name = report::enq21Layout(session);
     QCOMPARE(name, chinese ? QString("chk21_ch") : QString("chk21_en"));

@@ -84,10 +84,10 @@ void TestReportServer::adjustedFormula() {
     QFETCH(QStringList, titles);
 
     Session session;
-    QVERIFY(login::run(session, {testsupport::standinSocket(), QStringLiteral("adjust")}, account,
-                       password));
+    QVERIFY(session::login::run(session, {testsupport::standinSocket(), QStringLiteral("adjust")},
+                                account, password));
     QVERIFY(translation::apply(session.chinese()));
-    QVERIFY(series::load(session));
+    QVERIFY(session::series::load(session));
     const QString sno = session.tempSecondary.at(0).sno;
     QVERIFY(formula::load(session, LocalTables(dir_.path()), session.line(), sno, 1));
 

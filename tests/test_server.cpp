@@ -70,7 +70,8 @@ void TestServer::connectionStringBracesReservedValues() {
 
 void TestServer::loginFillsSession() {
     Session session;
-    QVERIFY(login::run(session, standin(), QStringLiteral("LINE04"), QStringLiteral("pw04")));
+    QVERIFY(
+        session::login::run(session, standin(), QStringLiteral("LINE04"), QStringLiteral("pw04")));
     QVERIFY(*session.xconn > 0);
     QCOMPARE(*session.systemUser, QStringLiteral("LINE04"));
     QCOMPARE(*session.language, 0);
@@ -81,7 +82,8 @@ void TestServer::loginFillsSession() {
 
     // A second login closes the first connection and takes a new handle.
     const int first = *session.xconn;
-    QVERIFY(login::run(session, standin(), QStringLiteral("LINE04CN"), QStringLiteral("pw04cn")));
+    QVERIFY(session::login::run(session, standin(), QStringLiteral("LINE04CN"),
+                                QStringLiteral("pw04cn")));
     QVERIFY(*session.xconn > first);
     QCOMPARE(*session.language, 1);
     QCOMPARE(*session.systemUser, QStringLiteral("LINE04CN"));
@@ -112,7 +114,7 @@ void TestServer::loginFailures() {
     QFETCH(QString, account);
     QFETCH(QString, password);
     Session session;
-    QVERIFY(!login::run(session, {server, QStringLiteral("adjust")}, account, password));
+    QVERIFY(!session::login::run(session, {server, QStringLiteral("adjust")}, account, password));
     QVERIFY(*session.xconn < 0);
     QVERIFY(!session.language.has_value());
     QVERIFY(!session.mno.has_value());
@@ -143,13 +145,13 @@ void TestServer::reservedCharactersCannotAddAttributes() {
     QFETCH(QString, account);
     QFETCH(QString, password);
     Session session;
-    QVERIFY(!login::run(session, {server, QStringLiteral("adjust")}, account, password));
+    QVERIFY(!session::login::run(session, {server, QStringLiteral("adjust")}, account, password));
 }
 
 void TestServer::accountsSeeOnlyTheirOwnRows() {
     Session a;
-    QVERIFY(login::run(a, standin(), QStringLiteral("LINE04"), QStringLiteral("pw04")));
-    QVERIFY(series::load(a));
+    QVERIFY(session::login::run(a, standin(), QStringLiteral("LINE04"), QStringLiteral("pw04")));
+    QVERIFY(session::series::load(a));
     QCOMPARE(a.tempSecondary.size(), size_t(3));
     QCOMPARE(a.currentSeries, 0);
     QCOMPARE(a.tempSecondary[0].sno, QStringLiteral("04A1"));
@@ -161,8 +163,9 @@ void TestServer::accountsSeeOnlyTheirOwnRows() {
 
     // The second account of the same line sees its own series only.
     Session b;
-    QVERIFY(login::run(b, standin(), QStringLiteral("LINE04CN"), QStringLiteral("pw04cn")));
-    QVERIFY(series::load(b));
+    QVERIFY(
+        session::login::run(b, standin(), QStringLiteral("LINE04CN"), QStringLiteral("pw04cn")));
+    QVERIFY(session::series::load(b));
     QCOMPARE(b.tempSecondary.size(), size_t(3));
     for (const SeriesRow &s : b.tempSecondary)
         QCOMPARE(s.account, QStringLiteral("LINE04CN"));
@@ -177,18 +180,20 @@ void TestServer::accountsSeeOnlyTheirOwnRows() {
 
 void TestServer::accountWithoutMainRow() {
     Session session;
-    QVERIFY(login::run(session, standin(), QStringLiteral("NOMAIN"), QStringLiteral("nomain")));
+    QVERIFY(session::login::run(session, standin(), QStringLiteral("NOMAIN"),
+                                QStringLiteral("nomain")));
     QCOMPARE(*session.language, 0);
     QCOMPARE(*session.mno, QString());
     QCOMPARE(*session.mname, QString());
-    QVERIFY(series::load(session));
+    QVERIFY(session::series::load(session));
     QVERIFY(session.tempSecondary.empty());
     QCOMPARE(session.currentSeries, -1);
 }
 
 void TestServer::failedStatementIsReported() {
     Session session;
-    QVERIFY(login::run(session, standin(), QStringLiteral("LINE04"), QStringLiteral("pw04")));
+    QVERIFY(
+        session::login::run(session, standin(), QStringLiteral("LINE04"), QStringLiteral("pw04")));
     QList<ServerError> errors;
     session.server.setErrorHandler([&errors](const ServerError &e) { errors << e; });
     QVERIFY(!session.server.select(QStringLiteral("SELECT * FROM no_such_table")).has_value());
@@ -213,7 +218,8 @@ void TestServer::failedStatementIsReported() {
 // the first. Once it closes, failures are reported again.
 void TestServer::heldFailuresAreLeftToTheCaller() {
     Session session;
-    QVERIFY(login::run(session, standin(), QStringLiteral("LINE04"), QStringLiteral("pw04")));
+    QVERIFY(
+        session::login::run(session, standin(), QStringLiteral("LINE04"), QStringLiteral("pw04")));
     QStringList errors;
     session.server.setErrorHandler([&errors](const ServerError &e) { errors << e.statement; });
     const QString first = QStringLiteral("SELECT * FROM no_such_table");
@@ -246,7 +252,8 @@ void TestServer::heldFailuresAreLeftToTheCaller() {
 // action's one message.
 void TestServer::scopesOfOneAction() {
     Session session;
-    QVERIFY(login::run(session, standin(), QStringLiteral("LINE04"), QStringLiteral("pw04")));
+    QVERIFY(
+        session::login::run(session, standin(), QStringLiteral("LINE04"), QStringLiteral("pw04")));
     QStringList errors;
     session.server.setErrorHandler([&errors](const ServerError &e) { errors << e.statement; });
     const QString bad = QStringLiteral("SELECT * FROM no_such_table");
@@ -281,7 +288,8 @@ void TestServer::scopesOfOneAction() {
 // again at their level: a deeper loop, a dialog's, does not end it.
 void TestServer::unscopedWorkIsOneActionUntilItsLoop() {
     Session session;
-    QVERIFY(login::run(session, standin(), QStringLiteral("LINE04"), QStringLiteral("pw04")));
+    QVERIFY(
+        session::login::run(session, standin(), QStringLiteral("LINE04"), QStringLiteral("pw04")));
     int errors = 0;
     session.server.setErrorHandler([&errors](const ServerError &) { ++errors; });
     const QString bad = QStringLiteral("SELECT * FROM no_such_table");

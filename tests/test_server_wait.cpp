@@ -162,7 +162,8 @@ std::unique_ptr<Session> TestServerWait::session(const QString &account, const Q
     auto s = std::make_unique<Session>();
     serverErrors::install(*s);
     auto choice = LocalTables(folder_).serverChoice(1);
-    if (!choice || !login::run(*s, *choice, account, password) || !series::load(*s))
+    if (!choice || !session::login::run(*s, *choice, account, password) ||
+        !session::series::load(*s))
         return {};
     return s;
 }
@@ -301,7 +302,7 @@ void TestServerWait::callSitesReturnWithinTheLimit() {
     QCoreApplication::processEvents();
     if (s) {
         QVERIFY(s->server.select(QStringLiteral("SELECT 1 AS one")).has_value());
-        QVERIFY(series::load(*s));
+        QVERIFY(session::series::load(*s));
     }
 }
 
@@ -325,7 +326,7 @@ void TestServerWait::userCanStopWaiting() {
     });
     QElapsedTimer clock;
     clock.start();
-    QVERIFY(!series::load(*s));
+    QVERIFY(!session::series::load(*s));
     QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(noticeSeen, QStringLiteral("serverWait|Waiting for the database server..."));
     QVERIFY(s->server.lastError().timedOut);
@@ -483,7 +484,7 @@ void TestServerWait::loginToAPausedServerReturns() {
     choice->limits.cancelGraceMs = 800;
     QElapsedTimer clock;
     clock.start();
-    QVERIFY(!login::run(s, *choice, QStringLiteral("LINE04"), QStringLiteral("pw04")));
+    QVERIFY(!session::login::run(s, *choice, QStringLiteral("LINE04"), QStringLiteral("pw04")));
     const qint64 elapsed = clock.elapsed();
     QVERIFY2(elapsed < choice->limits.connectMs + choice->limits.cancelGraceMs + 1000,
              qPrintable(QString::number(elapsed)));

@@ -38,13 +38,13 @@ int main(int argc, char **argv) {
             std::cout << "failed barrier" << std::endl;
             continue;
         }
-        const maintenance::Result r =
-            maintenance::addMaterial(link, row, maintenance::ValueColumn::OhValue);
+        const catalogue::maintenance::Result r = catalogue::maintenance::addMaterial(
+            link, row, catalogue::maintenance::ValueColumn::OhValue);
         switch (r.outcome) {
-        case maintenance::Outcome::Done:
+        case catalogue::maintenance::Outcome::Done:
             std::cout << "done" << std::endl;
             break;
-        case maintenance::Outcome::Duplicate:
+        case catalogue::maintenance::Outcome::Duplicate:
             std::cout << "duplicate" << std::endl;
             break;
         default:

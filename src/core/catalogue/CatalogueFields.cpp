@@ -138,7 +138,7 @@ const std::vector<Field<PaintRow>> &paintFields() {
         unwritten(number("price", &R::price, &F::price), OnAdd::Omitted),
         number("pahd", &R::pahd, &F::pahd,
                numberBox("pahd", QT_TRANSLATE_NOOP("PaintDialog", "PAHD"), 10,
-                         maintenance::pahdFieldMax)),
+                         catalogue::maintenance::pahdFieldMax)),
     };
     return fields;
 }

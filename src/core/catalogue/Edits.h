@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-namespace maintenance {
+namespace catalogue::maintenance {
 
 // What a maintenance dialog is opened to do. The screen registry carries it
 // as its number.
@@ -31,13 +31,13 @@ inline int numberOf(Mode mode) {
     return static_cast<int>(mode);
 }
 
-} // namespace maintenance
+} // namespace catalogue::maintenance
 
 // What a maintenance dialog did, handed back to the list that opened it once
 // the server has taken the write: the mode and the row as it now stands (the
 // deleted row for a deletion). A dialog that was cancelled hands back nothing.
 template <class Row> struct CatalogueEdit {
-    maintenance::Mode mode = maintenance::Mode::Add;
+    catalogue::maintenance::Mode mode = catalogue::maintenance::Mode::Add;
     Row row;
 };
 using MaterialEdit = CatalogueEdit<MaterialRow>;
@@ -52,14 +52,14 @@ template <class Row>
 void applyEdit(const CatalogueEdit<Row> &e, std::vector<Row> &rows, int current) {
     const bool onRow = current >= 0 && current < static_cast<int>(rows.size());
     switch (e.mode) {
-    case maintenance::Mode::Add:
+    case catalogue::maintenance::Mode::Add:
         rows.push_back(e.row);
         break;
-    case maintenance::Mode::Change:
+    case catalogue::maintenance::Mode::Change:
         if (onRow)
             rows[static_cast<size_t>(current)] = e.row;
         break;
-    case maintenance::Mode::Delete:
+    case catalogue::maintenance::Mode::Delete:
         if (onRow)
             rows.erase(rows.begin() + current);
         break;

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <functional>
 
-namespace maintenance {
+namespace catalogue::maintenance {
 
 namespace {
 
@@ -298,4 +298,4 @@ double pahdBound(const std::vector<SeriesRow> &series) {
     return bound > 0 ? bound : pahdFieldMax;
 }
 
-} // namespace maintenance
+} // namespace catalogue::maintenance

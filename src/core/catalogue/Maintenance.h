@@ -22,7 +22,7 @@ struct SeriesRow;
 // deletion must touch exactly that one row. Codes are stored and compared
 // without trailing blanks and nothing else, letter case significant, on
 // every server whatever its collation.
-namespace maintenance {
+namespace catalogue::maintenance {
 
 // Which column the material dialogs\' OH/EEW box stands for, by line code (the
 // line table\'s `materialValue`).
@@ -78,4 +78,4 @@ inline constexpr double pahdFieldMax = 999999.9999;
 // one (lines without a PU curing agent).
 double pahdBound(const std::vector<SeriesRow> &series);
 
-} // namespace maintenance
+} // namespace catalogue::maintenance

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <map>
 
-namespace prices {
+namespace catalogue::prices {
 
 namespace {
 
@@ -174,4 +174,4 @@ std::optional<long long> setPrice(ServerLink &server, Table table, const QString
     return rows;
 }
 
-} // namespace prices
+} // namespace catalogue::prices

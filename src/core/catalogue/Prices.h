@@ -13,7 +13,7 @@ struct SeriesRow;
 // What the price setup forms list and write. A code's price is set on every
 // row of the account that carries the code, compared exactly (letter case
 // included) but for trailing blanks, whatever the server's collation.
-namespace prices {
+namespace catalogue::prices {
 
 enum class Table { Resin, Solvent, Material, Paint };
 
@@ -50,4 +50,4 @@ std::optional<int> distinctPrices(ServerLink &server, Table table, const QString
 std::optional<long long> setPrice(ServerLink &server, Table table, const QString &code,
                                   double price, std::vector<SeriesRow> *tempSecondary = nullptr);
 
-} // namespace prices
+} // namespace catalogue::prices

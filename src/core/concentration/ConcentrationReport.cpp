@@ -75,9 +75,9 @@ Report buildReport(const std::vector<ConcentrationRow> &tempData, int finish, do
         v.www = QStringLiteral(" kg");
         v.tranval = 1;
     } else {
-        v.www = units::name(batch.unit);
+        v.www = formula::units::name(batch.unit);
         v.wei = fourDecimals(batch.unitvalue) + QLatin1Char(' ') + v.www;
-        v.tranval = units::factor(batch.unit);
+        v.tranval = formula::units::factor(batch.unit);
     }
 
     const QLatin1String resinRole(finish == 1 ? "AR" : "KA");

@@ -15,16 +15,17 @@ bool hasProgram(const QString &mno) {
 }
 
 QString batchUnit(int autoOption, int unit) {
-    return autoOption == 2 ? units::name(unit) : QStringLiteral("kg");
+    return autoOption == 2 ? formula::units::name(unit) : QStringLiteral("kg");
 }
 
 double priceFactor(int autoOption, int unit) {
-    return autoOption == 2 ? units::factor(unit) : 1;
+    return autoOption == 2 ? formula::units::factor(unit) : 1;
 }
 
 QString batchText(bool line21, int autoOption, int unit, double total, double unitvalue) {
     if (autoOption == 2)
-        return num::fixed(unitvalue, 12, 4).trimmed() + QLatin1Char(' ') + units::name(unit);
+        return num::fixed(unitvalue, 12, 4).trimmed() + QLatin1Char(' ') +
+               formula::units::name(unit);
     return num::fixed(total, 12, 4).trimmed() +
            (line21 ? QStringLiteral("kg") : QStringLiteral(" kg"));
 }

@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-namespace equivalent {
+namespace formula::equivalent {
 
 namespace {
 
@@ -234,4 +234,4 @@ Result check(const QString &mno, const std::vector<FormulaRow> &rows, const Curi
     return Result{};
 }
 
-} // namespace equivalent
+} // namespace formula::equivalent

@@ -16,7 +16,7 @@ struct SeriesRow;
 // paint : curing-agent ratio: PU (OH value against NCO content) or EP (EEW
 // against the curing agent's equivalent weight). Which line has which check,
 // if any, is the line table's `check`.
-namespace equivalent {
+namespace formula::equivalent {
 
 using Kind = productline::Check;
 
@@ -64,4 +64,4 @@ Result ep03(const std::vector<FormulaRow> &rows, const CuringAgent &agent);
 // The check of a line, or a result of kind None for lines without one.
 Result check(const QString &mno, const std::vector<FormulaRow> &rows, const CuringAgent &agent);
 
-} // namespace equivalent
+} // namespace formula::equivalent

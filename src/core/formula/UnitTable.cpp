@@ -1,6 +1,6 @@
 #include "UnitTable.h"
 
-namespace units {
+namespace formula::units {
 
 namespace {
 struct Unit {
@@ -23,4 +23,4 @@ double factor(int unit) {
     return at(unit).factor;
 }
 
-} // namespace units
+} // namespace formula::units

@@ -4,7 +4,7 @@
 
 // `unit_table`: the batch units with their price factors (kg per unit). The lb
 // and oz factors are the program's own ten-decimal values.
-namespace units {
+namespace formula::units {
 
 constexpr int count = 5;
 
@@ -12,4 +12,4 @@ constexpr int count = 5;
 QString name(int unit);
 double factor(int unit);
 
-} // namespace units
+} // namespace formula::units

@@ -8,7 +8,8 @@
 namespace line21 {
 
 Balance balance(const std::vector<FormulaRow> &temp99, const std::vector<PrintRow> &print,
-                double puhdin, const equivalent::CuringAgent &agent, const QString &product) {
+                double puhdin, const formula::equivalent::CuringAgent &agent,
+                const QString &product) {
     Balance b;
     const std::vector<line21::enq21::Row> enq = line21::enq21::rowsOf(temp99);
     b.check = line21::enq21::run(enq, agent.er, agent.hdnco, puhdin);

@@ -40,6 +40,7 @@ struct Balance {
 // Texts in the installed language. `product` is the name to show (never
 // blank); `puhdin` the mixing ratio as it stands.
 Balance balance(const std::vector<FormulaRow> &temp99, const std::vector<PrintRow> &print,
-                double puhdin, const equivalent::CuringAgent &agent, const QString &product);
+                double puhdin, const formula::equivalent::CuringAgent &agent,
+                const QString &product);
 
 } // namespace line21

@@ -17,8 +17,8 @@ const SeriesRow *formulaSeries(const Session &session) {
     return session.series();
 }
 
-equivalent::CuringAgent curingAgent(const Session &session) {
-    return equivalent::curingAgent(formulaSeries(session));
+formula::equivalent::CuringAgent curingAgent(const Session &session) {
+    return formula::equivalent::curingAgent(formulaSeries(session));
 }
 
 QString productName(const Session &session) {

@@ -18,7 +18,7 @@ struct SeriesRow;
 namespace line21 {
 
 const SeriesRow *formulaSeries(const Session &session);
-equivalent::CuringAgent curingAgent(const Session &session);
+formula::equivalent::CuringAgent curingAgent(const Session &session);
 
 // The product name the screens and reports show: the hand-over product name,
 // or "PU paint" (in the installed language) when it is blank. The hand-over

@@ -2,7 +2,7 @@
 
 #include "base/ProductLine.h"
 
-namespace dispatch {
+namespace session::dispatch {
 
 QString mainScreenTarget(int tile, const QString &mno) {
     switch (tile) {
@@ -17,4 +17,4 @@ QString mainScreenTarget(int tile, const QString &mno) {
     }
 }
 
-} // namespace dispatch
+} // namespace session::dispatch

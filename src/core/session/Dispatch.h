@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace dispatch {
+namespace session::dispatch {
 
 // Tiles of the main screen.
 enum Tile { Materials = 101, Paints = 102, InputData = 201 };
@@ -10,4 +10,4 @@ enum Tile { Materials = 101, Paints = 102, InputData = 201 };
 // The screen a main-screen tile opens for a product line; empty for none.
 QString mainScreenTarget(int tile, const QString &mno);
 
-} // namespace dispatch
+} // namespace session::dispatch

@@ -2,7 +2,7 @@
 
 #include "Session.h"
 
-namespace login {
+namespace session::login {
 
 bool run(Session &session, const ServerChoice &choice, const QString &account,
          const QString &password) {
@@ -30,4 +30,4 @@ bool run(Session &session, const ServerChoice &choice, const QString &account,
     return true;
 }
 
-} // namespace login
+} // namespace session::login

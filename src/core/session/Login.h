@@ -7,7 +7,7 @@
 
 class Session;
 
-namespace login {
+namespace session::login {
 
 // Connects the session to the chosen server, waiting on it within the
 // choice's limits, with the account and password as
@@ -19,4 +19,4 @@ namespace login {
 bool run(Session &session, const ServerChoice &choice, const QString &account,
          const QString &password);
 
-} // namespace login
+} // namespace session::login

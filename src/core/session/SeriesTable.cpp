@@ -2,7 +2,7 @@
 
 #include "Session.h"
 
-namespace series {
+namespace session::series {
 
 bool load(Session &session) {
     session.tempSecondary.clear();
@@ -38,4 +38,4 @@ bool load(Session &session) {
     return true;
 }
 
-} // namespace series
+} // namespace session::series

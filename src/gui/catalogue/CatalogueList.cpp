@@ -47,7 +47,7 @@ CatalogueList::CatalogueList(Session &session, const ScreenRegistry &screens, QW
     add_->setEnabled(false);
     connect(add_, &QPushButton::clicked, this, [this] {
         const ServerLink::Action action(session_.server);
-        maintain(maintenance::Mode::Add);
+        maintain(catalogue::maintenance::Mode::Add);
     });
     price_ = new QPushButton(tr("Price"), this);
     price_->setObjectName(QStringLiteral("Price"));
@@ -124,7 +124,8 @@ void CatalogueList::rowButtonClicked(int row, bool isUpdate) {
     if (!model || row < 0 || row >= model->rowCount())
         return;
     setCurrentRow(row);
-    maintain(isUpdate ? maintenance::Mode::Change : maintenance::Mode::Delete, row);
+    maintain(isUpdate ? catalogue::maintenance::Mode::Change : catalogue::maintenance::Mode::Delete,
+             row);
 }
 
 void CatalogueList::setCurrentRow(int row) {
@@ -142,10 +143,11 @@ int CatalogueList::currentRow() const {
     return index.isValid() ? index.row() : -1;
 }
 
-void CatalogueList::maintain(maintenance::Mode mode, int row) {
+void CatalogueList::maintain(catalogue::maintenance::Mode mode, int row) {
     const MaintenanceArgs args{.mode = mode,
                                .category = dialogCategory(),
-                               .code = mode == maintenance::Mode::Add ? QString() : codeAt(row)};
+                               .code = mode == catalogue::maintenance::Mode::Add ? QString()
+                                                                                 : codeAt(row)};
     applyEdit(openScreen(dialogFor(mode), args.toList()));
     repaintGrid();
 }

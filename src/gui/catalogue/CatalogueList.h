@@ -59,7 +59,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
     // The maintenance dialog the member opens for `mode`.
-    virtual QString dialogFor(maintenance::Mode mode) const = 0;
+    virtual QString dialogFor(catalogue::maintenance::Mode mode) const = 0;
     // The category the dialogs add to and find their row in.
     virtual QString dialogCategory() const = 0;
     // The code of grid row `row`, which must exist.
@@ -76,7 +76,7 @@ private:
     // Opens the maintenance dialog of `mode` (on grid row `row` for a change
     // or a deletion), takes into the rows what it hands back, then repaints
     // the grid.
-    void maintain(maintenance::Mode mode, int row = -1);
+    void maintain(catalogue::maintenance::Mode mode, int row = -1);
     void rowButtonClicked(int row, bool isUpdate);
     void fitColumns();
 

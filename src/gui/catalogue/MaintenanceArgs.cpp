@@ -1,7 +1,8 @@
 #include "MaintenanceArgs.h"
 
 std::optional<MaintenanceArgs> MaintenanceArgs::fromList(const QVariantList &list) {
-    const std::optional<maintenance::Mode> mode = maintenance::modeOf(list.value(0).toInt());
+    const std::optional<catalogue::maintenance::Mode> mode =
+        catalogue::maintenance::modeOf(list.value(0).toInt());
     if (!mode)
         return std::nullopt;
     return MaintenanceArgs{
@@ -9,8 +10,8 @@ std::optional<MaintenanceArgs> MaintenanceArgs::fromList(const QVariantList &lis
 }
 
 QVariantList MaintenanceArgs::toList() const {
-    QVariantList args{maintenance::numberOf(mode), category};
-    if (mode != maintenance::Mode::Add)
+    QVariantList args{catalogue::maintenance::numberOf(mode), category};
+    if (mode != catalogue::maintenance::Mode::Add)
         args << code;
     return args;
 }

@@ -11,7 +11,7 @@
 // for a change or a deletion, the code of the list's row. The screen registry
 // carries them as (mode number, category[, code]).
 struct MaintenanceArgs {
-    maintenance::Mode mode = maintenance::Mode::Add;
+    catalogue::maintenance::Mode mode = catalogue::maintenance::Mode::Add;
     QString category;
     QString code;
 

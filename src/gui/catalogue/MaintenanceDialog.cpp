@@ -26,7 +26,8 @@ public:
 
 } // namespace
 
-MaintenanceDialog::MaintenanceDialog(Session &session, maintenance::Mode mode, QWidget *parent)
+MaintenanceDialog::MaintenanceDialog(Session &session, catalogue::maintenance::Mode mode,
+                                     QWidget *parent)
     : Screen(parent, Placement::Centred), session_(session), mode_(mode) {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 18, 24, 14);
@@ -102,7 +103,8 @@ QLabel *MaintenanceDialog::labelFor(QWidget *box) const {
 
 void MaintenanceDialog::addButtons() {
     auto *buttons = new QHBoxLayout;
-    save_ = new QPushButton(mode_ == maintenance::Mode::Delete ? tr("Delete") : tr("Save"), this);
+    save_ = new QPushButton(
+        mode_ == catalogue::maintenance::Mode::Delete ? tr("Delete") : tr("Save"), this);
     save_->setObjectName(QStringLiteral("save"));
     cancel_ = new QPushButton(tr("Cancel"), this);
     cancel_->setObjectName(QStringLiteral("Command1"));
@@ -159,37 +161,37 @@ QString MaintenanceDialog::textOf(const QLineEdit *box) const {
     return box->text();
 }
 
-void MaintenanceDialog::showRefusal(const maintenance::Result &result,
+void MaintenanceDialog::showRefusal(const catalogue::maintenance::Result &result,
                                     const QString &duplicateLine1, const QString &duplicateLine2) {
     const QString note = QStringLiteral("Note");
     switch (result.outcome) {
-    case maintenance::Outcome::Duplicate:
+    case catalogue::maintenance::Outcome::Duplicate:
         messages::twoLineExit(duplicateLine1, duplicateLine2, note, this);
         break;
-    case maintenance::Outcome::NotANumber:
+    case catalogue::maintenance::Outcome::NotANumber:
         messages::twoLineExit(tr("A value is not a number."), tr("Nothing was saved."), note, this);
         break;
-    case maintenance::Outcome::NulCharacter:
+    case catalogue::maintenance::Outcome::NulCharacter:
         messages::twoLineExit(tr("A text holds a NUL character, which cannot be stored."),
                               tr("Nothing was saved."), note, this);
         break;
-    case maintenance::Outcome::TooLong:
+    case catalogue::maintenance::Outcome::TooLong:
         messages::twoLineExit(tr("A text is longer than the server can hold."),
                               tr("Nothing was saved."), note, this);
         break;
-    case maintenance::Outcome::Missing:
+    case catalogue::maintenance::Outcome::Missing:
         messages::twoLineExit(tr("This item is no longer on the server."), tr("Nothing was saved."),
                               note, this);
         break;
-    case maintenance::Outcome::Ambiguous:
+    case catalogue::maintenance::Outcome::Ambiguous:
         messages::twoLineExit(tr("This Material No. stands more than once in this category."),
                               tr("Nothing was saved."), note, this);
         break;
-    case maintenance::Outcome::Failed:
+    case catalogue::maintenance::Outcome::Failed:
         // A refused statement or a lost connection, shown as everywhere else.
         session_.server.report(result.error);
         break;
-    case maintenance::Outcome::Done:
+    case catalogue::maintenance::Outcome::Done:
         break;
     }
 }

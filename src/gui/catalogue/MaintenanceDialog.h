@@ -29,12 +29,12 @@ class Session;
 class MaintenanceDialog : public Screen {
     Q_OBJECT
 public:
-    maintenance::Mode mode() const { return mode_; }
+    catalogue::maintenance::Mode mode() const { return mode_; }
     // What the dialog did; invalid until a write succeeded.
     QVariant edit() const { return edit_; }
 
 protected:
-    MaintenanceDialog(Session &session, maintenance::Mode mode, QWidget *parent);
+    MaintenanceDialog(Session &session, catalogue::maintenance::Mode mode, QWidget *parent);
 
     // A field and the box that edits it.
     template <class Row> struct FieldBox {
@@ -74,7 +74,7 @@ protected:
     QString textOf(const QLineEdit *box) const;
 
     // Shows what a refused write means, in the user's language.
-    void showRefusal(const maintenance::Result &result, const QString &duplicateLine1,
+    void showRefusal(const catalogue::maintenance::Result &result, const QString &duplicateLine1,
                      const QString &duplicateLine2);
     void succeed(const QVariant &edit);
 
@@ -95,7 +95,7 @@ private:
     // "999.9999" takes a sign.
     NumberBox *addNumber(const QString &name, const QString &caption, double max);
 
-    maintenance::Mode mode_ = maintenance::Mode::Add;
+    catalogue::maintenance::Mode mode_ = catalogue::maintenance::Mode::Add;
     QVariant edit_;
     QList<QWidget *> boxes_;
     QList<NumberBox *> numbers_;
@@ -150,7 +150,8 @@ template <class Row> void MaintenanceDialog::showRow(const FieldBoxes<Row> &boxe
         } else if (b.field->text != &Row::category) {
             const QString &text = row.*(b.field->text);
             showStored(static_cast<QLineEdit *>(b.box),
-                       b.field->text == &Row::code ? maintenance::storedCode(text) : text);
+                       b.field->text == &Row::code ? catalogue::maintenance::storedCode(text)
+                                                   : text);
         }
     }
 }
@@ -163,7 +164,7 @@ void MaintenanceDialog::takeBoxes(const FieldBoxes<Row> &boxes, Row &row) const 
         } else {
             const QString text = textOf(static_cast<const QLineEdit *>(b.box));
             row.*(b.field->text) =
-                b.field->text == &Row::code ? maintenance::storedCode(text) : text;
+                b.field->text == &Row::code ? catalogue::maintenance::storedCode(text) : text;
         }
     }
 }

@@ -11,12 +11,13 @@
 #include <QLabel>
 #include <QLineEdit>
 
-using maintenance::ValueColumn;
+using catalogue::maintenance::ValueColumn;
 
-MaterialDialog::MaterialDialog(Session &session, const QString &screen, maintenance::Mode mode,
-                               const QString &category, const QString &code, QWidget *parent)
+MaterialDialog::MaterialDialog(Session &session, const QString &screen,
+                               catalogue::maintenance::Mode mode, const QString &category,
+                               const QString &code, QWidget *parent)
     : MaintenanceDialog(session, mode, parent),
-      column_(maintenance::materialValueColumn(session.line())) {
+      column_(catalogue::maintenance::materialValueColumn(session.line())) {
     setObjectName(screen);
     setWindowTitle(tr("Field of raw materials"));
 
@@ -46,21 +47,21 @@ MaterialDialog::MaterialDialog(Session &session, const QString &screen, maintena
     addButtons();
 
     boxOf(boxes_, &MaterialRow::category)->setText(category);
-    if (mode != maintenance::Mode::Add) {
+    if (mode != catalogue::maintenance::Mode::Add) {
         old_.category = category;
         old_.code = code;
-        if (const auto row = maintenance::findMaterial(session.server, category, code)) {
+        if (const auto row = catalogue::maintenance::findMaterial(session.server, category, code)) {
             old_ = *row;
             showRow(boxes_, *row);
         }
     }
-    if (mode == maintenance::Mode::Delete)
+    if (mode == catalogue::maintenance::Mode::Delete)
         disableBoxes();
 }
 
 MaterialRow MaterialDialog::typed() const {
     // A change keeps what the dialog does not edit (price, the other value column).
-    MaterialRow row = mode() == maintenance::Mode::Add ? MaterialRow{} : old_;
+    MaterialRow row = mode() == catalogue::maintenance::Mode::Add ? MaterialRow{} : old_;
     takeBoxes(boxes_, row);
     return row;
 }
@@ -69,7 +70,7 @@ void MaterialDialog::save() {
     ServerLink &server = session_.server;
     const QString line1 = QStringLiteral("The raw numbers are duplicated");
     const QString line2 = QStringLiteral("can not be archived");
-    if (mode() == maintenance::Mode::Delete) {
+    if (mode() == catalogue::maintenance::Mode::Delete) {
         const bool chinese = session_.chinese();
         const int ok = messages::twoLineOk(
             chinese ? QStringLiteral("您确定要删除此笔原料吗？")
@@ -77,19 +78,21 @@ void MaterialDialog::save() {
             chinese ? QString() : QStringLiteral("Are you sure?"), QStringLiteral("Note"), this);
         if (ok != 1)
             return;
-        const maintenance::Result result = maintenance::deleteMaterial(server, old_);
-        if (result.outcome != maintenance::Outcome::Done) {
+        const catalogue::maintenance::Result result =
+            catalogue::maintenance::deleteMaterial(server, old_);
+        if (result.outcome != catalogue::maintenance::Outcome::Done) {
             showRefusal(result, line1, line2);
             return;
         }
-        succeed(QVariant::fromValue(MaterialEdit{maintenance::Mode::Delete, old_}));
+        succeed(QVariant::fromValue(MaterialEdit{catalogue::maintenance::Mode::Delete, old_}));
         return;
     }
     const MaterialRow row = typed();
-    const maintenance::Result result =
-        mode() == maintenance::Mode::Add ? maintenance::addMaterial(server, row, column_)
-                                         : maintenance::changeMaterial(server, old_, row, column_);
-    if (result.outcome != maintenance::Outcome::Done) {
+    const catalogue::maintenance::Result result =
+        mode() == catalogue::maintenance::Mode::Add
+            ? catalogue::maintenance::addMaterial(server, row, column_)
+            : catalogue::maintenance::changeMaterial(server, old_, row, column_);
+    if (result.outcome != catalogue::maintenance::Outcome::Done) {
         showRefusal(result, line1, line2);
         return;
     }

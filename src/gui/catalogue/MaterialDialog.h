@@ -12,7 +12,7 @@ class QCheckBox;
 class MaterialDialog : public MaintenanceDialog {
     Q_OBJECT
 public:
-    MaterialDialog(Session &session, const QString &screen, maintenance::Mode mode,
+    MaterialDialog(Session &session, const QString &screen, catalogue::maintenance::Mode mode,
                    const QString &category, const QString &code = QString(),
                    QWidget *parent = nullptr);
 
@@ -20,7 +20,7 @@ private:
     void save() override;
     MaterialRow typed() const;
 
-    maintenance::ValueColumn column_;
+    catalogue::maintenance::ValueColumn column_;
     MaterialRow old_; // the row as read when the dialog opened (change, deletion)
     FieldBoxes<MaterialRow> boxes_;
     QCheckBox *max_ = nullptr; // `prod01_edit_eew` only

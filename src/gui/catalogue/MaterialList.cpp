@@ -79,13 +79,13 @@ void MaterialList::process() {
     showRows(catalogue::materialsOfCategory(prod_, chosenText()));
 }
 
-QString MaterialList::dialogFor(maintenance::Mode mode) const {
+QString MaterialList::dialogFor(catalogue::maintenance::Mode mode) const {
     switch (mode) {
-    case maintenance::Mode::Add:
+    case catalogue::maintenance::Mode::Add:
         return config_.addDialog;
-    case maintenance::Mode::Change:
+    case catalogue::maintenance::Mode::Change:
         return config_.updateDialog;
-    case maintenance::Mode::Delete:
+    case catalogue::maintenance::Mode::Delete:
         return config_.deleteDialog;
     }
     return {};

@@ -37,7 +37,7 @@ public:
 private:
     void choose(int index);
     QString chosenText() const;
-    QString dialogFor(maintenance::Mode mode) const override;
+    QString dialogFor(catalogue::maintenance::Mode mode) const override;
     QString dialogCategory() const override { return chosenText(); }
     void price() override;
 

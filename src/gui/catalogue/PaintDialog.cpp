@@ -9,51 +9,51 @@
 #include <QLabel>
 #include <QLineEdit>
 
-PaintDialog::PaintDialog(Session &session, maintenance::Mode mode, const QString &category,
-                         const QString &code, QWidget *parent)
+PaintDialog::PaintDialog(Session &session, catalogue::maintenance::Mode mode,
+                         const QString &category, const QString &code, QWidget *parent)
     : MaintenanceDialog(session, mode, parent),
-      pahdMax_(maintenance::pahdBound(session.tempSecondary)) {
+      pahdMax_(catalogue::maintenance::pahdBound(session.tempSecondary)) {
     setObjectName(QStringLiteral("prod101c_edit"));
     setWindowTitle(emptyTitle());
 
     // A paint's fields are the same on every line.
-    boxes_ = addBoxes(catalogue::paintFields(), maintenance::ValueColumn::None,
+    boxes_ = addBoxes(catalogue::paintFields(), catalogue::maintenance::ValueColumn::None,
                       catalogue::paintDialogContext);
     addButtons();
 
     boxOf(boxes_, &PaintRow::category)->setText(category);
-    if (mode != maintenance::Mode::Add) {
+    if (mode != catalogue::maintenance::Mode::Add) {
         old_.category = category;
         old_.code = code;
-        if (const auto row = maintenance::findPaint(session.server, category, code)) {
+        if (const auto row = catalogue::maintenance::findPaint(session.server, category, code)) {
             old_ = *row;
             showRow(boxes_, *row);
         }
     }
-    if (mode == maintenance::Mode::Delete)
+    if (mode == catalogue::maintenance::Mode::Delete)
         disableBoxes();
 }
 
 PaintRow PaintDialog::typed() const {
     // A change keeps what the dialog does not edit (price, EEW).
-    PaintRow row = mode() == maintenance::Mode::Add ? PaintRow{} : old_;
+    PaintRow row = mode() == catalogue::maintenance::Mode::Add ? PaintRow{} : old_;
     takeBoxes(boxes_, row);
     return row;
 }
 
 bool PaintDialog::pahdAccepted() {
     const QString note = QStringLiteral("Note");
-    switch (maintenance::checkPahd(valueOf(boxOf(boxes_, &PaintRow::pahd)), pahdMax_)) {
-    case maintenance::PahdCheck::NotPositive:
+    switch (catalogue::maintenance::checkPahd(valueOf(boxOf(boxes_, &PaintRow::pahd)), pahdMax_)) {
+    case catalogue::maintenance::PahdCheck::NotPositive:
         messages::twoLineExit(tr(" PAHD value should be greater than 0"), QString(), note, this);
         return false;
-    case maintenance::PahdCheck::AboveBound:
+    case catalogue::maintenance::PahdCheck::AboveBound:
         messages::twoLineExit(
             tr("PAHD value of %1 should be less than %2")
                 .arg(boxOf(boxes_, &PaintRow::name)->text().trimmed(), num::deletezero(pahdMax_)),
             QString(), note, this);
         return false;
-    case maintenance::PahdCheck::Ok:
+    case catalogue::maintenance::PahdCheck::Ok:
         break;
     }
     return true;
@@ -65,26 +65,28 @@ void PaintDialog::save() {
     // The PAHD is checked before every mode's work, a deletion's too.
     if (!pahdAccepted())
         return;
-    if (mode() == maintenance::Mode::Delete) {
+    if (mode() == catalogue::maintenance::Mode::Delete) {
         const int ok = messages::twoLineOk(session_.chinese()
                                                ? QStringLiteral("您确定要删除此笔成漆吗？")
                                                : QStringLiteral("Is it okay to delete this data?"),
                                            QString(), QStringLiteral("Note"), this);
         if (ok != 1)
             return;
-        const maintenance::Result result = maintenance::deletePaint(server, old_);
-        if (result.outcome != maintenance::Outcome::Done) {
+        const catalogue::maintenance::Result result =
+            catalogue::maintenance::deletePaint(server, old_);
+        if (result.outcome != catalogue::maintenance::Outcome::Done) {
             showRefusal(result, duplicate, QString());
             return;
         }
-        succeed(QVariant::fromValue(PaintEdit{maintenance::Mode::Delete, old_}));
+        succeed(QVariant::fromValue(PaintEdit{catalogue::maintenance::Mode::Delete, old_}));
         return;
     }
     const PaintRow row = typed();
-    const maintenance::Result result = mode() == maintenance::Mode::Add
-                                           ? maintenance::addPaint(server, row)
-                                           : maintenance::changePaint(server, old_, row);
-    if (result.outcome != maintenance::Outcome::Done) {
+    const catalogue::maintenance::Result result =
+        mode() == catalogue::maintenance::Mode::Add
+            ? catalogue::maintenance::addPaint(server, row)
+            : catalogue::maintenance::changePaint(server, old_, row);
+    if (result.outcome != catalogue::maintenance::Outcome::Done) {
         showRefusal(result, duplicate, QString());
         return;
     }

@@ -31,7 +31,7 @@ private:
     void choose(int index);
     QString chosenCode() const;
     // One dialog for ADD, UPDATE and DELETE.
-    QString dialogFor(maintenance::Mode) const override { return config_.editDialog; }
+    QString dialogFor(catalogue::maintenance::Mode) const override { return config_.editDialog; }
     QString dialogCategory() const override { return chosenCode(); }
     void price() override;
 

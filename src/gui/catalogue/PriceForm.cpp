@@ -27,8 +27,8 @@
 // when it refuses.
 class PriceModel : public QAbstractTableModel {
 public:
-    using Commit = std::function<bool(prices::PriceRow &row, double price)>;
-    PriceModel(std::vector<prices::PriceRow> rows, QStringList headers, Commit commit,
+    using Commit = std::function<bool(catalogue::prices::PriceRow &row, double price)>;
+    PriceModel(std::vector<catalogue::prices::PriceRow> rows, QStringList headers, Commit commit,
                QObject *parent)
         : QAbstractTableModel(parent), rows_(std::move(rows)), headers_(std::move(headers)),
           commit_(std::move(commit)) {}
@@ -42,7 +42,7 @@ public:
     QVariant data(const QModelIndex &index, int role) const override {
         if (!index.isValid() || index.row() >= rowCount())
             return {};
-        const prices::PriceRow &row = rows_[static_cast<size_t>(index.row())];
+        const catalogue::prices::PriceRow &row = rows_[static_cast<size_t>(index.row())];
         if (role == Qt::TextAlignmentRole)
             return index.column() == 2 ? int(Qt::AlignRight | Qt::AlignVCenter)
                                        : int(Qt::AlignLeft | Qt::AlignVCenter);
@@ -61,7 +61,7 @@ public:
     bool setData(const QModelIndex &index, const QVariant &value, int role) override {
         if (!index.isValid() || index.column() != 2 || role != Qt::EditRole || !commit_)
             return false;
-        prices::PriceRow &row = rows_[static_cast<size_t>(index.row())];
+        catalogue::prices::PriceRow &row = rows_[static_cast<size_t>(index.row())];
         if (!commit_(row, value.toDouble()))
             return false;
         emit dataChanged(index, index);
@@ -80,10 +80,10 @@ public:
             f |= Qt::ItemIsEditable;
         return f;
     }
-    const std::vector<prices::PriceRow> &rows() const { return rows_; }
+    const std::vector<catalogue::prices::PriceRow> &rows() const { return rows_; }
 
 private:
-    std::vector<prices::PriceRow> rows_;
+    std::vector<catalogue::prices::PriceRow> rows_;
     QStringList headers_;
     Commit commit_;
 };
@@ -182,26 +182,28 @@ PriceForm::PriceForm(Session &session, const QString &screen,
     const QString currenct = tr("Unit Price(currenct/KG)");
     pageList_.reserve(3);
 
-    Page &resin = addPage(prices::Table::Resin, QStringLiteral("resin"), tr("Resin"), currency);
-    resin.models.push_back(
-        newModel(prices::Table::Resin, prices::readResins(session.server), currency));
+    Page &resin =
+        addPage(catalogue::prices::Table::Resin, QStringLiteral("resin"), tr("Resin"), currency);
+    resin.models.push_back(newModel(catalogue::prices::Table::Resin,
+                                    catalogue::prices::readResins(session.server), currency));
 
     if (screen != QLatin1String("prod1_price_2_5")) {
         const QString header = materialForm ? currenct : currency;
-        Page &solvents = addPage(prices::Table::Solvent, QStringLiteral("solvent"),
+        Page &solvents = addPage(catalogue::prices::Table::Solvent, QStringLiteral("solvent"),
                                  tr("Special solvents"), header);
-        solvents.models.push_back(newModel(prices::Table::Solvent,
-                                           materialForm ? prices::solventsOf(session.tempSecondary)
-                                                        : prices::readSolvents(session.server),
-                                           header));
+        solvents.models.push_back(
+            newModel(catalogue::prices::Table::Solvent,
+                     materialForm ? catalogue::prices::solventsOf(session.tempSecondary)
+                                  : catalogue::prices::readSolvents(session.server),
+                     header));
     }
     if (materialForm) {
-        Page &materials =
-            addPage(prices::Table::Material, QStringLiteral("material"), tr("Materials"), currenct);
-        for (auto &rows : prices::readMaterials(session.server, categories))
+        Page &materials = addPage(catalogue::prices::Table::Material, QStringLiteral("material"),
+                                  tr("Materials"), currenct);
+        for (auto &rows : catalogue::prices::readMaterials(session.server, categories))
             materials.models.push_back(
-                newModel(prices::Table::Material, std::move(rows), currenct));
-        noSlot_ = newModel(prices::Table::Material, {}, currenct, false);
+                newModel(catalogue::prices::Table::Material, std::move(rows), currenct));
+        noSlot_ = newModel(catalogue::prices::Table::Material, {}, currenct, false);
         auto *row = new QHBoxLayout;
         auto *label = new QLabel(tr("Category"), this);
         label->setObjectName(QStringLiteral("category_l"));
@@ -219,9 +221,10 @@ PriceForm::PriceForm(Session &session, const QString &screen,
         const QString caption = screen == QLatin1String("prod1_price")
                                     ? tr("Paint", "with the leading blank of its Chinese caption")
                                     : tr("Paint");
-        Page &paints = addPage(prices::Table::Paint, QStringLiteral("paint"), caption, currency);
-        paints.models.push_back(
-            newModel(prices::Table::Paint, prices::readPaints(session.server), currency));
+        Page &paints =
+            addPage(catalogue::prices::Table::Paint, QStringLiteral("paint"), caption, currency);
+        paints.models.push_back(newModel(catalogue::prices::Table::Paint,
+                                         catalogue::prices::readPaints(session.server), currency));
     }
     for (Page &page : pageList_) {
         if (!page.models.empty())
@@ -254,7 +257,7 @@ PriceForm::PriceForm(Session &session, const QString &screen,
     layout->addLayout(buttons);
 }
 
-PriceForm::Page &PriceForm::addPage(prices::Table table, const QString &name,
+PriceForm::Page &PriceForm::addPage(catalogue::prices::Table table, const QString &name,
                                     const QString &caption, const QString &) {
     auto *page = new QWidget(pages_);
     page->setObjectName(QStringLiteral("page_") + name);
@@ -279,11 +282,12 @@ PriceForm::Page &PriceForm::addPage(prices::Table table, const QString &name,
     return pageList_.back();
 }
 
-PriceModel *PriceForm::newModel(prices::Table table, std::vector<prices::PriceRow> rows,
+PriceModel *PriceForm::newModel(catalogue::prices::Table table,
+                                std::vector<catalogue::prices::PriceRow> rows,
                                 const QString &priceHeader, bool editable) {
     PriceModel::Commit commit;
     if (editable)
-        commit = [this, table](prices::PriceRow &row, double price) {
+        commit = [this, table](catalogue::prices::PriceRow &row, double price) {
             return this->commit(table, row, price);
         };
     return new PriceModel(std::move(rows), {tr("Material No."), tr("Description"), priceHeader},
@@ -292,7 +296,7 @@ PriceModel *PriceForm::newModel(prices::Table table, std::vector<prices::PriceRo
 
 void PriceForm::chooseCategory(int index) {
     for (Page &page : pageList_) {
-        if (page.table != prices::Table::Material)
+        if (page.table != catalogue::prices::Table::Material)
             continue;
         PriceModel *model = index >= 0 && index < static_cast<int>(page.models.size())
                                 ? page.models[index]
@@ -332,7 +336,8 @@ bool PriceForm::resumeRefused() {
     return false;
 }
 
-bool PriceForm::commit(prices::Table table, prices::PriceRow &row, double price) {
+bool PriceForm::commit(catalogue::prices::Table table, catalogue::prices::PriceRow &row,
+                       double price) {
     const ServerLink::Action action(session_.server);
     const QString note = QStringLiteral("Note");
     if (!std::isfinite(price)) {
@@ -344,7 +349,7 @@ bool PriceForm::commit(prices::Table table, prices::PriceRow &row, double price)
     if (num::equal(price, row.price))
         return true;
     ServerLink &server = session_.server;
-    const std::optional<int> kinds = prices::distinctPrices(server, table, row.code);
+    const std::optional<int> kinds = catalogue::prices::distinctPrices(server, table, row.code);
     if (!kinds)
         return false; // the server link has shown why
     if (*kinds > 1 &&
@@ -353,7 +358,7 @@ bool PriceForm::commit(prices::Table table, prices::PriceRow &row, double price)
                             this) != 1)
         return false;
     const std::optional<long long> rows =
-        prices::setPrice(server, table, row.code, price, &session_.tempSecondary);
+        catalogue::prices::setPrice(server, table, row.code, price, &session_.tempSecondary);
     if (!rows)
         return false;
     if (*rows == 0) {

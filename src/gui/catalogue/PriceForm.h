@@ -33,15 +33,16 @@ public:
 
 private:
     struct Page {
-        prices::Table table;
+        catalogue::prices::Table table;
         QTableView *grid = nullptr;
         std::vector<PriceModel *> models; // Materials: one per category slot
     };
-    Page &addPage(prices::Table table, const QString &name, const QString &caption,
+    Page &addPage(catalogue::prices::Table table, const QString &name, const QString &caption,
                   const QString &priceHeader);
-    PriceModel *newModel(prices::Table table, std::vector<prices::PriceRow> rows,
-                         const QString &priceHeader, bool editable = true);
-    bool commit(prices::Table table, prices::PriceRow &row, double price);
+    PriceModel *newModel(catalogue::prices::Table table,
+                         std::vector<catalogue::prices::PriceRow> rows, const QString &priceHeader,
+                         bool editable = true);
+    bool commit(catalogue::prices::Table table, catalogue::prices::PriceRow &row, double price);
     void chooseCategory(int index);
     // After a price cell refused its text: the notice, then the cell's edit
     // again with the text as typed.

@@ -64,7 +64,7 @@ void EquivalentWindow::check() {
     session_.run.puhdin = line21::ratioOf(session_.run, choice);
     const std::vector<line21::enq21::Row> enq =
         line21::enqFor(session_.temp99, session_.print, choice);
-    const equivalent::CuringAgent agent = equivalent::curingAgent(session_);
+    const formula::equivalent::CuringAgent agent = formula::equivalent::curingAgent(session_);
     const line21::enq21::Result result =
         line21::enq21::run(enq, agent.er, agent.hdnco, session_.run.puhdin);
     session_.enq21 = result;

@@ -66,8 +66,8 @@ int ReportScreen::choice() const {
 ReportScreen::Print ReportScreen::prepare() {
     const QString language = session_.chinese() ? QStringLiteral("_ch") : QStringLiteral("_en");
     const bool twoComponent = productline::of(mno_).twoComponent;
-    const equivalent::CuringAgent agent =
-        twoComponent ? line21::curingAgent(session_) : equivalent::curingAgent(session_);
+    const formula::equivalent::CuringAgent agent =
+        twoComponent ? line21::curingAgent(session_) : formula::equivalent::curingAgent(session_);
     Print out;
     if (twoComponent) {
         // The weight report: the report rows as they stand (a concentration
@@ -93,9 +93,10 @@ ReportScreen::Print ReportScreen::prepare() {
         out.title = report::reportTitle(tr("Adjusted Formula"), product_, session_);
         out.data.rows = report::rowsOf(session_.print);
     } else {
-        if (equivalent::kindOf(mno_) == equivalent::Kind::None)
+        if (formula::equivalent::kindOf(mno_) == formula::equivalent::Kind::None)
             return out;
-        const equivalent::Result r = equivalent::check(mno_, session_.temp99, agent);
+        const formula::equivalent::Result r =
+            formula::equivalent::check(mno_, session_.temp99, agent);
         session_.run.total = r.total;
         out.layout = QStringLiteral("chk") + mno_ + language;
         out.title = report::reportTitle(tr("Equivalent check"), product_, session_);

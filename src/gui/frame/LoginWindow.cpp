@@ -136,7 +136,7 @@ void LoginWindow::login() {
     const auto choice = tables_.serverChoice(serverChoice(), &problem);
     bool ok = false;
     if (choice) {
-        ok = login::run(session_, *choice, uid_->text(), pwd_->text());
+        ok = session::login::run(session_, *choice, uid_->text(), pwd_->text());
     } else {
         // No usable record in `ip`: no connection is tried, and unlike a
         // refused login the user is told why (the window is English only).

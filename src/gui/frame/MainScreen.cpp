@@ -30,10 +30,12 @@ namespace {
 
 const QColor unselectedColour(128, 0, 0);
 const QColor selectedColour(0, 255, 255);
-const int tiles[] = {dispatch::Materials, dispatch::Paints, dispatch::InputData};
+const int tiles[] = {session::dispatch::Materials, session::dispatch::Paints,
+                     session::dispatch::InputData};
 
 QString tileName(int tile) {
-    return tile == dispatch::Materials ? QStringLiteral("c101") : QStringLiteral("C%1").arg(tile);
+    return tile == session::dispatch::Materials ? QStringLiteral("c101")
+                                                : QStringLiteral("C%1").arg(tile);
 }
 
 QLineEdit *displayBox(const QString &name, int chars, QWidget *parent) {
@@ -77,9 +79,10 @@ MainScreen::MainScreen(Session &session, const ScreenRegistry &screens, QWidget 
     // Tiles.
     auto *tileRow = new QHBoxLayout;
     tileRow->addStretch();
-    tileRow->addWidget(makeTile(tileName(dispatch::Materials), tr("Materials management")));
-    tileRow->addWidget(makeTile(tileName(dispatch::Paints), tr("Paint management")));
-    tileRow->addWidget(makeTile(tileName(dispatch::InputData), tr("Input Data")));
+    tileRow->addWidget(
+        makeTile(tileName(session::dispatch::Materials), tr("Materials management")));
+    tileRow->addWidget(makeTile(tileName(session::dispatch::Paints), tr("Paint management")));
+    tileRow->addWidget(makeTile(tileName(session::dispatch::InputData), tr("Input Data")));
     tileRow->addStretch();
     outer->addStretch();
     outer->addLayout(tileRow);
@@ -150,7 +153,7 @@ MainScreen::MainScreen(Session &session, const ScreenRegistry &screens, QWidget 
     connect(timer_, &QTimer::timeout, this, &MainScreen::tick);
 
     // Opening: series, finish, title, pictures, selection.
-    series::load(session_);
+    session::series::load(session_);
     auto *model = new QStandardItemModel(0, 2, secondary_);
     for (const SeriesRow &s : session_.tempSecondary)
         model->appendRow({new QStandardItem(s.sname), new QStandardItem(s.sno)});
@@ -228,11 +231,11 @@ void MainScreen::chooseSeries(int index) {
 
 void MainScreen::run() {
     const ServerLink::Action action(session_.server);
-    const QString target = dispatch::mainScreenTarget(sw_, session_.line());
+    const QString target = session::dispatch::mainScreenTarget(sw_, session_.line());
     if (target.isEmpty() || !screens_.has(target))
         return;
     QVariantList args;
-    if (sw_ == dispatch::InputData) {
+    if (sw_ == session::dispatch::InputData) {
         const SeriesRow *s = session_.series();
         const FormulaArgs input{
             .mno = session_.line(), .sno = s ? s->sno : QString(), .sm = finish()};

@@ -53,7 +53,7 @@ VolumeScreen::VolumeScreen(Session &session, QWidget *parent)
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
 
     // The series' curing agent and ratio, as the weight report takes them.
-    const equivalent::CuringAgent agent = line21::curingAgent(session_);
+    const formula::equivalent::CuringAgent agent = line21::curingAgent(session_);
     session_.run.puhd = agent.puhd;
     product_ = line21::productName(session_);
     balance_ =
@@ -154,7 +154,7 @@ FittedGrid *VolumeScreen::grid(const QString &name, const std::vector<line21::Ba
 void VolumeScreen::volumeRatio() {
     // Read at the press, like every line-21 screen: the formula, the mixing
     // ratio and the series as they stand now.
-    const equivalent::CuringAgent agent = line21::curingAgent(session_);
+    const formula::equivalent::CuringAgent agent = line21::curingAgent(session_);
     line21::volume::Flow flow = line21::volume::start(session_.temp99, {agent.hName, agent.hdnco},
                                                       session_.run.puhdin, product_, agent.er);
     tohvalue_->setText(totalText(flow.paint, false));

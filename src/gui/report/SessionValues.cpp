@@ -100,7 +100,7 @@ QList<QVariant> formulaValues(const FormulaRow &r) {
             r.c,       r.resc, r.hd,       r.pahd,  r.total,   r.tmpoutput};
 }
 
-QVariantMap curingAgentValues(const equivalent::CuringAgent &agent) {
+QVariantMap curingAgentValues(const formula::equivalent::CuringAgent &agent) {
     return QVariantMap{{"h_code", agent.hCode}, {"h_name", agent.hName}, {"hdnco", agent.hdnco},
                        {"puhd", agent.puhd},    {"ephd", agent.ephd},    {"hdew", agent.hdew},
                        {"er", agent.er}};
@@ -117,7 +117,8 @@ QString enq21Layout(const Session &session) {
 }
 
 ReportData enq21Data(const Session &session, const std::vector<line21::enq21::Row> &enq,
-                     const line21::enq21::Result &result, const equivalent::CuringAgent &agent) {
+                     const line21::enq21::Result &result,
+                     const formula::equivalent::CuringAgent &agent) {
     ReportData data;
     data.rows = Rows(QStringList{"Code", "Name", "ndata", "output2", "ohvalue"});
     for (const line21::enq21::Row &row : line21::enq21::listed(enq))

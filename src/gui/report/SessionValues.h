@@ -37,9 +37,9 @@ QList<QVariant> formulaValues(const FormulaRow &row);
 
 // The curing agent's values under the layouts' names: h_code, h_name, hdnco,
 // puhd, ephd, hdew, er.
-QVariantMap curingAgentValues(const equivalent::CuringAgent &agent);
+QVariantMap curingAgentValues(const formula::equivalent::CuringAgent &agent);
 
-// What both curing-agent checks (`equivalent::Result`, `line21::enq21::Result`) give
+// What both curing-agent checks (`formula::equivalent::Result`, `line21::enq21::Result`) give
 // under the layouts' names: hh, x, chk, ffvalue1..3, with xtext and chktext as
 // the reports write them.
 template <class CheckResult> void insertCheckValues(QVariantMap &values, const CheckResult &r) {
@@ -64,6 +64,7 @@ void insertEnq21Values(QVariantMap &values, const line21::enq21::Result &r);
 // puhd_r, with xtext and chktext as the report writes them).
 QString enq21Layout(const Session &session);
 ReportData enq21Data(const Session &session, const std::vector<line21::enq21::Row> &enq,
-                     const line21::enq21::Result &result, const equivalent::CuringAgent &agent);
+                     const line21::enq21::Result &result,
+                     const formula::equivalent::CuringAgent &agent);
 
 } // namespace report
