@@ -88,6 +88,7 @@ private slots:
     void twoProgramsAddOneCode_data();
     void twoProgramsAddOneCode();
     void letterCaseAndTabsTellCodesApart();
+    void categoryWrittenAsGiven();
     void untouchedValuesAreKept();
     void valuesNoColumnHolds();
     void nationalTextBinding();
@@ -1577,6 +1578,46 @@ void TestMaintenanceServer::twoProgramsAddOneCode() {
 // every server: "CS-1" stands beside "cs-1", "cs-2" becomes "CS-2", and a
 // material "PG-1" followed by a tab (which any client can store) is never
 // taken for PG-1 by the list, its dialogs or the price form.
+// A dialog writes its category as the list gave it, letter case included:
+// the paint's category sits in a hidden box that upper-cases what is typed.
+void TestMaintenanceServer::categoryWrittenAsGiven() {
+    auto session = logIn(editA, QStringLiteral("edita"));
+    QVERIFY(session);
+    auto cleanUp = qScopeGuard([&] {
+        psql(editA, QStringLiteral("edita"),
+             {QStringLiteral("DELETE FROM prod1 WHERE code = 'CAT-AB'"),
+              QStringLiteral("DELETE FROM prod WHERE code = 'CAT-PG'")});
+    });
+    {
+        PaintDialog add(*session, catalogue::maintenance::Mode::Add, QStringLiteral("ab"));
+        typeInto(&add, "code", QStringLiteral("CAT-AB"));
+        setNumber(&add, "pahd", 1);
+        clickSave(&add);
+        QVERIFY(add.edit().isValid());
+    }
+    {
+        MaterialDialog add(*session, QStringLiteral("prod01_edit"),
+                           catalogue::maintenance::Mode::Add, QStringLiteral("pigment"));
+        typeInto(&add, "code", QStringLiteral("CAT-PG"));
+        clickSave(&add);
+        QVERIFY(add.edit().isValid());
+    }
+    {
+        PaintDialog change(*session, catalogue::maintenance::Mode::Change, QStringLiteral("ab"),
+                           QStringLiteral("CAT-AB"));
+        typeInto(&change, "name1", QStringLiteral("Renamed"));
+        clickSave(&change);
+        QVERIFY(change.edit().isValid());
+    }
+    QVERIFY(messages_.empty());
+    QCOMPARE(
+        serverRows(*session,
+                   QStringLiteral("SELECT category, code, name FROM prod1 WHERE code = 'CAT-AB' "
+                                  "UNION ALL SELECT category, code, name FROM prod "
+                                  "WHERE code = 'CAT-PG'")),
+        (QStringList{"ab|CAT-AB|Renamed", "pigment|CAT-PG|"}));
+}
+
 void TestMaintenanceServer::letterCaseAndTabsTellCodesApart() {
     auto session = logIn(editA, QStringLiteral("edita"));
     QVERIFY(session);

@@ -67,7 +67,8 @@ protected:
     // A value read from the server into its box. What Save writes for a box
     // nobody changed is this value as stored, even where the box could not
     // show it as it is (a number beyond its range or decimals, a code in
-    // lower case, which the code box would show in upper case).
+    // lower case, which the code box would show in upper case; the paint's
+    // category, held in such a box).
     void showStored(NumberBox *box, double stored);
     void showStored(QLineEdit *box, const QString &stored);
     double valueOf(const NumberBox *box) const;

@@ -46,7 +46,8 @@ MaterialDialog::MaterialDialog(Session &session, const QString &screen,
     }
     addButtons();
 
-    boxOf(boxes_, &MaterialRow::category)->setText(category);
+    // The category is written as the list gave it.
+    showStored(boxOf(boxes_, &MaterialRow::category), category);
     if (mode != catalogue::maintenance::Mode::Add) {
         old_.category = category;
         old_.code = code;

@@ -21,7 +21,8 @@ PaintDialog::PaintDialog(Session &session, catalogue::maintenance::Mode mode,
                       catalogue::paintDialogContext);
     addButtons();
 
-    boxOf(boxes_, &PaintRow::category)->setText(category);
+    // The category is written as the list gave it.
+    showStored(boxOf(boxes_, &PaintRow::category), category);
     if (mode != catalogue::maintenance::Mode::Add) {
         old_.category = category;
         old_.code = code;
