@@ -22,12 +22,6 @@ QString paddedTo(const QString &text, int width) {
     return text.leftJustified(width, QLatin1Char(' '));
 }
 
-// Trailing blanks never count on the server (SQL Server ignores them, and a
-// PostgreSQL `char` column drops them when compared with text).
-QString rightTrimmed(const QString &text) {
-    return withoutTrailingBlanks(text);
-}
-
 } // namespace
 
 std::vector<MaterialCategory> readMaterialCategories(const QSqlDatabase &db) {
@@ -53,7 +47,7 @@ std::vector<MaterialRow> readMaterials(ServerLink &server) {
 }
 
 QString categoryKey(const QString &category) {
-    return rightTrimmed(category);
+    return withoutTrailingBlanks(category);
 }
 
 bool inMaterialCategory(const QString &materialCategory, const QString &chosen) {
@@ -88,7 +82,7 @@ std::vector<PaintRow> readPaints(ServerLink &server, const QString &category) {
     const auto rs =
         server.select(QStringLiteral("SELECT * FROM prod1 WHERE %1 AND category = ? ORDER BY code")
                           .arg(server.accountFilter()),
-                      {rightTrimmed(chosen)});
+                      {withoutTrailingBlanks(chosen)});
     if (!rs)
         return out;
     for (int i = 0; i < rs->size(); ++i) {

@@ -10,10 +10,6 @@ namespace catalogue::maintenance {
 
 namespace {
 
-QString key(const QString &text) {
-    return catalogue::withoutTrailingBlanks(text);
-}
-
 // Numbers go to the server with the four decimals of their columns.
 QVariant n4(double v) {
     return num::r4(v);
@@ -22,8 +18,8 @@ QVariant n4(double v) {
 // The account's row of `category` and `code`: the code first, which an index
 // serves, then the account and the category.
 SqlPart rowFilter(const ServerLink &server, const QString &category, const QString &code) {
-    const SqlPart c = server.sameCode(QStringLiteral("code"), key(code));
-    const SqlPart k = server.sameCode(QStringLiteral("category"), key(category));
+    const SqlPart c = server.sameCode(QStringLiteral("code"), withoutTrailingBlanks(code));
+    const SqlPart k = server.sameCode(QStringLiteral("category"), withoutTrailingBlanks(category));
     return {QStringLiteral("%1 AND %2 AND %3").arg(c.sql, server.accountFilter(), k.sql),
             c.params + k.params};
 }
@@ -41,14 +37,15 @@ Result outcome(Outcome o) {
     return r;
 }
 
-// A value no write may carry: a number that is not finite, a text with a NUL
-// character (a driver would store it cut at the NUL).
+// A value no write may carry, refused before anything is sent.
 std::optional<Outcome> unstorable(const QVariantList &values) {
-    for (const QVariant &v : values) {
-        if (v.metaType().id() == QMetaType::Double && !std::isfinite(v.toDouble()))
-            return Outcome::NotANumber;
-        if (v.metaType().id() == QMetaType::QString && v.toString().contains(QChar(0)))
-            return Outcome::NulCharacter;
+    switch (ServerLink::unsendable(values)) {
+    case ServerLink::Unsendable::NotFinite:
+        return Outcome::NotANumber;
+    case ServerLink::Unsendable::NulCharacter:
+        return Outcome::NulCharacter;
+    case ServerLink::Unsendable::None:
+        break;
     }
     return std::nullopt;
 }
@@ -122,7 +119,7 @@ ValueColumn materialValueColumn(const QString &mno) {
 }
 
 QString storedCode(const QString &typed) {
-    return key(typed);
+    return withoutTrailingBlanks(typed);
 }
 
 std::optional<bool> codeTaken(ServerLink &server, const QString &code) {
@@ -163,7 +160,7 @@ std::optional<Row> find(ServerLink &server, const QString &table,
 // number with the four decimals of its column.
 template <class Row> QVariant bound(const Field<Row> &field, const Row &row) {
     if (field.text)
-        return key(row.*(field.text));
+        return withoutTrailingBlanks(row.*(field.text));
     return n4(row.*(field.number));
 }
 

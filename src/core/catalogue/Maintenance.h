@@ -24,8 +24,8 @@ struct SeriesRow;
 // every server whatever its collation.
 namespace catalogue::maintenance {
 
-// Which column the material dialogs\' OH/EEW box stands for, by line code (the
-// line table\'s `materialValue`).
+// Which column the material dialogs' OH/EEW box stands for, by line code (the
+// line table's `materialValue`).
 using catalogue::ValueColumn;
 ValueColumn materialValueColumn(const QString &mno);
 

@@ -3,6 +3,7 @@
 #include "base/Numeric.h"
 #include "data/ServerLink.h"
 #include "session/Session.h"
+#include "tables/WorkingFormula.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,10 +12,6 @@
 namespace catalogue::prices {
 
 namespace {
-
-QString rightTrimmed(const QString &text) {
-    return catalogue::withoutTrailingBlanks(text);
-}
 
 QString tableName(Table table) {
     switch (table) {
@@ -47,7 +44,7 @@ std::vector<PriceRow> rowsOf(const std::optional<ResultSet> &rs) {
 class ByCode {
 public:
     void add(const QString &code, const QString &name, double price) {
-        const QString key = rightTrimmed(code);
+        const QString key = withoutTrailingBlanks(code);
         if (key.isEmpty())
             return;
         auto [it, fresh] = rows_.try_emplace(key, PriceRow{key, name, price});
@@ -80,7 +77,7 @@ std::vector<PriceRow> grouped(const QString &table, ServerLink &server) {
 
 // The account's rows of `code` by the code rule, as a filter and its values.
 SqlPart codeFilter(const ServerLink &server, const QString &code) {
-    const SqlPart c = server.sameCode(QStringLiteral("code"), rightTrimmed(code));
+    const SqlPart c = server.sameCode(QStringLiteral("code"), withoutTrailingBlanks(code));
     return {QStringLiteral("%1 AND %2").arg(c.sql, server.accountFilter()), c.params};
 }
 
@@ -113,9 +110,9 @@ readMaterials(ServerLink &server, const std::vector<MaterialCategory> &categorie
     if (!rs)
         return out;
     for (int i = 0; i < rs->size(); ++i) {
-        const QString category = rightTrimmed(rs->text(i, QStringLiteral("category")));
+        const QString category = withoutTrailingBlanks(rs->text(i, QStringLiteral("category")));
         for (int k = 0; k < n; ++k) {
-            if (category == rightTrimmed(categories[static_cast<size_t>(k)].category))
+            if (category == withoutTrailingBlanks(categories[static_cast<size_t>(k)].category))
                 out[static_cast<size_t>(k)].push_back({rs->text(i, QStringLiteral("code")),
                                                        rs->text(i, QStringLiteral("name")),
                                                        rs->number(i, QStringLiteral("price"))});
@@ -146,7 +143,7 @@ std::optional<long long> setPrice(ServerLink &server, Table table, const QString
     // No column holds a number that is not finite.
     if (!std::isfinite(price))
         return std::nullopt;
-    const QString key = rightTrimmed(code);
+    const QString key = withoutTrailingBlanks(code);
     const SqlPart where = codeFilter(server, key);
     const ServerLink::Written w = server.write(
         QStringLiteral("UPDATE %1 SET price = ? WHERE %2").arg(tableName(table), where.sql),
@@ -167,7 +164,7 @@ std::optional<long long> setPrice(ServerLink &server, Table table, const QString
     }
     if (rows > 0 && table == Table::Solvent && tempSecondary) {
         for (SeriesRow &s : *tempSecondary) {
-            if (rightTrimmed(s.code) == key)
+            if (tables::sameKey(s.code, key))
                 s.price = num::r4(price);
         }
     }

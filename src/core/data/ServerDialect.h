@@ -47,8 +47,9 @@ public:
     // column `status`: the lock is held when it is 0 or more.
     SqlPart codeLock(const QString &key, int timeoutMs) const;
 
-    // Sent before each write so that the server reports the rows it changed,
-    // whatever a site set as default; empty when nothing needs sending.
+    // Sent once a connection is made, so that the server reports the rows
+    // each write changes, whatever a site set as the connections' default;
+    // empty when nothing needs sending.
     QString rowCountsOn() const;
 
     // Whether the program binds every value itself, texts as national text:

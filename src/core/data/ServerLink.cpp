@@ -31,25 +31,22 @@ bool needsBraces(const QString &value) {
     return false;
 }
 
-// Why a value must not go to the server: a number that is not finite, which
-// no column of ours can hold, or a text with a NUL character, which a driver
-// takes for its end and so stores the text cut. Empty when all are fine.
-QString refusedValue(const QVariantList &params) {
-    for (const QVariant &p : params) {
-        const int type = p.metaType().id();
-        if ((type == QMetaType::Double || type == QMetaType::Float) && !std::isfinite(p.toDouble()))
-            return QStringLiteral("A number that is not finite was not sent to the server.");
-        if (type == QMetaType::QString && p.toString().contains(QChar(0)))
-            return QStringLiteral("A text holding a NUL character was not sent to the server.");
-    }
-    return {};
-}
-
 int loopLevel() {
     return QThread::currentThread()->loopLevel();
 }
 
 } // namespace
+
+ServerLink::Unsendable ServerLink::unsendable(const QVariantList &values) {
+    for (const QVariant &v : values) {
+        const int type = v.metaType().id();
+        if ((type == QMetaType::Double || type == QMetaType::Float) && !std::isfinite(v.toDouble()))
+            return Unsendable::NotFinite;
+        if (type == QMetaType::QString && v.toString().contains(QChar(0)))
+            return Unsendable::NulCharacter;
+    }
+    return Unsendable::None;
+}
 
 ServerLink::ServerLink(QString connectionName) : name_(std::move(connectionName)) {}
 
@@ -135,6 +132,10 @@ int ServerLink::connect(const QString &server, const QString &database, const QS
     lost_ = false;
     dialect_ = ServerDialect(state->postgres ? ServerDialect::Server::PostgreSql
                                              : ServerDialect::Server::SqlServer);
+    // Row counts on for the whole session, whatever the site set as the
+    // connections' default: the writes rely on them.
+    if (const QString counts = dialect_.rowCountsOn(); !counts.isEmpty())
+        execute(counts);
     return handle_;
 }
 
@@ -272,8 +273,16 @@ bool ServerLink::mayGo(Request request, const QString &sql, const QVariantList &
         fail(held_.kind, sql, held_.detail, held_.timedOut);
         return false;
     }
-    if (const QString refused = refusedValue(params); !refused.isEmpty()) {
-        fail(ServerError::Kind::Statement, sql, refused);
+    switch (unsendable(params)) {
+    case Unsendable::None:
+        break;
+    case Unsendable::NotFinite:
+        fail(ServerError::Kind::Statement, sql,
+             QStringLiteral("A number that is not finite was not sent to the server."));
+        return false;
+    case Unsendable::NulCharacter:
+        fail(ServerError::Kind::Statement, sql,
+             QStringLiteral("A text holding a NUL character was not sent to the server."));
         return false;
     }
     return true;
@@ -443,9 +452,6 @@ std::optional<ResultSet> ServerLink::call(const QString &procedure, const QVaria
 
 ServerLink::Written ServerLink::write(const QString &sql, const QVariantList &params) {
     Written w;
-    if (const QString counts = dialect_.rowCountsOn();
-        !counts.isEmpty() && !send(Request::Statement, counts).ok)
-        return w;
     const Outcome out = send(Request::Statement, sql, params, Want::RowsAffected);
     w.ok = out.ok;
     w.rows = out.ok ? std::max(out.rowsAffected, -1) : 0;

@@ -91,6 +91,12 @@ public:
     // The statement texts of the connected server (SQL Server until a
     // connection to another one is made).
     const ServerDialect &dialect() const { return dialect_; }
+    // Why values cannot go to the server, which then sends nothing: a number
+    // that is not finite, which no column holds, or a text with a NUL
+    // character, which a driver takes for its end and stores cut.
+    enum class Unsendable { None, NotFinite, NulCharacter };
+    static Unsendable unsendable(const QVariantList &values);
+
     // The server's function for the login name of the connection:
     // `system_user` on SQL Server, `session_user` on PostgreSQL.
     QString loginNameFunction() const { return dialect_.loginNameFunction(); }

@@ -69,13 +69,6 @@ void loadNumbers(const std::vector<catalogue::Field<Row>> &fields, const ResultS
     }
 }
 
-QString rtrimmed(const QString &s) {
-    qsizetype n = s.size();
-    while (n > 0 && s.at(n - 1) == QLatin1Char(' '))
-        --n;
-    return s.left(n);
-}
-
 } // namespace
 
 bool takesEew(const QString &mno) {
@@ -214,7 +207,7 @@ bool load(Session &session, const LocalTables &local, const QString &mno, const 
     if (!t.temp1Category.empty()) {
         QVariantList params;
         for (const PaintCategory &c : t.temp1Category)
-            params << rtrimmed(c.category);
+            params << catalogue::withoutTrailingBlanks(c.category);
         const auto rs = server.select(
             QStringLiteral("SELECT v.slot, %1 FROM prod1 p JOIN %2 ON p.category = v.cat "
                            "WHERE %3%4 ORDER BY v.slot, p.code")
