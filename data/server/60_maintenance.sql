@@ -99,10 +99,13 @@ BEGIN
         RETURN NEW;
     END IF;
     IF TG_OP <> 'INSERT' THEN
-        UPDATE public.code_register SET holders = holders - 1
-         WHERE account = old_account AND code = old_code;
+        -- The last holder takes the code out; an earlier one counts down.
         DELETE FROM public.code_register
-         WHERE account = old_account AND code = old_code AND holders <= 0;
+         WHERE account = old_account AND code = old_code AND holders <= 1;
+        IF NOT FOUND THEN
+            UPDATE public.code_register SET holders = holders - 1
+             WHERE account = old_account AND code = old_code;
+        END IF;
     END IF;
     IF TG_OP = 'DELETE' THEN
         RETURN OLD;

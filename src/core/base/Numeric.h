@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <cmath>
+#include <initializer_list>
 #include <optional>
 
 // Number handling shared by every calculation and report.
@@ -41,6 +43,15 @@ inline double r7(double v) {
 
 // Three-way comparison of two values rounded to `decimals` places.
 int compare(double a, double b, int decimals = 4);
+// Whether every value is a finite number.
+inline bool allFinite(std::initializer_list<double> values) {
+    for (double v : values) {
+        if (!std::isfinite(v))
+            return false;
+    }
+    return true;
+}
+
 inline bool lessEq(double a, double b, int decimals = 4) {
     return compare(a, b, decimals) <= 0;
 }

@@ -126,6 +126,9 @@ ProgramOutcome adjust(int sm, std::vector<FormulaRow> &rows, const Coefficients 
     const double puhd = series.puhd;
     const double hdresc = series.hdresc;
     run.puhd = puhd;
+    // Unlike startRun, line 21 rounds the typed quantities into the working
+    // formula itself, before the total is looked at: its `ndata` holds them
+    // after an empty run too.
     double total = typedTotal(rows);
     for (FormulaRow &row : rows)
         row.ndata = num::r4(row.data);

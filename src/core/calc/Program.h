@@ -19,6 +19,8 @@ struct BatchOptions {
 struct ProgramOutcome {
     bool ok = true;
     QString message;
+    // The run gave a value that is not a number (the message says so).
+    bool notANumber = false;
 };
 
 // A calculation program (`c04_s`, `c21_m`, ...): adjusts `session.temp99` and

@@ -192,10 +192,8 @@ ProgramOutcome finishRun(const ProgramTable &table, Draft &&draft, const Formula
         message = scaleToBatch(draft.rows, scaled, batch.unitvalue, draft.total);
     if (const auto refused = rejection(k, table.procedure, sno, draft.rows, results))
         return *refused;
-    for (double v : alsoFinite) {
-        if (!std::isfinite(v))
-            return {false, text::notANumber()};
-    }
+    if (!num::allFinite(alsoFinite))
+        return {false, text::notANumber(), true};
     rows = std::move(draft.rows);
     run.results = results;
     run.total = draft.total;
@@ -234,16 +232,11 @@ QString scaleToBatch(std::vector<FormulaRow> &rows, double FormulaRow::*column, 
 
 bool allFinite(const std::vector<FormulaRow> &rows, const FormulaResults &results) {
     for (const FormulaRow &row : rows) {
-        if (!std::isfinite(row.ndata) || !std::isfinite(row.output) ||
-            !std::isfinite(row.output2) || !std::isfinite(row.p2))
+        if (!num::allFinite({row.ndata, row.output, row.output2, row.p2}))
             return false;
     }
-    for (double v : {results.nar, results.nbs, results.nct, results.nka, results.nkb, results.nkc,
-                     results.nw, results.sr, results.r}) {
-        if (!std::isfinite(v))
-            return false;
-    }
-    return true;
+    return num::allFinite({results.nar, results.nbs, results.nct, results.nka, results.nkb,
+                           results.nkc, results.nw, results.sr, results.r});
 }
 
 std::optional<ProgramOutcome> rejection(const Coefficients &k, const QString &procedure,
@@ -252,7 +245,7 @@ std::optional<ProgramOutcome> rejection(const Coefficients &k, const QString &pr
     if (!k.failedLookups().isEmpty())
         return ProgramOutcome{false, text::absentCoefficients(procedure, sno, k.failedLookups())};
     if (!allFinite(rows, results))
-        return ProgramOutcome{false, text::notANumber()};
+        return ProgramOutcome{false, text::notANumber(), true};
     return std::nullopt;
 }
 

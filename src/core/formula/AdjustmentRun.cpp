@@ -145,26 +145,19 @@ void forgetAdjustment(std::vector<FormulaRow> &temp99) {
 namespace {
 
 bool finiteRun(const Session &session) {
-    auto finite = [](std::initializer_list<double> values) {
-        for (double v : values) {
-            if (!std::isfinite(v))
-                return false;
-        }
-        return true;
-    };
-    auto results = [&finite](const FormulaResults &r) {
-        return finite({r.nar, r.nbs, r.nct, r.nka, r.nkb, r.nkc, r.nw, r.sr, r.r});
+    auto results = [](const FormulaResults &r) {
+        return num::allFinite({r.nar, r.nbs, r.nct, r.nka, r.nkb, r.nkc, r.nw, r.sr, r.r});
     };
     const RunValues &run = session.run;
     if (!results(run.results) || !results(run.pub) ||
-        !finite({run.total, run.tranval, run.unitvalue, run.puhd, run.puhdin}))
+        !num::allFinite({run.total, run.tranval, run.unitvalue, run.puhd, run.puhdin}))
         return false;
     for (const FormulaRow &row : session.temp99) {
-        if (!finite({row.data, row.ndata, row.output, row.output2, row.p2}))
+        if (!num::allFinite({row.data, row.ndata, row.output, row.output2, row.p2}))
             return false;
     }
     for (const PrintRow &row : session.print) {
-        if (!finite({row.data, row.price, row.amount, row.p}))
+        if (!num::allFinite({row.data, row.price, row.amount, row.p}))
             return false;
     }
     return true;
@@ -174,13 +167,7 @@ bool finiteRun(const Session &session) {
 // that is not a number (another client may store a NaN): the first such row
 // with a typed quantity, else any such row, else the series; empty when none.
 QString storedNotANumber(const std::vector<FormulaRow> &rows, const SeriesRow *series) {
-    auto bad = [](std::initializer_list<double> values) {
-        for (double v : values) {
-            if (!std::isfinite(v))
-                return true;
-        }
-        return false;
-    };
+    const auto bad = [](std::initializer_list<double> values) { return !num::allFinite(values); };
     auto badRow = [&bad](const FormulaRow &r) {
         return bad({r.c, r.alsp, r.F, r.ma, r.re, r.resc, r.price, r.ohvalue, r.eew, r.csp, r.sisp,
                     r.prsp, r.masp, r.fsp, r.paResc, r.hd, r.pahd, r.total});
@@ -200,7 +187,7 @@ QString storedNotANumber(const std::vector<FormulaRow> &rows, const SeriesRow *s
 // A run that gave a value that is not a number says which stored value made it.
 ProgramOutcome named(ProgramOutcome outcome, const std::vector<FormulaRow> &rows,
                      const SeriesRow *series) {
-    if (outcome.ok || outcome.message != calc::text::notANumber())
+    if (!outcome.notANumber)
         return outcome;
     if (const QString what = storedNotANumber(rows, series); !what.isEmpty())
         outcome.message += QLatin1Char(' ') + calc::text::storedNotANumber(what);
@@ -280,7 +267,7 @@ ProgramOutcome adjustCompute(Session &session, const RunInput &input,
         session.print = printBefore;
         run = runBefore;
         session.sno = snoBefore;
-        return named({false, calc::text::notANumber()}, formulaBefore, session.series());
+        return named({false, calc::text::notANumber(), true}, formulaBefore, session.series());
     }
     return outcome;
 }
