@@ -8,7 +8,8 @@
 // The product lines and what a line decides: who adjusts its formulas, which
 // screens its buttons and tiles open, which equivalent check its report
 // prints and which value its catalogue shows. Every trait of a line is read
-// from this table; no other code compares line codes.
+// from this table; no other code compares line codes (but for the input
+// screen's Calculate, which does nothing for the code "22", no product line).
 namespace productline {
 
 // Who adjusts a formula of the line.

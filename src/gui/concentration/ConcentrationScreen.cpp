@@ -435,7 +435,7 @@ ConcentrationScreen::Panel *ConcentrationScreen::checkedPanel(int index) {
     // act only on what the check let stand.
     QString refused;
     for (Panel &p : c.panels) {
-        p.a13->interpretText();
+        // Taking the refusal reads a text still being edited first.
         if (auto *box = qobject_cast<NumberBox *>(p.a13)) {
             const QString r = box->takeRefused();
             if (refused.isEmpty())

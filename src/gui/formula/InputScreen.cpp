@@ -301,8 +301,7 @@ bool InputScreen::commitOpenEdits() {
         if (const QString r = delegate->takeRefused(); !r.isEmpty())
             refused = r;
     }
-    if (unitvalue_->hasFocus())
-        unitvalue_->interpretText();
+    // Reads a text still being edited first.
     if (const QString r = unitvalue_->takeRefused(); !r.isEmpty())
         refused = r;
     if (refused.isEmpty())
@@ -363,7 +362,9 @@ void InputScreen::calculate() {
     const ServerLink::Action action(session_.server);
     if (!commitOpenEdits())
         return;
-    // Code "22" is no product line, and its Calculate does nothing at all.
+    // Code "22" is no product line, and its Calculate does nothing at all (the
+    // one code the input screen compares itself: the line table has no row
+    // for it).
     if (mno_ == QLatin1String("22"))
         return;
     if (productline::of(mno_).twoComponent) {
@@ -472,13 +473,10 @@ void InputScreen::save() {
     }
     const bool saved = session_.last->save(name, mno_, sno_, sm_, rows);
     if (failure.kind != ServerError::Kind::None) {
-        const QStringList why = serverErrors::lines(failure);
-        // A Chinese sentence ends in its own full stop, with no blank after it.
-        const QString joint = why.at(0).endsWith(QChar(0x3002)) ? QString() : QStringLiteral(" ");
         messages::twoLineExit(saved ? tr("The calculation failed; the formula was saved.")
                                     : tr("The formula could not be saved: ") +
                                           session_.last->lastError(),
-                              why.at(0) + joint + why.at(1), tr("note"), this);
+                              serverErrors::sentence(failure), tr("note"), this);
         return;
     }
     if (!saved) {

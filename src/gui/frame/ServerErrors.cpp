@@ -66,6 +66,15 @@ QStringList lines(const ServerError &error) {
     return {};
 }
 
+QString sentence(const ServerError &error) {
+    const QStringList why = lines(error);
+    if (why.isEmpty())
+        return {};
+    // A Chinese sentence ends in its own full stop, with no blank after it.
+    const QString joint = why.at(0).endsWith(QChar(0x3002)) ? QString() : QStringLiteral(" ");
+    return why.at(0) + joint + why.at(1);
+}
+
 void install(Session &session) {
     ServerLink &server = session.server;
     // The link hands on one failure per user action (ServerLink::Action): the

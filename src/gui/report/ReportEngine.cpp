@@ -573,8 +573,12 @@ Document render(const Layout &layout, const ReportData &data, const QPaintDevice
     return doc;
 }
 
+bool needsLayOut(const Document &doc, const QPaintDevice &device) {
+    return doc.source && (doc.dpiX != device.logicalDpiX() || doc.dpiY != device.logicalDpiY());
+}
+
 Document layOutFor(const Document &doc, const QPaintDevice &device) {
-    if (!doc.source || (doc.dpiX == device.logicalDpiX() && doc.dpiY == device.logicalDpiY()))
+    if (!needsLayOut(doc, device))
         return doc;
     Document again = render(doc.source->layout, doc.source->data, &device);
     again.title = doc.title;

@@ -30,5 +30,7 @@ Document render(const Layout &layout, const ReportData &data, const QPaintDevice
 // device's resolution, else laid out again from its source (keeping its
 // title).
 Document layOutFor(const Document &doc, const QPaintDevice &device);
+// Whether `doc` was measured at another resolution than the device's.
+bool needsLayOut(const Document &doc, const QPaintDevice &device);
 
 } // namespace report

@@ -47,9 +47,11 @@ QPrintPreviewDialog *makePreview(const Document &doc, QWidget *parent) {
     if (QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
         dialog->setGeometry(screen->availableGeometry());
     dialog->setWindowState(dialog->windowState() | Qt::WindowMaximized);
-    // The printer and the report live as long as the dialog; the report laid
-    // out for the printer the preview paints on.
+    // The printer and the report live as long as the dialog: the report laid
+    // out for the printer the preview paints on, and as it came for Export
+    // PDF, which lays it out for its own resolution.
     auto copy = std::make_shared<const Document>(layOutFor(doc, *printer));
+    auto original = std::make_shared<const Document>(doc);
     QObject::connect(dialog, &QPrintPreviewDialog::paintRequested, dialog,
                      [copy, printer](QPrinter *p) { print(*copy, p); });
     // Printing offers a PDF file too; this saves one without the print dialog.
@@ -58,12 +60,12 @@ QPrintPreviewDialog *makePreview(const Document &doc, QWidget *parent) {
         QAction *pdf =
             toolbar->addAction(QCoreApplication::translate("ReportOutput", "Export PDF..."));
         pdf->setObjectName(QStringLiteral("exportPdf"));
-        QObject::connect(pdf, &QAction::triggered, dialog, [copy, dialog] {
+        QObject::connect(pdf, &QAction::triggered, dialog, [original, dialog] {
             const QString path = QFileDialog::getSaveFileName(
                 dialog, QCoreApplication::translate("ReportOutput", "Export PDF"),
-                pdfFileName(*copy),
+                pdfFileName(*original),
                 QCoreApplication::translate("ReportOutput", "PDF files (*.pdf)"));
-            if (!path.isEmpty() && !writePdf(*copy, path))
+            if (!path.isEmpty() && !writePdf(*original, path))
                 messages::oneLineExit(
                     QCoreApplication::translate("ReportOutput", "Cannot write %1").arg(path),
                     QCoreApplication::translate("ReportOutput", "Export PDF"), dialog);

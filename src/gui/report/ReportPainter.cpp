@@ -7,6 +7,8 @@
 #include <QPdfWriter>
 #include <QPrinter>
 
+#include <optional>
+
 namespace report {
 
 namespace {
@@ -17,8 +19,12 @@ QPageSize pageSizeOf(const Document &doc) {
 }
 
 template <typename Device> void paintAll(const Document &report, Device &device) {
-    // Laid out with the metrics this device paints with.
-    const Document doc = layOutFor(report, device);
+    // Laid out with the metrics this device paints with; a report laid out
+    // for them already is painted as it is.
+    std::optional<Document> again;
+    if (needsLayOut(report, device))
+        again = layOutFor(report, device);
+    const Document &doc = again ? *again : report;
     QPainter painter;
     if (!painter.begin(&device))
         return;
