@@ -22,9 +22,9 @@ MaterialDialog::MaterialDialog(Session &session, const QString &screen,
     setWindowTitle(tr("Field of raw materials"));
 
     // The OH/EEW box stands for the line's value column; line 05 has none.
-    boxes_ = addBoxes(catalogue::materialFields(), column_, catalogue::materialDialogContext);
-    NumberBox *valueBox = column_ == ValueColumn::Eew       ? boxOf(boxes_, &MaterialRow::eew)
-                          : column_ == ValueColumn::OhValue ? boxOf(boxes_, &MaterialRow::ohvalue)
+    fields_ = addBoxes(catalogue::materialFields(), column_, catalogue::materialDialogContext);
+    NumberBox *valueBox = column_ == ValueColumn::Eew       ? boxOf(fields_, &MaterialRow::eew)
+                          : column_ == ValueColumn::OhValue ? boxOf(fields_, &MaterialRow::ohvalue)
                                                             : nullptr;
     if (valueBox && screen == QLatin1String("prod01_edit_eew")) {
         // "INF" beside the box: ticked, the value is 0 (infinite) and the box hides.
@@ -47,13 +47,13 @@ MaterialDialog::MaterialDialog(Session &session, const QString &screen,
     addButtons();
 
     // The category is written as the list gave it.
-    showStored(boxOf(boxes_, &MaterialRow::category), category);
+    showStored(boxOf(fields_, &MaterialRow::category), category);
     if (mode != catalogue::maintenance::Mode::Add) {
         old_.category = category;
         old_.code = code;
         if (const auto row = catalogue::maintenance::findMaterial(session.server, category, code)) {
             old_ = *row;
-            showRow(boxes_, *row);
+            showRow(fields_, *row);
         }
     }
     if (mode == catalogue::maintenance::Mode::Delete)
@@ -63,7 +63,7 @@ MaterialDialog::MaterialDialog(Session &session, const QString &screen,
 MaterialRow MaterialDialog::typed() const {
     // A change keeps what the dialog does not edit (price, the other value column).
     MaterialRow row = mode() == catalogue::maintenance::Mode::Add ? MaterialRow{} : old_;
-    takeBoxes(boxes_, row);
+    takeBoxes(fields_, row);
     return row;
 }
 

@@ -22,6 +22,6 @@ private:
 
     catalogue::maintenance::ValueColumn column_;
     MaterialRow old_; // the row as read when the dialog opened (change, deletion)
-    FieldBoxes<MaterialRow> boxes_;
+    FieldBoxes<MaterialRow> fields_;
     QCheckBox *max_ = nullptr; // `prod01_edit_eew` only
 };

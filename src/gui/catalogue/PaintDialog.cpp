@@ -17,18 +17,18 @@ PaintDialog::PaintDialog(Session &session, catalogue::maintenance::Mode mode,
     setWindowTitle(emptyTitle());
 
     // A paint's fields are the same on every line.
-    boxes_ = addBoxes(catalogue::paintFields(), catalogue::maintenance::ValueColumn::None,
-                      catalogue::paintDialogContext);
+    fields_ = addBoxes(catalogue::paintFields(), catalogue::maintenance::ValueColumn::None,
+                       catalogue::paintDialogContext);
     addButtons();
 
     // The category is written as the list gave it.
-    showStored(boxOf(boxes_, &PaintRow::category), category);
+    showStored(boxOf(fields_, &PaintRow::category), category);
     if (mode != catalogue::maintenance::Mode::Add) {
         old_.category = category;
         old_.code = code;
         if (const auto row = catalogue::maintenance::findPaint(session.server, category, code)) {
             old_ = *row;
-            showRow(boxes_, *row);
+            showRow(fields_, *row);
         }
     }
     if (mode == catalogue::maintenance::Mode::Delete)
@@ -38,20 +38,20 @@ PaintDialog::PaintDialog(Session &session, catalogue::maintenance::Mode mode,
 PaintRow PaintDialog::typed() const {
     // A change keeps what the dialog does not edit (price, EEW).
     PaintRow row = mode() == catalogue::maintenance::Mode::Add ? PaintRow{} : old_;
-    takeBoxes(boxes_, row);
+    takeBoxes(fields_, row);
     return row;
 }
 
 bool PaintDialog::pahdAccepted() {
     const QString note = QStringLiteral("Note");
-    switch (catalogue::maintenance::checkPahd(valueOf(boxOf(boxes_, &PaintRow::pahd)), pahdMax_)) {
+    switch (catalogue::maintenance::checkPahd(valueOf(boxOf(fields_, &PaintRow::pahd)), pahdMax_)) {
     case catalogue::maintenance::PahdCheck::NotPositive:
         messages::twoLineExit(tr(" PAHD value should be greater than 0"), QString(), note, this);
         return false;
     case catalogue::maintenance::PahdCheck::AboveBound:
         messages::twoLineExit(
             tr("PAHD value of %1 should be less than %2")
-                .arg(boxOf(boxes_, &PaintRow::name)->text().trimmed(), num::deletezero(pahdMax_)),
+                .arg(boxOf(fields_, &PaintRow::name)->text().trimmed(), num::deletezero(pahdMax_)),
             QString(), note, this);
         return false;
     case catalogue::maintenance::PahdCheck::Ok:

@@ -23,5 +23,5 @@ private:
 
     double pahdMax_ = 0;
     PaintRow old_;
-    FieldBoxes<PaintRow> boxes_;
+    FieldBoxes<PaintRow> fields_;
 };
